@@ -1,0 +1,16 @@
+// Ejecutor de guiones sin pantalla ("simulador --guion ARCHIVO").
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace app {
+
+// Ejecuta el guion (bytes del archivo) y devuelve el código de salida: 0 si
+// corrieron todas las líneas, 2 ante una línea mal formada.
+int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores);
+
+// Lee el archivo (o la entrada estándar con "-") y lo ejecuta.
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores);
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// El programa sin interfaz: el único generador aleatorio, el reloj virtual de
+// todos los temporizadores y las dos ventanas, cargadas y activadas como en el
+// programa de escritorio. El guion y la interfaz Qt trabajan sobre este objeto.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "comun/aleatorio.h"
+#include "comun/registro_dibujos.h"
+#include "comun/reloj.h"
+#include "comun/ventana.h"
+#include "nivel/ventana_nivel.h"
+#include "ph/ventana_ph.h"
+
+namespace app {
+
+enum class Cual { Nivel, PH };
+
+class Programa {
+public:
+    // Arranque: generador en su estado fijo, tiempo 0, Ventana_nivel cargada y
+    // activada (su Activate corre antes que cualquier tic).
+    Programa();
+    ~Programa();
+
+    comun::Reloj& reloj() { return reloj_; }
+    comun::Generador& generador() { return generador_; }
+    // Eco de dibujos de las dos ventanas (apagado al arrancar).
+    comun::Registro_dibujos& registro_dibujos() { return registro_; }
+
+    // La ventana si está cargada, o nullptr.
+    comun::Ventana* ventana(Cual cual);
+    nivel::Ventana_nivel* nivel() { return nivel_.get(); }
+    ph::Ventana_pH* ph() { return ph_.get(); }
+
+    // Carga la ventana si no lo está (textos por omisión, estado nuevo,
+    // temporizadores contando desde ahora); no la activa.
+    comun::Ventana& cargar(Cual cual);
+    // La hace activa, cargándola antes si hace falta; su Activate corre solo
+    // si no era ya la ventana activa.
+    comun::Ventana& activar(Cual cual);
+    // Descarga la ventana: se detienen sus temporizadores y se pierde su estado.
+    void cerrar(Cual cual);
+
+    comun::Ventana* activa() { return activa_; }
+    Cual cual(const comun::Ventana& v) const;
+
+    // Avisa de cada ventana recién cargada (la interfaz construye sus widgets).
+    std::function<void(Cual, comun::Ventana&)> al_cargar;
+    // Avisa justo antes de descargar una ventana.
+    std::function<void(Cual, comun::Ventana&)> al_cerrar;
+
+private:
+    comun::Generador generador_;
+    comun::Reloj reloj_;
+    comun::Registro_dibujos registro_;
+    std::unique_ptr<nivel::Ventana_nivel> nivel_;
+    std::unique_ptr<ph::Ventana_pH> ph_;
+    comun::Ventana* activa_ = nullptr;
+};
+
+}  // namespace app

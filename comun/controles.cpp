@@ -1,0 +1,84 @@
+#include "comun/controles.h"
+
+#include <cmath>
+#include <string>
+
+#include "comun/numeros.h"
+#include "comun/registro_dibujos.h"
+#include "comun/reloj.h"
+
+namespace comun {
+
+Campo::Campo(const Declaracion& declaracion)
+    : Control(declaracion), texto_(declaracion.texto) {}
+
+void Campo::fijar_texto(std::string_view texto) {
+    texto_.assign(texto.data(), texto.size());
+    cambio();
+}
+
+double Campo::numero() const {
+    if (version_leida_ != version()) {
+        numero_ = Leer_campo(texto_);
+        version_leida_ = version();
+    }
+    return numero_;
+}
+
+void Campo::escribir(double x) {
+    if (!std::isfinite(x)) return;
+    char texto[Largo_texto_numero];
+    texto_.assign(texto, Texto_numero(x, texto));
+    cambio();
+}
+
+Opcion::Opcion(const Declaracion& declaracion)
+    : Control(declaracion), activa_(declaracion.activa) {}
+
+void Opcion::fijar(bool activa) {
+    if (activa_ == activa) return;
+    activa_ = activa;
+    cambio();
+}
+
+void Opcion::seleccionar() {
+    if (grupo_ == nullptr) {
+        fijar(true);
+        return;
+    }
+    for (Opcion* otra : *grupo_) otra->fijar(otra == this);
+}
+
+Temporizador::Temporizador(const Declaracion& declaracion, Reloj& reloj)
+    : Control(declaracion), reloj_(reloj) {
+    reloj_.registrar(*this);
+    fijar_intervalo(declaracion.intervalo);
+}
+
+Temporizador::~Temporizador() { reloj_.retirar(*this); }
+
+void Temporizador::fijar_intervalo(std::int64_t ms) {
+    if (ms < 0) ms = 0;
+    if (ms > 2147483647) ms = 2147483647;
+    intervalo_ = ms;
+    if (ms > 0) vencimiento_ = reloj_.ahora() + ms;
+    cambio();
+}
+
+Figura::Figura(const Declaracion& declaracion, const Registro_dibujos* registro)
+    : Control(declaracion), alto_(static_cast<float>(declaracion.alto)), registro_(registro) {}
+
+void Figura::fijar_alto(double twips) {
+    float alto;
+    if (!A_simple(twips, alto)) return;
+    alto_ = alto;
+    cambio();
+    if (registro_ != nullptr && registro_->encendido()) {
+        std::string linea(nombre());
+        linea += " Height ";
+        linea += Texto_g9(alto);
+        registro_->anotar(linea);
+    }
+}
+
+}  // namespace comun

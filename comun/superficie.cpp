@@ -1,0 +1,137 @@
+#include "comun/superficie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "comun/numeros.h"
+#include "comun/registro_dibujos.h"
+
+namespace comun {
+
+void Rectangulo_px::unir(int x, int y) {
+    if (vacio()) {
+        *this = {x, y, x + 1, y + 1};
+        return;
+    }
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x + 1);
+    y1 = std::max(y1, y + 1);
+}
+
+Superficie::Superficie(const Declaracion& declaracion, const Registro_dibujos* registro,
+                       double twips_por_pixel)
+    : Control(declaracion),
+      registro_(registro),
+      twips_por_pixel_(twips_por_pixel),
+      ancho_px_(int(std::ceil(declaracion.ancho / twips_por_pixel))),
+      alto_px_(int(std::ceil(declaracion.alto / twips_por_pixel))),
+      fondo_(declaracion.color),
+      pixeles_(std::size_t(ancho_px_) * std::size_t(alto_px_), declaracion.color) {}
+
+void Superficie::Cls() {
+    std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
+    cambiada_ = {0, 0, ancho_px_, alto_px_};
+    cambio();
+    if (registro_ != nullptr && registro_->encendido()) {
+        std::string linea(nombre());
+        linea += " Cls";
+        registro_->anotar(linea);
+    }
+}
+
+void Superficie::PSet(double x, double y) { PSet(x, y, primer_plano); }
+
+void Superficie::PSet(double x, double y, std::uint32_t color) {
+    float fx, fy;
+    if (!A_simple(x, fx) || !A_simple(y, fy)) return;  // sin coordenadas, nada que dibujar
+    if (registro_ != nullptr && registro_->encendido()) {
+        std::string linea(nombre());
+        linea += " PSet ";
+        linea += Texto_g9(fx);
+        linea += ' ';
+        linea += Texto_g9(fy);
+        linea += ' ';
+        linea += std::to_string(color);
+        registro_->anotar(linea);
+    }
+    punto(fx, fy, color);
+}
+
+int Superficie::a_pixel(float twips) const {
+    // Sin conversión a entero de valores fuera de rango: se compara en doble.
+    const double p = std::floor(double(twips) / twips_por_pixel_);
+    if (p < -1.0) return -1;
+    if (p > 1.0e6) return 1000000;
+    return int(p);
+}
+
+bool Superficie::pintar(int px, int py, std::uint32_t color) {
+    if (px < 0 || py < 0 || px >= ancho_px_ || py >= alto_px_) return false;
+    std::uint32_t& destino = pixeles_[std::size_t(py) * std::size_t(ancho_px_) + std::size_t(px)];
+    if (destino == color) return false;
+    destino = color;
+    cambiada_.unir(px, py);
+    return true;
+}
+
+void Superficie::punto(float x, float y, std::uint32_t color) {
+    if (pintar(a_pixel(x), a_pixel(y), color)) cambio();
+}
+
+void Superficie::Line(double x1, double y1, double x2, double y2) {
+    float a, b, c, d;
+    if (!A_simple(x1, a) || !A_simple(y1, b) || !A_simple(x2, c) || !A_simple(y2, d)) return;
+    if (registro_ != nullptr && registro_->encendido()) {
+        std::string linea(nombre());
+        linea += " Line ";
+        for (float v : {a, b, c, d}) {
+            linea += Texto_g9(v);
+            linea += ' ';
+        }
+        linea += std::to_string(primer_plano);
+        registro_->anotar(linea);
+    }
+    // Recorte a la trama (Liang-Barsky) antes de pasar a píxeles enteros.
+    double px0 = a / twips_por_pixel_, py0 = b / twips_por_pixel_;
+    double px1 = c / twips_por_pixel_, py1 = d / twips_por_pixel_;
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = px1 - px0, dy = py1 - py0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {px0, ancho_px_ - 1e-9 - px0, py0, alto_px_ - 1e-9 - py0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return;
+    }
+    int xa = int(std::floor(px0 + t0 * dx)), ya = int(std::floor(py0 + t0 * dy));
+    const int xb = int(std::floor(px0 + t1 * dx)), yb = int(std::floor(py0 + t1 * dy));
+    // Bresenham entre los extremos recortados.
+    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    int error = ddx + ddy;
+    bool pinto = false;
+    for (;;) {
+        pinto = pintar(xa, ya, primer_plano) || pinto;
+        if (xa == xb && ya == yb) break;
+        const int e2 = 2 * error;
+        if (e2 >= ddy) error += ddy, xa += sx;
+        if (e2 <= ddx) error += ddx, ya += sy;
+    }
+    if (pinto) cambio();
+}
+
+Rectangulo_px Superficie::tomar_region_cambiada() {
+    Rectangulo_px r = cambiada_;
+    cambiada_ = {};
+    return r;
+}
+
+}  // namespace comun

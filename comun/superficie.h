@@ -1,0 +1,61 @@
+// Superficie de dibujo: una trama de píxeles que conserva lo dibujado hasta
+// que Cls la borra. Las coordenadas llegan en twips desde la esquina de arriba
+// a la izquierda (y hacia abajo), en precisión simple. La trama guarda además
+// el rectángulo que cambió desde la última vez que la vista lo copió, para que
+// la vista copie solo esa parte.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "comun/controles.h"
+
+namespace comun {
+
+struct Rectangulo_px {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) × [y0, y1); vacío si x0 >= x1
+    bool vacio() const { return x0 >= x1 || y0 >= y1; }
+    void unir(int x, int y);
+};
+
+class Superficie : public Control {
+public:
+    // twips_por_pixel: 15 a escala 1; menor para una trama más fina.
+    Superficie(const Declaracion& declaracion, const Registro_dibujos* registro,
+               double twips_por_pixel = 15.0);
+
+    // Borra todo lo dibujado (queda el color de fondo).
+    void Cls();
+    // Un punto en el color de primer plano (negro).
+    void PSet(double x, double y);
+    // Un punto del color dado (0x00BBGGRR).
+    void PSet(double x, double y, std::uint32_t color);
+    // Una recta de (x1, y1) a (x2, y2) en el color de primer plano.
+    void Line(double x1, double y1, double x2, double y2);
+
+    int ancho_px() const { return ancho_px_; }
+    int alto_px() const { return alto_px_; }
+    double twips_por_pixel() const { return twips_por_pixel_; }
+    // Píxeles 0x00BBGGRR, fila a fila.
+    const std::vector<std::uint32_t>& pixeles() const { return pixeles_; }
+    std::uint32_t pixel(int x, int y) const { return pixeles_[std::size_t(y) * ancho_px_ + x]; }
+
+    // Región cambiada desde la última llamada a tomar_region_cambiada().
+    Rectangulo_px tomar_region_cambiada();
+
+    static constexpr std::uint32_t primer_plano = Negro;
+
+private:
+    void punto(float x, float y, std::uint32_t color);
+    bool pintar(int px, int py, std::uint32_t color);  // true si el píxel cambió
+    int a_pixel(float twips) const;
+
+    const Registro_dibujos* registro_;
+    double twips_por_pixel_;
+    int ancho_px_, alto_px_;
+    std::uint32_t fondo_;
+    std::vector<std::uint32_t> pixeles_;
+    Rectangulo_px cambiada_;
+};
+
+}  // namespace comun
