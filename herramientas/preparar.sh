@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Deja el árbol listo: instala los paquetes de Debian que falten (con sudo si
+# no somos root), configura CMake en build/ la primera vez y construye.
+# Lo usan ./ejecutar, ./probar y ./empaquetar; no hace nada caro si todo está.
+set -euo pipefail
+
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+construccion="$raiz/build"
+
+# Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
+# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio.
+paquetes=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    dpkg-dev fakeroot file desktop-file-utils appstream
+    python3
+)
+
+faltan=()
+for p in "${paquetes[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        faltan+=("$p")
+    fi
+done
+if [ ${#faltan[@]} -gt 0 ]; then
+    echo "Instalando paquetes que faltan: ${faltan[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+if [ ! -f "$construccion/build.ninja" ]; then
+    cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$construccion"
