@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# Arma el paquete Debian en un directorio temporal a partir del árbol ya
+# construido y revisa lo que un usuario recibiría al instalarlo: los campos de
+# control, la lista de archivos, que la entrada de menú, el icono y el
+# metainfo se correspondan, y que el programa despojado de símbolos arranque.
+#   probar_paquete.sh CONSTRUCCION VERSION
+# Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
+set -euo pipefail
+
+construccion=$1
+version=$2
+
+if ! command -v dpkg-deb >/dev/null; then
+    echo "dpkg-deb no está: no es un sistema Debian, se salta la prueba del paquete"
+    exit 77
+fi
+for herramienta in cpack dpkg-shlibdeps file; do
+    if ! command -v "$herramienta" >/dev/null; then
+        echo "FALLO: falta $herramienta (dpkg-shlibdeps viene en dpkg-dev, file en file)" >&2
+        exit 1
+    fi
+done
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fallos=0
+falla() {
+    echo "FALLO: $*" >&2
+    fallos=$((fallos + 1))
+}
+
+# --- Armar el paquete -----------------------------------------------------------
+if ! cpack --config "$construccion/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1; then
+    cat "$tmp/cpack.log" >&2
+    echo "FALLO: cpack no pudo armar el paquete" >&2
+    exit 1
+fi
+# Sin dpkg-shlibdeps o sin file CPack no falla: calla las dependencias.
+if grep -i -E 'warning|error' "$tmp/cpack.log" >&2; then
+    falla "cpack avisó algo (arriba)"
+fi
+
+arquitectura=$(dpkg --print-architecture)
+deb="$tmp/cpack/simulador_${version}_${arquitectura}.deb"
+if [ ! -f "$deb" ]; then
+    ls -l "$tmp/cpack" >&2
+    echo "FALLO: no salió $(basename "$deb")" >&2
+    exit 1
+fi
+
+# --- Campos de control ----------------------------------------------------------
+campo() { dpkg-deb --field "$deb" "$1"; }
+
+[ "$(campo Package)" = simulador ] || falla "Package es '$(campo Package)'"
+[ "$(campo Version)" = "$version" ] || falla "Version es '$(campo Version)', el proyecto es $version"
+[ "$(campo Architecture)" = "$arquitectura" ] || falla "Architecture es '$(campo Architecture)'"
+forma_mantenedor='^[^<>]+ <[^<>@]+@[^<>@]+>$'
+[[ "$(campo Maintainer)" =~ $forma_mantenedor ]] ||
+    falla "Maintainer no tiene la forma 'Nombre <correo>': '$(campo Maintainer)'"
+[ -n "$(campo Section)" ] || falla "falta Section"
+
+descripcion=$(campo Description)
+resumen=$(head -n 1 <<<"$descripcion")
+[ -n "$resumen" ] || falla "la descripción no tiene resumen"
+[ "${#resumen}" -le 80 ] || falla "el resumen pasa de 80 caracteres: '$resumen'"
+[[ "$resumen" != *. ]] || falla "el resumen termina en punto: '$resumen'"
+[ "$(wc -l <<<"$descripcion")" -ge 3 ] || falla "falta la descripción larga"
+
+# La dependencia de Qt la calcula dpkg-shlibdeps; sin ella el paquete se
+# instalaría sin la biblioteca de widgets.
+depende=$(campo Depends)
+pide_widgets='(^|, )libqt6widgets6(t64)? \(>= [0-9.]+\)'
+pide_libc='(^|, )libc6 \(>= '
+[[ "$depende" =~ $pide_widgets ]] ||
+    falla "Depends no pide la biblioteca de widgets de Qt 6: '$depende'"
+[[ "$depende" =~ $pide_libc ]] || falla "Depends no pide libc6: '$depende'"
+
+# --- Lista de archivos ------------------------------------------------------------
+dpkg-deb --contents "$deb" >"$tmp/contenido"
+# Columnas de tar: permisos, dueño, tamaño, fecha, hora, ruta.
+modo_de() { awk -v r="$1" '$6 == r { print $1 }' "$tmp/contenido"; }
+
+escritorio=$(awk '$6 ~ "^\\./usr/share/applications/[^/]+\\.desktop$" { print $6 }' "$tmp/contenido")
+if [ "$(wc -w <<<"$escritorio")" -ne 1 ]; then
+    falla "se esperaba una sola entrada .desktop en usr/share/applications: '$escritorio'"
+    id=ausente
+else
+    id=$(basename "$escritorio" .desktop)
+fi
+# Identificador en dominio invertido: al menos tres segmentos.
+forma_id='^[a-z][a-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*){2,}$'
+[[ "$id" =~ $forma_id ]] ||
+    falla "el nombre de la entrada de menú no es un identificador en dominio invertido: '$id'"
+
+[ "$(modo_de ./usr/bin/simulador)" = -rwxr-xr-x ] || falla "usr/bin/simulador falta o no es ejecutable"
+for ruta in \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "./usr/share/metainfo/$id.metainfo.xml" \
+    ./usr/share/doc/simulador/README.md; do
+    [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "falta $ruta (o no es un archivo -rw-r--r--)"
+done
+# Nada fuera de usr/bin y usr/share: ni bibliotecas estáticas, ni cabeceras,
+# ni rutas de /usr/local; y todo de root.
+awk '$6 !~ "^\\./usr/((bin|share)(/.*)?)?$" { print "FALLO: ruta inesperada en el paquete: " $6; m = 1 }
+     $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; m = 1 }
+     END { exit m }' "$tmp/contenido" >&2 || fallos=$((fallos + 1))
+
+# --- Archivos instalados ----------------------------------------------------------
+raiz="$tmp/raiz"
+dpkg-deb -x "$deb" "$raiz"
+share="$raiz/usr/share"
+
+file -b "$raiz/usr/bin/simulador" >"$tmp/file"
+grep -q '^ELF ' "$tmp/file" || falla "usr/bin/simulador no es un ELF: $(cat "$tmp/file")"
+grep -q ', stripped' "$tmp/file" || falla "usr/bin/simulador conserva los símbolos: $(cat "$tmp/file")"
+
+# El binario despojado arranca y contesta al ejecutor de guiones: basta con
+# que el cargador resuelva las bibliotecas y el programa termine por sí solo
+# (126 o más sería no ejecutable, biblioteca ausente o una señal).
+set +e
+echo mostrar | timeout 20 "$raiz/usr/bin/simulador" --guion - >"$tmp/salida" 2>&1
+rc=$?
+set -e
+if [ "$rc" -ge 126 ] || [ ! -s "$tmp/salida" ]; then
+    head -n 20 "$tmp/salida" >&2
+    falla "usr/bin/simulador --guion - no contestó (código $rc)"
+fi
+
+entrada="$share/applications/$id.desktop"
+if [ -f "$entrada" ]; then
+    clave() { sed -n "s/^$1=//p" "$entrada"; }
+    [ "$(clave Type)" = Application ] || falla "Type no es Application"
+    [ "$(clave Name)" = "Simulador de lazos de control" ] || falla "Name es '$(clave Name)'"
+    [ -n "$(clave Comment)" ] || falla "falta Comment"
+    [ "$(clave Categories)" = "Education;Science;" ] || falla "Categories es '$(clave Categories)'"
+    # Exec apunta al binario del paquete, por su nombre en el PATH.
+    [ "$(clave Exec | cut -d' ' -f1)" = simulador ] || falla "Exec es '$(clave Exec)'"
+    # El icono se busca por nombre en el tema: debe ser el que instala el paquete.
+    [ "$(clave Icon)" = "$id" ] || falla "Icon es '$(clave Icon)', el icono instalado es $id.svg"
+fi
+
+icono="$share/icons/hicolor/scalable/apps/$id.svg"
+if [ -f "$icono" ]; then
+    grep -q '<svg[^>]*viewBox="0 0 48 48"' "$icono" || falla "el icono no es un SVG con viewBox 0 0 48 48"
+    if command -v xmllint >/dev/null; then
+        xmllint --noout "$icono" || falla "el icono no es XML bien formado"
+    elif command -v python3 >/dev/null; then
+        python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$icono" ||
+            falla "el icono no es XML bien formado"
+    else
+        echo "sin xmllint ni python3: no se revisa que el icono sea XML bien formado"
+    fi
+fi
+
+metainfo="$share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    grep -q "<id>$id</id>" "$metainfo" || falla "el <id> del metainfo no es $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        falla "el metainfo no lanza $id.desktop"
+    grep -q '<metadata_license>' "$metainfo" || falla "el metainfo no declara la licencia del metadato"
+    grep -q '<screenshot' "$metainfo" || falla "el metainfo no tiene captura"
+fi
+
+# --- Validadores del escritorio, si están -----------------------------------------
+if command -v desktop-file-validate >/dev/null; then
+    # Los avisos "hint" no son errores; un error da código distinto de 0.
+    desktop-file-validate "$entrada" || falla "desktop-file-validate rechazó la entrada de menú"
+else
+    echo "desktop-file-validate no está (paquete desktop-file-utils): se salta"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" || falla "appstreamcli validate rechazó el metainfo"
+    # Sobre el árbol instalado comprueba además que exista la entrada que lanza.
+    appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree rechazó el árbol"
+else
+    echo "appstreamcli no está (paquete appstream): se salta"
+fi
+
+if [ "$fallos" -ne 0 ]; then
+    echo "$fallos comprobaciones fallaron" >&2
+    exit 1
+fi
+echo "paquete correcto: $(basename "$deb") ($(campo Installed-Size) KiB instalado)"
