@@ -115,6 +115,15 @@ file -b "$raiz/usr/bin/simulador" >"$tmp/file"
 grep -q '^ELF ' "$tmp/file" || falla "usr/bin/simulador no es un ELF: $(cat "$tmp/file")"
 grep -q ', stripped' "$tmp/file" || falla "usr/bin/simulador conserva los símbolos: $(cat "$tmp/file")"
 
+# Las bibliotecas vienen todas del sistema: ninguna ruta de búsqueda propia.
+if command -v readelf >/dev/null; then
+    if readelf -d "$raiz/usr/bin/simulador" | grep -E '\((RPATH|RUNPATH)\)' >&2; then
+        falla "usr/bin/simulador lleva una ruta de búsqueda de bibliotecas (arriba)"
+    fi
+else
+    echo "readelf no está (paquete binutils): no se revisa la ruta de búsqueda del binario"
+fi
+
 # El binario despojado arranca y contesta al ejecutor de guiones: basta con
 # que el cargador resuelva las bibliotecas y el programa termine por sí solo
 # (126 o más sería no ejecutable, biblioteca ausente o una señal).
