@@ -1,0 +1,55 @@
+// Variante del paso de válvula y de las mediciones que corre al iniciar una
+// corrida (Activate y RESET): un solo paso sin rozamiento, sin llegada al
+// mando ni tope en 0, con un sorteo que se descarta, y las mediciones en orden
+// inverso al del tic (neutralizante primero). Cinco sorteos en total. No lee
+// ni fija el rozamiento: Sticking_actual sigue con el valor del último tic.
+#include <cmath>
+
+#include "comun/numeros.h"
+#include "ph/ventana_ph.h"
+
+namespace ph {
+
+void Ventana_pH::Variante_activacion(Forma_inicio forma) {
+    const bool reset = forma == Forma_inicio::Reset;
+    pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
+    Refresh();
+
+    e_.Comando_valvula = op_esclavo_.numero();
+    e_.Tiempo_reaccion = tiempo_reaccion_.numero();
+    if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
+    // 100 / Tiempo_reaccion redondeado a 2 decimales, en esta forma (3.33 con 30 s).
+    e_.Velocidad_valvula = std::trunc(10000.0 / e_.Tiempo_reaccion + 0.5) / 100.0;
+    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) > e_.Velocidad_valvula)
+        e_.Posicion_valvula = e_.Posicion_valvula +
+                              comun::Signo(e_.Comando_valvula - e_.Posicion_valvula) *
+                                  e_.Velocidad_valvula;
+    (void)generador_.Aleatorio();  // sorteo sin uso
+    // Los dos mandos salen del mismo campo: el signo es 0 y no hay banda muerta.
+    e_.Posicion_valvula =
+        e_.Posicion_valvula -
+        banda_muerta_.numero() * comun::Signo(e_.Comando_valvula - e_.Comando_valvula_anterior);
+    e_.Comando_valvula_anterior = e_.Comando_valvula;
+    Mostrar_posicion();
+
+    // Al hacer RESET la curva de igual porcentaje usa base e y las mediciones no
+    // se redondean.
+    Aplicar_caracteristica(reset);
+
+    e_.Flujo_neutralizante = pv_flujo_neutralizante_.numero();
+    double medido = Con_ruido_y_deriva(pv_flujo_neutralizante_.numero(), ruido_neutralizante_,
+                                       deriva_neutralizante_);
+    if (!reset) medido = comun::Redondear(medido, 3);
+    e_.Flujo_neutralizante_medido = medido;
+    pv_flujo_neutralizante_.escribir(medido);
+    Refresh();
+
+    double afluente = Con_ruido_y_deriva(pv_flujo_afluente_.numero(), ruido_afluente_,
+                                         deriva_afluente_);
+    if (!reset) afluente = comun::Redondear(afluente, 3);
+    e_.Flujo_afluente = afluente;
+    pv_flujo_afluente_.escribir(afluente);
+    Refresh();
+}
+
+}  // namespace ph

@@ -1,0 +1,82 @@
+// Tic de válvula y caudales (Timer2): la válvula de neutralizante avanza hacia
+// el mando del esclavo con su tiempo de reacción, su rozamiento estático y su
+// banda muerta; luego se miden el caudal ácido y el de neutralizante (4
+// sorteos: ruido y deriva de cada uno) y la pileta toma los caudales y la
+// química nuevos, sin cortar los grados de disociación.
+#include <cmath>
+
+#include "comun/numeros.h"
+#include "ph/ventana_ph.h"
+
+namespace ph {
+
+void Ventana_pH::Tic_valvula() {
+    // Con los caudales que dejó el tic anterior; se muestra al final.
+    Calcular_residencia();
+    pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
+    Refresh();
+
+    e_.Comando_valvula = op_esclavo_.numero();
+    e_.Sticking_actual = sticking_.numero();
+    // Pegada: una diferencia menor que el rozamiento no mueve la válvula; la
+    // posición se vuelve a escribir igual.
+    if (!(std::fabs(e_.Comando_valvula - e_.Posicion_valvula) < e_.Sticking_actual))
+        Mover_valvula();
+    Mostrar_posicion();
+
+    // Caudal ácido: el medio con ruido y deriva, a 3 decimales.
+    double afluente = Con_ruido_y_deriva(pv_flujo_afluente_.numero(), ruido_afluente_,
+                                         deriva_afluente_);
+    afluente = comun::Redondear(afluente, 3);
+    e_.Flujo_afluente = afluente;
+    pv_flujo_afluente_.escribir(afluente);
+    Refresh();
+
+    Aplicar_caracteristica(false);
+
+    // Caudal de neutralizante medido, a 3 decimales.
+    e_.Flujo_neutralizante = pv_flujo_neutralizante_.numero();
+    double medido = Con_ruido_y_deriva(pv_flujo_neutralizante_.numero(), ruido_neutralizante_,
+                                       deriva_neutralizante_);
+    medido = comun::Redondear(medido, 3);
+    e_.Flujo_neutralizante_medido = medido;
+    pv_flujo_neutralizante_.escribir(medido);
+    Refresh();
+
+    Preparar_pileta(Corte::Sin_cortar);
+    Mostrar_pileta();
+}
+
+void Ventana_pH::Mover_valvula() {
+    e_.Tiempo_reaccion = tiempo_reaccion_.numero();
+    if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
+    e_.Velocidad_valvula = 100.0 / e_.Tiempo_reaccion;  // % por paso
+
+    // Un paso hacia el mando si falta más de medio paso, y llegada si lo que
+    // queda cabe en un paso.
+    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) > e_.Velocidad_valvula * 0.5)
+        e_.Posicion_valvula = e_.Posicion_valvula +
+                              comun::Signo(e_.Comando_valvula - e_.Posicion_valvula) *
+                                  e_.Velocidad_valvula;
+    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) <= e_.Velocidad_valvula)
+        e_.Posicion_valvula = e_.Comando_valvula;
+    if (e_.Posicion_valvula < 0.0) e_.Posicion_valvula = 0.0;
+
+    // La banda muerta va después del tope en 0: puede dejar la posición bajo 0
+    // o pasada del mando. Arriba nada la limita.
+    e_.Posicion_valvula =
+        e_.Posicion_valvula -
+        banda_muerta_.numero() * comun::Signo(e_.Comando_valvula - e_.Comando_valvula_anterior);
+    e_.Comando_valvula_anterior = e_.Comando_valvula;
+}
+
+void Ventana_pH::Mostrar_posicion() {
+    posicion_real_valvula_.escribir(e_.Posicion_valvula);
+    Refresh();
+    // La apertura es la posición tal como quedó escrita (15 cifras).
+    op_fcv_.fijar_texto(posicion_real_valvula_.texto());
+    Refresh();
+    e_.Apertura_valvula = op_fcv_.numero();
+}
+
+}  // namespace ph
