@@ -1,21 +1,59 @@
 #include "nivel/ventana_nivel.h"
 
+#include "nivel/controles_nivel.h"
+
 namespace nivel {
-namespace {
-constexpr comun::Declaracion controles[] = {
-    comun::temporizador("Timer1", 105),
-    comun::temporizador("Timer2", 120),
-};
-}
 
 Ventana_nivel::Ventana_nivel(comun::Reloj& reloj, comun::Generador& generador,
                              const comun::Registro_dibujos* registro)
-    : comun::Ventana("Ventana_nivel", "Control de nivel en tanque vertical", 4680, 3195, controles,
-                     reloj, registro),
-      generador_(generador) {}
+    : comun::Ventana("Ventana_nivel", "Control de nivel en tanque vertical", 4680, 3195,
+                     Controles_nivel(), reloj, registro),
+      generador_(generador),
+      diametro_tanque_(campo("Diametro_tanque")),
+      altura_tanque_(campo("Altura_tanque")),
+      capacitancia_(campo("Capacitancia")),
+      volumen_(campo("Volumen")),
+      flujo_entrada_promedio_(campo("Flujo_entrada_promedio")),
+      sigma_flujo_(campo("Sigma_flujo")),
+      cv_valvula_(campo("CV_valvula")),
+      banda_muerta_(campo("Banda_muerta")),
+      stiction_(campo("Stiction")),
+      tiempo_de_reaccion_(campo("Tiempo_de_reaccion")),
+      posicion_real_valvula_(campo("Posicion_real_valvula")),
+      opcion_lineal_(opcion("Opcion_lineal")),
+      opcion_igual_porcentaje_(opcion("Opcion_igual_porcentaje")),
+      opcion_manual_(opcion("Opcion_manual")),
+      ganancia_(campo("Ganancia")),
+      tiempo_integral_(campo("Tiempo_integral")),
+      tiempo_derivativo_(campo("Tiempo_derivativo")),
+      setpoint_(campo("Setpoint")),
+      pv_controlador_(campo("PV_controlador")),
+      op_controlador_(campo("OP_controlador")),
+      densidad_(campo("Densidad")),
+      flujo_entrada_(campo("Flujo_entrada")),
+      ruido_nivel_(campo("Ruido_nivel")),
+      deriva_nivel_(campo("Deriva_nivel")),
+      presion_fondo_(campo("Presion_fondo")),
+      flujo_salida_(campo("Flujo_salida")),
+      elevacion_liquido_(campo("Elevacion_liquido")),
+      tiempo_(campo("tiempo")),
+      tiempo_simulacion_(campo("Tiempo_simulacion")),
+      limite_tiempo_(campo("Limite_tiempo")),
+      timer1_(temporizador("Timer1")),
+      timer2_(temporizador("Timer2")),
+      grafico_(superficie("Grafico")),
+      sombra_(figura("Sombra")) {
+    boton("RUN").al_pulsar = [this] { Marchar(); };
+    boton("RESET").al_pulsar = [this] { Inicializar(); };
+    boton("PAUSA").al_pulsar = [this] { Pausar(); };
+    timer1_.al_vencer = [this] { Refrescar_geometria(); };
+    timer2_.al_vencer = [this] { Paso_tanque(); };
+}
 
-void Ventana_nivel::Activar() {}
+void Ventana_nivel::Activar() { Inicializar(); }
 
-std::vector<comun::Valor_estado> Ventana_nivel::valores_estado() const { return {}; }
+std::vector<comun::Valor_estado> Ventana_nivel::valores_estado() const {
+    return Valores_estado(e_);
+}
 
 }  // namespace nivel
