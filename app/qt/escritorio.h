@@ -1,0 +1,56 @@
+// El programa de escritorio: una Ventana_principal por cada ventana cargada
+// del Programa, el planificador de sus temporizadores y la puesta al día de
+// las vistas a lo sumo unas 60 veces por segundo.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "app/nucleo/programa.h"
+#include "app/qt/planificador.h"
+#include "app/qt/ventana_principal.h"
+
+namespace app::interfaz {
+
+class Escritorio : public QObject {
+    Q_OBJECT
+
+public:
+    // Abre (maximizada) cada ventana ya cargada del programa y atiende las que
+    // se carguen después. No arranca el planificador: eso lo hace arrancar().
+    explicit Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente = {});
+    ~Escritorio() override;
+
+    // Planificador y puesta al día periódica en marcha.
+    void arrancar();
+
+    // La ventana de escritorio de esa ventana del programa, o nullptr.
+    Ventana_principal* ventana(Cual cual);
+    Planificador& planificador() { return planificador_; }
+
+    // Elección del menú: carga la ventana si hace falta, la activa en el
+    // programa (su Activate corre si antes estaba activa la otra) y la trae al frente.
+    void ir_a(Cual cual);
+    // Pone al día todas las vistas con el modelo.
+    void poner_al_dia();
+
+    // Se llama al cerrarse la última ventana; por omisión termina el bucle de eventos.
+    std::function<void()> al_terminar;
+
+    // Intervalo de la puesta al día de las vistas (ms).
+    static constexpr int Intervalo_refresco_ms = 16;
+
+private:
+    void abrir(Cual cual, comun::Ventana& modelo);
+    void retirar(Cual cual);
+    void cerrada_por_el_usuario(Cual cual);
+
+    Programa& programa_;
+    Planificador planificador_;
+    QTimer refresco_;
+    std::map<Cual, Ventana_principal*> ventanas_;
+};
+
+}  // namespace app::interfaz

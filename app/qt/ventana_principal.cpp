@@ -1,0 +1,63 @@
+#include "app/qt/ventana_principal.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/qt/menu_ventanas.h"
+
+namespace app::interfaz {
+
+Ventana_principal::Ventana_principal(comun::Ventana& modelo, Avisos avisos)
+    : area_(new Area_cliente(modelo)), avisos_(std::move(avisos)) {
+    setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
+    setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
+    Agregar_menu_ventanas(*menuBar(), [this](Cual cual) {
+        if (avisos_.ir_a) avisos_.ir_a(cual);
+    });
+    setCentralWidget(area_);
+}
+
+void Ventana_principal::poner_al_dia() {
+    if (area_ != nullptr) area_->poner_al_dia();
+}
+
+void Ventana_principal::mostrar_maximizada() {
+    if (QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
+    showMaximized();
+}
+
+void Ventana_principal::traer_al_frente() {
+    if (isMinimized()) showMaximized();
+    else if (!isVisible()) mostrar_maximizada();
+    raise();
+    activateWindow();
+}
+
+void Ventana_principal::soltar_modelo() {
+    avisos_ = {};
+    if (area_ == nullptr) return;
+    QWidget* area = takeCentralWidget();
+    area_ = nullptr;
+    area->hide();
+    area->deleteLater();
+}
+
+bool Ventana_principal::event(QEvent* evento) {
+    // Se avisa cada activación de esta ventana; el programa corre Activate
+    // solo si antes estaba activa su otra ventana, así que volver de un
+    // diálogo, de un menú o de otra aplicación no corre nada.
+    if (evento->type() == QEvent::WindowActivate && avisos_.activada) avisos_.activada();
+    return QMainWindow::event(evento);
+}
+
+void Ventana_principal::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    if (avisos_.cerrada) {
+        auto cerrada = avisos_.cerrada;  // el aviso suelta el modelo y borra los avisos
+        cerrada();
+    }
+}
+
+}  // namespace app::interfaz

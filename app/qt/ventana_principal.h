@@ -1,0 +1,50 @@
+// Ventana de escritorio de una ventana del modelo: barra de menús arriba y,
+// debajo, el área cliente con los controles; los lugares en twips se miden
+// desde el área cliente, no desde la barra.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "app/nucleo/programa.h"
+#include "app/qt/area_cliente.h"
+#include "comun/ventana.h"
+
+namespace app::interfaz {
+
+class Ventana_principal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    struct Avisos {
+        std::function<void()> activada;   // pasó a ser la ventana activa de Qt
+        std::function<void()> cerrada;    // el usuario la cerró
+        std::function<void(Cual)> ir_a;   // elección del menú "Ventana"
+    };
+
+    Ventana_principal(comun::Ventana& modelo, Avisos avisos);
+
+    // El área cliente, o nullptr una vez soltado el modelo.
+    Area_cliente* area() { return area_; }
+    void poner_al_dia();
+
+    // Abre maximizada. Sin gestor de ventanas, showMaximized deja el tamaño
+    // sugerido: por eso además ocupa la geometría disponible de la pantalla.
+    void mostrar_maximizada();
+    // Al frente y activa.
+    void traer_al_frente();
+
+    // El modelo se descarga: los widgets que lo muestran se van ya y la
+    // ventana deja de avisar.
+    void soltar_modelo();
+
+protected:
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    Area_cliente* area_;
+    Avisos avisos_;
+};
+
+}  // namespace app::interfaz

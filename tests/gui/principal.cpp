@@ -1,0 +1,13 @@
+// Las pruebas de la interfaz corren sin pantalla: plataforma offscreen de Qt.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication aplicacion(argc, argv);
+    aplicacion.setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,246 @@
+// El programa de escritorio entero sobre el Programa real: ventanas
+// maximizadas con su título y su menú, lugares de la tabla, el menú que
+// carga la otra ventana, Activate al pasar de una a otra y el cierre.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <chrono>
+#include <cmath>
+
+#include "app/nucleo/programa.h"
+#include "app/qt/escritorio.h"
+
+namespace prueba_gui {
+namespace {
+
+using app::Cual;
+using app::interfaz::Escritorio;
+using app::interfaz::Ventana_principal;
+using namespace std::chrono_literals;
+
+class De_escritorio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escritorio.al_terminar = [this] { ++terminado; };
+        escritorio.arrancar();
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QAction* accion(Ventana_principal& ventana, const char* texto) {
+        for (QAction* a : ventana.menuBar()->findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return nullptr;
+    }
+    // Activa la ventana como lo haría un clic del usuario sobre ella.
+    bool activar(QWidget& w) {
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+    // Pasa ms de pared despertando al planificador cada milisegundo.
+    void esperar_pared(std::chrono::milliseconds ms) {
+        for (auto i = 0ms; i < ms; i += 1ms) {
+            pared += 1ms;
+            escritorio.planificador().despertar();
+        }
+    }
+
+    app::Programa programa;
+    std::chrono::nanoseconds pared{0};
+    Escritorio escritorio{programa, [this] { return pared; }};
+    int terminado = 0;
+};
+
+TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
+    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    ASSERT_NE(nivel, nullptr);
+    EXPECT_EQ(escritorio.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(nivel->windowTitle(), "Control de nivel en tanque vertical");
+    EXPECT_TRUE(nivel->isVisible());
+    EXPECT_TRUE(nivel->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(nivel->size(), nivel->screen()->availableGeometry().size());
+
+    const QList<QAction*> menus = nivel->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Ventana");
+    const QList<QAction*> entradas = menus[0]->menu()->actions();
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas[0]->text(), "Control de nivel");
+    EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));
+
+    // Los twips se miden desde el área cliente, que empieza bajo la barra.
+    QWidget* area = nivel->area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GE(area->mapTo(nivel, QPoint(0, 0)).y(), nivel->menuBar()->geometry().bottom() + 1);
+}
+
+// Cada control con widget de las ventanas reales, en el lugar que da su fila.
+void Comprobar_lugares(comun::Ventana& modelo, QWidget& area) {
+    auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    for (const comun::Declaracion& d : modelo.tabla()) {
+        if (d.clase == comun::Clase_control::Temporizador || d.clase == comun::Clase_control::Linea)
+            continue;
+        SCOPED_TRACE(std::string(d.nombre.empty() ? d.texto : d.nombre));
+        QWidget* w = nullptr;
+        if (!d.nombre.empty()) {
+            w = area.findChild<QWidget*>(QString::fromUtf8(d.nombre.data(), qsizetype(d.nombre.size())));
+        } else if (d.clase == comun::Clase_control::Etiqueta) {
+            const QString texto = QString::fromUtf8(d.texto.data(), qsizetype(d.texto.size()));
+            const QString marco = QString::fromUtf8(d.marco.data(), qsizetype(d.marco.size()));
+            for (QLabel* e : area.findChildren<QLabel*>()) {
+                const QString padre = e->parentWidget() == &area ? QString() : e->parentWidget()->objectName();
+                if (e->text() == texto && padre == marco && e->pos() == QPoint(px(d.x), px(d.y))) w = e;
+            }
+        } else {
+            continue;
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->pos(), QPoint(px(d.x), px(d.y)));
+        const bool crece = d.clase == comun::Clase_control::Etiqueta ||
+                           d.clase == comun::Clase_control::Opcion;
+        if (!crece && d.clase != comun::Clase_control::Figura) {
+            EXPECT_EQ(w->size(), QSize(px(d.x + d.ancho) - px(d.x), px(d.y + d.alto) - px(d.y)));
+        }
+        if (!d.ayuda.empty()) {
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(d.ayuda.data(), qsizetype(d.ayuda.size())));
+        }
+        if (!d.marco.empty()) {
+            EXPECT_EQ(w->parentWidget()->objectName(),
+                      QString::fromUtf8(d.marco.data(), qsizetype(d.marco.size())));
+        }
+    }
+}
+
+TEST_F(De_escritorio, LosControlesDeLasDosVentanasEstanEnSusLugares) {
+    Comprobar_lugares(*programa.ventana(Cual::Nivel), *escritorio.ventana(Cual::Nivel)->area());
+    escritorio.ir_a(Cual::PH);
+    Comprobar_lugares(*programa.ventana(Cual::PH), *escritorio.ventana(Cual::PH)->area());
+}
+
+TEST_F(De_escritorio, ElMenuCargaVentanaPHLaActivaYSusTemporizadoresCorren) {
+    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    esperar_pared(500ms);
+    ASSERT_EQ(programa.reloj().ahora(), 500);
+    accion(*nivel, "Control de pH")->trigger();
+
+    ASSERT_NE(programa.ph(), nullptr);
+    Ventana_principal* ph = escritorio.ventana(Cual::PH);
+    ASSERT_NE(ph, nullptr);
+    EXPECT_EQ(ph->windowTitle(), "Simulacion control de pH");
+    EXPECT_TRUE(ph->isVisible());
+    EXPECT_TRUE(ph->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(programa.activa(), programa.ph());
+
+    // Cargada en 500 ms, con 240 y 720 ms: en 1220 ms ya vencieron 3 y 1.
+    int t1 = 0, t2 = 0;
+    programa.ph()->temporizador("Timer1").al_vencer = [&t1] { ++t1; };
+    programa.ph()->temporizador("Timer2").al_vencer = [&t2] { ++t2; };
+    esperar_pared(720ms);
+    EXPECT_EQ(t1, 3);
+    EXPECT_EQ(t2, 1);
+
+    // Elegirla otra vez no la vuelve a cargar.
+    comun::Ventana* misma = programa.ph();
+    accion(*nivel, "Control de pH")->trigger();
+    EXPECT_EQ(programa.ph(), misma);
+    EXPECT_EQ(escritorio.ventana(Cual::PH), ph);
+}
+
+TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) {
+    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    ASSERT_TRUE(activar(*nivel));
+    EXPECT_EQ(programa.activa(), programa.nivel());
+
+    escritorio.ir_a(Cual::PH);
+    Ventana_principal* ph = escritorio.ventana(Cual::PH);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ph));
+    EXPECT_EQ(programa.activa(), programa.ph());
+
+    ASSERT_TRUE(activar(*nivel));  // el usuario vuelve a la ventana de nivel
+    EXPECT_EQ(programa.activa(), programa.nivel());
+
+    // Un diálogo del programa sobre la ventana de nivel: al cerrarlo, la
+    // ventana vuelve a estar activa pero la activa del programa no cambió.
+    QDialog dialogo(nivel);
+    dialogo.show();
+    ASSERT_TRUE(activar(dialogo));
+    EXPECT_EQ(programa.activa(), programa.nivel());
+    dialogo.close();
+    ASSERT_TRUE(activar(*nivel));
+    EXPECT_EQ(programa.activa(), programa.nivel());
+
+    ASSERT_TRUE(activar(*ph));
+    EXPECT_EQ(programa.activa(), programa.ph());
+}
+
+TEST_F(De_escritorio, CerrarVentanaPHLaDescargaYElMenuLaCargaDeNuevo) {
+    escritorio.ir_a(Cual::PH);
+    comun::Ventana* primera = programa.ph();
+    ASSERT_NE(primera, nullptr);
+    int tics_ph = 0;
+    primera->temporizador("Timer1").al_vencer = [&tics_ph] { ++tics_ph; };
+
+    escritorio.ventana(Cual::PH)->close();
+    EXPECT_EQ(programa.ph(), nullptr);
+    EXPECT_EQ(escritorio.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(terminado, 0);
+    esperar_pared(1000ms);  // sus temporizadores ya no existen
+    EXPECT_EQ(tics_ph, 0);
+    EXPECT_EQ(programa.reloj().ahora(), 1000);
+
+    accion(*escritorio.ventana(Cual::Nivel), "Control de pH")->trigger();
+    ASSERT_NE(escritorio.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(programa.activa(), programa.ph());
+    // Recién cargada: su primer vencimiento es 240 ms después de ahora.
+    EXPECT_EQ(programa.ph()->temporizador("Timer1").vencimiento(), 1240);
+}
+
+TEST_F(De_escritorio, CerrarLaUltimaVentanaTerminaElPrograma) {
+    escritorio.ir_a(Cual::PH);
+    escritorio.ventana(Cual::Nivel)->close();
+    EXPECT_EQ(programa.nivel(), nullptr);
+    EXPECT_EQ(terminado, 0);  // queda la de pH
+    // Desde la de pH se vuelve a cargar la de nivel.
+    accion(*escritorio.ventana(Cual::PH), "Control de nivel")->trigger();
+    ASSERT_NE(programa.nivel(), nullptr);
+    escritorio.ventana(Cual::PH)->close();
+    EXPECT_EQ(terminado, 0);
+    escritorio.ventana(Cual::Nivel)->close();
+    EXPECT_EQ(terminado, 1);
+    EXPECT_EQ(programa.ventana(Cual::Nivel), nullptr);
+    EXPECT_EQ(programa.ventana(Cual::PH), nullptr);
+}
+
+TEST_F(De_escritorio, LaPuestaAlDiaPeriodicaLlevaElModeloALaVista) {
+    // Cualquier campo de la ventana de nivel sirve; si la tabla aún no tiene
+    // campos no hay nada que mirar.
+    comun::Ventana& modelo = *programa.ventana(Cual::Nivel);
+    for (std::size_t i = 0; i < modelo.tabla().size(); ++i) {
+        if (modelo.tabla()[i].clase != comun::Clase_control::Campo) continue;
+        auto& campo = static_cast<comun::Campo&>(modelo.control(i));
+        const QString nombre = QString::fromUtf8(campo.nombre().data(), qsizetype(campo.nombre().size()));
+        auto* edit = escritorio.ventana(Cual::Nivel)->area()->findChild<QLineEdit*>(nombre);
+        ASSERT_NE(edit, nullptr);
+        campo.fijar_texto("prueba 123");
+        // Sin llamar a poner_al_dia: la trae el refresco periódico del escritorio.
+        QElapsedTimer espera;
+        espera.start();
+        while (edit->text() != "prueba 123" && espera.elapsed() < 1000) QTest::qWait(5);
+        EXPECT_EQ(edit->text(), "prueba 123");
+        return;
+    }
+    GTEST_SKIP() << "Ventana_nivel todavía no declara campos";
+}
+
+}  // namespace
+}  // namespace prueba_gui
