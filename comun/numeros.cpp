@@ -70,8 +70,9 @@ std::size_t Texto_numero(double x, char* destino) {
         return 1;
     }
     auto r = std::to_chars(destino, destino + Largo_texto_numero, x, std::chars_format::general, 15);
+    // Letras en mayúscula como "%G": "1E-05", y también "NAN" e "INF".
     for (char* p = destino; p != r.ptr; ++p)
-        if (*p == 'e') *p = 'E';
+        if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
     return std::size_t(r.ptr - destino);
 }
 
