@@ -1,0 +1,93 @@
+// Aguante de memoria: diez millones de tics de cada temporizador de las dos
+// ventanas sin pantalla, en corridas seguidas (RESET al terminar cada una),
+// con el pico de memoria residente al principio y al final. La memoria debe
+// quedar plana: un tic no reserva nada que no devuelva.
+//
+//   aguante_memoria [TICS]    (10000000 por omisión)
+//
+// Sale con 1 si el pico creció más de 1 MiB entre el final del calentamiento
+// y el final de la corrida.
+#include <sys/resource.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/nucleo/programa.h"
+#include "comun/controles.h"
+
+namespace {
+
+// Pico de memoria residente del proceso hasta ahora, KiB.
+long pico_rss_kib() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+// Memoria residente de ahora mismo, KiB (de /proc; 0 si no se puede leer).
+long rss_actual_kib() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0;
+    long paginas_total = 0, paginas_residentes = 0;
+    const int leidos = std::fscanf(f, "%ld %ld", &paginas_total, &paginas_residentes);
+    std::fclose(f);
+    return leidos == 2 ? paginas_residentes * 4 : 0;
+}
+
+void informar(const char* momento, std::uint64_t tics) {
+    std::printf("%-22s tics %10llu   pico RSS %7ld KiB   RSS %7ld KiB\n", momento,
+                static_cast<unsigned long long>(tics), pico_rss_kib(), rss_actual_kib());
+    std::fflush(stdout);
+}
+
+// Un tic de cada temporizador de la ventana (Timer1 y luego Timer2).
+void tics(comun::Ventana& v) {
+    v.temporizador("Timer1").al_vencer();
+    v.temporizador("Timer2").al_vencer();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t total = 10000000;
+    if (argc > 2 || (argc == 2 && std::from_chars(argv[1], argv[1] + std::strlen(argv[1]), total).ec != std::errc{})) {
+        std::fprintf(stderr, "uso: %s [TICS]\n", argv[0]);
+        return 2;
+    }
+    constexpr std::uint64_t calentamiento = 100000;
+    // Largo de una corrida en tics de proceso: el límite por omisión de cada
+    // ventana (300 s y 30000 s); después, RESET como haría el usuario.
+    constexpr std::uint64_t corrida_nivel = 300, corrida_ph = 30000;
+
+    app::Programa programa;
+    informar("arranque", 0);
+    comun::Ventana& nivel = *programa.ventana(app::Cual::Nivel);
+    comun::Ventana& ph = programa.activar(app::Cual::PH);
+    comun::Boton* reset_nivel = nivel.buscar("RESET") ? &nivel.boton("RESET") : nullptr;
+    comun::Boton* reset_ph = ph.buscar("Command4") ? &ph.boton("Command4") : nullptr;
+
+    long pico_tras_calentamiento = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (std::uint64_t n = 1; n <= total; ++n) {
+        tics(nivel);
+        tics(ph);
+        if (n % corrida_nivel == 0 && reset_nivel) reset_nivel->pulsar();
+        if (n % corrida_ph == 0 && reset_ph) reset_ph->pulsar();
+        if (n == calentamiento || (n == total && total < calentamiento)) {
+            pico_tras_calentamiento = pico_rss_kib();
+            informar("tras el calentamiento", n);
+        } else if (n % 1000000 == 0) {
+            informar("", n);
+        }
+    }
+    const double segundos =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    informar("final", total);
+    const long crecimiento = pico_rss_kib() - pico_tras_calentamiento;
+    std::printf("%llu tics de cada temporizador en %.1f s; el pico creció %ld KiB tras el calentamiento\n",
+                static_cast<unsigned long long>(total), segundos, crecimiento);
+    return crecimiento > 1024 ? 1 : 0;
+}
