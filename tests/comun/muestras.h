@@ -1,0 +1,41 @@
+// Muestras deterministas de doubles finitos para comparar las conversiones
+// a texto con la biblioteca C: patrones de bits al azar, mantisas decimales
+// por potencias de diez de -310 a 310 y valores cerca de los empates en la
+// cifra 15 y del paso a la forma con exponente.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace pruebas {
+
+inline std::vector<double> Muestras_numeros() {
+    std::vector<double> x;
+    std::mt19937_64 bits(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t b = bits();
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        x.push_back(v);
+    }
+    std::mt19937_64 cifras(7);
+    std::uniform_real_distribution<double> mantisa(-10.0, 10.0);
+    for (int e = -310; e <= 310; ++e)
+        for (int k = 0; k < 20; ++k) x.push_back(mantisa(cifras) * std::pow(10.0, e));
+    for (int k = 0; k < 2000; ++k) {
+        x.push_back(double(k) / 1000.0);
+        x.push_back(-double(k) / 7.0);
+        x.push_back(1e15 - double(k) - 0.5);
+        x.push_back(0.1234567890123455 + double(k) * 1e-16);
+        x.push_back(0.0001 - double(k) * 1e-20);
+        x.push_back(std::ldexp(double(k) + 0.5, -1074 + k % 60));  // subnormales y vecinos
+    }
+    // Los patrones de bits dan NaN e infinitos, y 10^310 desborda: fuera.
+    std::erase_if(x, [](double v) { return !std::isfinite(v); });
+    return x;
+}
+
+}  // namespace pruebas

@@ -1,0 +1,304 @@
+// Superficies de dibujo: el píxel de cada punto (15 twips por píxel), lo que
+// queda fuera, el eco de cada operación, Cls, la región cambiada y las rectas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "comun/declaracion.h"
+#include "comun/registro_dibujos.h"
+#include "comun/superficie.h"
+
+namespace {
+
+using comun::Superficie;
+using Pixel = std::pair<int, int>;
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+// 1500 × 750 twips: 100 × 50 píxeles.
+constexpr comun::Declaracion pequena = comun::superficie("Grafico", 0, 0, 1500, 750, comun::Blanco);
+// La gráfica de tendencia: 8775 × 1215 twips, 585 × 81 píxeles.
+constexpr comun::Declaracion tendencia =
+    comun::superficie("Grafico_senal_tiempo", 0, 0, 8775, 1215, comun::Blanco);
+
+// Píxeles que no tienen el color de fondo.
+std::set<Pixel> Pintados(const Superficie& s) {
+    std::set<Pixel> p;
+    for (int y = 0; y < s.alto_px(); ++y)
+        for (int x = 0; x < s.ancho_px(); ++x)
+            if (s.pixel(x, y) != comun::Blanco) p.insert({x, y});
+    return p;
+}
+
+class Dibujo : public testing::Test {
+protected:
+    Dibujo() {
+        registro.salida = [this](std::string_view l) { eco.emplace_back(l); };
+        s.tomar_region_cambiada();
+        t.tomar_region_cambiada();
+    }
+    comun::Registro_dibujos registro;
+    std::vector<std::string> eco;
+    Superficie s{pequena, &registro};
+    Superficie t{tendencia, &registro};
+};
+
+TEST_F(Dibujo, TamanoEnPixelesYFondo) {
+    EXPECT_EQ(s.ancho_px(), 100);
+    EXPECT_EQ(s.alto_px(), 50);
+    EXPECT_EQ(t.ancho_px(), 585);
+    EXPECT_EQ(t.alto_px(), 81);
+    EXPECT_TRUE(Pintados(s).empty());
+}
+
+struct Caso_punto {
+    double x, y;
+    int px, py;  // -1: fuera de la superficie
+};
+
+class Punto : public Dibujo, public testing::WithParamInterface<Caso_punto> {};
+
+TEST_P(Punto, PintaSoloSuPixel) {
+    const Caso_punto& c = GetParam();
+    const auto version = s.version();
+    s.PSet(c.x, c.y, comun::Rojo);
+    const comun::Rectangulo_px r = s.tomar_region_cambiada();
+    if (c.px < 0) {
+        EXPECT_TRUE(Pintados(s).empty());
+        EXPECT_TRUE(r.vacio());
+        EXPECT_EQ(s.version(), version);
+        return;
+    }
+    EXPECT_EQ(Pintados(s), (std::set<Pixel>{{c.px, c.py}}));
+    EXPECT_EQ(s.pixel(c.px, c.py), comun::Rojo);
+    EXPECT_EQ(r.x0, c.px);
+    EXPECT_EQ(r.y0, c.py);
+    EXPECT_EQ(r.x1, c.px + 1);
+    EXPECT_EQ(r.y1, c.py + 1);
+    EXPECT_GT(s.version(), version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Punto,
+    testing::Values(Caso_punto{0, 0, 0, 0}, Caso_punto{14.99, 0, 0, 0}, Caso_punto{15, 0, 1, 0},
+                    Caso_punto{29.9, 44.9, 1, 2}, Caso_punto{750, 375, 50, 25},
+                    Caso_punto{1499.9, 749.9, 99, 49},
+                    // En precisión simple 14.9999999 ya es 15: píxel 1.
+                    Caso_punto{14.9999999, 0, 1, 0},
+                    Caso_punto{-0.01, 0, -1, -1}, Caso_punto{-15, 5, -1, -1},
+                    Caso_punto{1500, 0, -1, -1}, Caso_punto{0, 750, -1, -1},
+                    Caso_punto{5, -0.5, -1, -1}, Caso_punto{-1e30, 5, -1, -1},
+                    Caso_punto{3e38, 5, -1, -1}, Caso_punto{5, 3e38, -1, -1},
+                    Caso_punto{-3e38, -3e38, -1, -1}));
+
+TEST_F(Dibujo, SinColorPintaEnNegro) {
+    s.PSet(100, 100);
+    EXPECT_EQ(s.pixel(6, 6), comun::Negro);
+    EXPECT_EQ(eco, (std::vector<std::string>{"Grafico PSet 100 100 0"}));
+}
+
+TEST_F(Dibujo, CoordenadasSinValorNoDibujanNiHacenEco) {
+    const auto version = s.version();
+    for (double v : {nan, inf, -inf, 1e39, -1e300}) {
+        s.PSet(v, 10);
+        s.PSet(10, v, comun::Rojo);
+        s.Line(v, 10, 20, 30);
+        s.Line(10, v, 20, 30);
+        s.Line(10, 10, v, 30);
+        s.Line(10, 10, 20, v);
+    }
+    EXPECT_TRUE(eco.empty());
+    EXPECT_TRUE(Pintados(s).empty());
+    EXPECT_TRUE(s.tomar_region_cambiada().vacio());
+    EXPECT_EQ(s.version(), version);
+}
+
+TEST_F(Dibujo, EcoConElFormatoExacto) {
+    t.PSet(4387.5, 607.5, 255);
+    t.PSet(0.1, 1178.55, 0xFF0000);
+    t.PSet(-20, 3e6);               // fuera: no se ve, pero la operación se anuncia
+    t.PSet(1e-7, 123456789, 0xFF00FF);
+    t.Line(263, 0, 263, 1215);
+    t.Line(0, 606, 8775, 606);
+    t.Line(0, -15, 1500, -15);      // entera fuera de la superficie
+    t.Cls();
+    s.PSet(1.5, 2.25, 0);
+    const std::vector<std::string> esperado = {
+        "Grafico_senal_tiempo PSet 4387.5 607.5 255",
+        "Grafico_senal_tiempo PSet 0.100000001 1178.55005 16711680",
+        "Grafico_senal_tiempo PSet -20 3000000 0",
+        "Grafico_senal_tiempo PSet 1.00000001e-07 123456792 16711935",
+        "Grafico_senal_tiempo Line 263 0 263 1215 0",
+        "Grafico_senal_tiempo Line 0 606 8775 606 0",
+        "Grafico_senal_tiempo Line 0 -15 1500 -15 0",
+        "Grafico_senal_tiempo Cls",
+        "Grafico PSet 1.5 2.25 0",
+    };
+    EXPECT_EQ(eco, esperado);
+}
+
+TEST_F(Dibujo, SinEcoEncendidoNoSeAnuncia) {
+    registro.salida = nullptr;
+    s.PSet(10, 10);
+    s.Line(0, 0, 100, 100);
+    s.Cls();
+    EXPECT_TRUE(eco.empty());
+}
+
+TEST_F(Dibujo, ClsBorraTodoYMarcaTodo) {
+    s.PSet(10, 10);
+    s.PSet(1000, 700, comun::Azul);
+    s.Line(0, 300, 1500, 300);
+    s.tomar_region_cambiada();
+    const auto version = s.version();
+    s.Cls();
+    EXPECT_TRUE(Pintados(s).empty());
+    const comun::Rectangulo_px r = s.tomar_region_cambiada();
+    EXPECT_EQ(r.x0, 0);
+    EXPECT_EQ(r.y0, 0);
+    EXPECT_EQ(r.x1, 100);
+    EXPECT_EQ(r.y1, 50);
+    EXPECT_GT(s.version(), version);
+    EXPECT_EQ(eco.back(), "Grafico Cls");
+}
+
+TEST_F(Dibujo, RegionCambiadaEsElRectanguloDeLoPintado) {
+    s.PSet(150, 75);    // píxel (10, 5)
+    s.PSet(450, 600);   // píxel (30, 40)
+    comun::Rectangulo_px r = s.tomar_region_cambiada();
+    EXPECT_EQ(r.x0, 10);
+    EXPECT_EQ(r.y0, 5);
+    EXPECT_EQ(r.x1, 31);
+    EXPECT_EQ(r.y1, 41);
+    EXPECT_TRUE(s.tomar_region_cambiada().vacio()) << "tomarla la vacía";
+    // Repetir un punto igual o pintar con el fondo no cambia ningún píxel.
+    const auto version = s.version();
+    s.PSet(150, 75);
+    s.PSet(900, 300, comun::Blanco);
+    EXPECT_TRUE(s.tomar_region_cambiada().vacio());
+    EXPECT_EQ(s.version(), version);
+    EXPECT_EQ(eco.size(), 4u) << "aun así cada operación se anuncia";
+}
+
+// Las rectas de la cuadrícula y la de media escala de la gráfica de tendencia.
+TEST_F(Dibujo, RectaVerticalPintaUnaColumnaEntera) {
+    t.Line(263, 0, 263, 1215);  // 263 / 15 = 17,53: columna 17, filas 0 a 80
+    std::set<Pixel> esperado;
+    for (int y = 0; y < 81; ++y) esperado.insert({17, y});
+    EXPECT_EQ(Pintados(t), esperado);
+    const comun::Rectangulo_px r = t.tomar_region_cambiada();
+    EXPECT_EQ(r.x0, 17);
+    EXPECT_EQ(r.x1, 18);
+    EXPECT_EQ(r.y0, 0);
+    EXPECT_EQ(r.y1, 81);
+}
+
+TEST_F(Dibujo, RectaHorizontalPintaUnaFilaEntera) {
+    t.Line(8775, 606, 0, 606);  // de derecha a izquierda; 606 / 15 = 40,4: fila 40
+    std::set<Pixel> esperado;
+    for (int x = 0; x < 585; ++x) esperado.insert({x, 40});
+    EXPECT_EQ(Pintados(t), esperado);
+    t.Cls();
+    t.Line(0, 606, 8775, 606);
+    EXPECT_EQ(Pintados(t), esperado);
+}
+
+TEST_F(Dibujo, RectaEnParteFueraSeRecorta) {
+    t.Line(263, -5000, 263, 300);  // hasta la fila 300 / 15 = 20 inclusive
+    std::set<Pixel> esperado;
+    for (int y = 0; y <= 20; ++y) esperado.insert({17, y});
+    EXPECT_EQ(Pintados(t), esperado);
+}
+
+TEST_F(Dibujo, RectaFueraDeLaSuperficieNoPinta) {
+    const auto version = t.version();
+    t.Line(0, -15, 8775, -15);
+    t.Line(8775, 0, 8775, 1215);  // el borde derecho ya es la columna 585, fuera
+    t.Line(-1, 0, -1, 1215);
+    t.Line(-100, -100, -1, -1);
+    EXPECT_TRUE(Pintados(t).empty());
+    EXPECT_EQ(t.version(), version);
+    t.Line(8774.99, 0, 8774.99, 1215);
+    EXPECT_EQ(Pintados(t).size(), 81u);
+    EXPECT_EQ(Pintados(t).begin()->first, 584);
+}
+
+TEST_F(Dibujo, RectaDiagonalUnPixelPorColumnaDeExtremoAExtremo) {
+    s.Line(0, 0, 1485, 735);  // de (0, 0) a (99, 49) en píxeles
+    const std::set<Pixel> p = Pintados(s);
+    ASSERT_EQ(p.size(), 100u);
+    int anterior_y = 0;
+    for (int x = 0; x < 100; ++x) {
+        int cuantos = 0, y_col = -1;
+        for (const Pixel& q : p)
+            if (q.first == x) ++cuantos, y_col = q.second;
+        ASSERT_EQ(cuantos, 1) << "columna " << x;
+        EXPECT_GE(y_col, anterior_y);
+        EXPECT_LE(std::fabs(y_col - x * 49.0 / 99.0), 0.5 + 1e-9) << "columna " << x;
+        anterior_y = y_col;
+    }
+    EXPECT_TRUE(p.count({0, 0}));
+    EXPECT_TRUE(p.count({99, 49}));
+}
+
+TEST_F(Dibujo, UnPuntoComoRecta) {
+    s.Line(160, 170, 160, 170);
+    EXPECT_EQ(Pintados(s), (std::set<Pixel>{{10, 11}}));
+}
+
+// Extremos enormes (cabe en float, no en la trama): la parte visible es la
+// misma que la de una recta corta.
+TEST_F(Dibujo, RectasEnormesHorizontalYVertical) {
+    s.Line(-3e38, 7, 3e38, 7);
+    std::set<Pixel> fila0;
+    for (int x = 0; x < 100; ++x) fila0.insert({x, 0});
+    EXPECT_EQ(Pintados(s), fila0);
+    s.Cls();
+    s.Line(1499, 3e38, 1499, -3e38);
+    std::set<Pixel> columna99;
+    for (int y = 0; y < 50; ++y) columna99.insert({99, y});
+    EXPECT_EQ(Pintados(s), columna99);
+}
+
+TEST_F(Dibujo, RectaEnormeCasiVertical) {
+    // Cruza y = 0 en x = 79.4028 − 2.5037e-9 · 2.6657e9 ≈ 72.73 twips y baja
+    // hasta y = 750 moviéndose menos de 1e-20 twips: la columna 72.73 / 15 → 4.
+    s.Line(79.4028244f, -4.25293777e+24f, -2.66566579e+09f, 1.69863664e+33f);
+    std::set<Pixel> columna4;
+    for (int y = 0; y < 50; ++y) columna4.insert({4, y});
+    EXPECT_EQ(Pintados(s), columna4);
+}
+
+TEST_F(Dibujo, RectasEnormesAlAzarTerminanYPintanComoMuchoUnaRecta) {
+    registro.salida = nullptr;
+    std::mt19937 azar(12345);
+    std::uniform_real_distribution<double> exponente(0.0, 38.5), signo(-1.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        double c[4];
+        for (double& v : c) v = signo(azar) * std::pow(10.0, exponente(azar));
+        s.Cls();
+        s.Line(c[0], c[1], c[2], c[3]);
+        // Una recta de Bresenham dentro de 100 × 50 tiene a lo sumo 100 píxeles.
+        ASSERT_LE(Pintados(s).size(), 100u)
+            << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
+    }
+}
+
+TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
+    Superficie fina(pequena, nullptr, 7.5);
+    EXPECT_EQ(fina.ancho_px(), 200);
+    EXPECT_EQ(fina.alto_px(), 100);
+    fina.PSet(15, 7.5);
+    EXPECT_EQ(fina.pixel(2, 1), comun::Negro);
+}
+
+}  // namespace
