@@ -24,7 +24,10 @@ Campo_multilinea::Campo_multilinea(comun::Campo& campo, QWidget* padre)
     // Márgenes mínimos: dos líneas caben en una caja de 495 twips (33 px).
     document()->setDocumentMargin(1);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Sin barras, como una caja de texto de varias líneas sin desplazamiento:
+    // una barra vertical le quitaría el ancho que necesitan las líneas.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mostrar(A_widget(campo_.texto()));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (escribiendo_) return;

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/ajuste_titulos.h"
 #include "app/qt/area_cliente.h"
 #include "app/qt/campo_multilinea.h"
 #include "app/qt/campo_texto.h"
@@ -48,36 +48,20 @@ Capa Capa_de(Clase_control clase) {
     }
 }
 
-// Un título nunca se corta: si no cabe en su ancho de diseño (o la fila no
-// da tamaño), el control crece hacia la derecha desde su lugar, sin salirse
-// del ancho de su contenedor. Solo las etiquetas crecen además hacia abajo:
-// las opciones van apiladas a 15 px y crecer taparía la de abajo.
-enum class Crece { Ancho, Ancho_y_alto };
-
-QRect Sin_cortar(QRect lugar, QSize necesario, int ancho_contenedor, Crece crece) {
-    int ancho = std::max(lugar.width(), necesario.width());
-    const long long cabe = static_cast<long long>(ancho_contenedor) - lugar.x();
-    if (cabe < ancho) ancho = std::max(lugar.width(), static_cast<int>(cabe));
-    lugar.setWidth(ancho);
-    if (crece == Crece::Ancho_y_alto) lugar.setHeight(std::max(lugar.height(), necesario.height()));
-    return lugar;
-}
-
-QLabel* Crear_etiqueta(const Declaracion& d, QWidget* padre, int ancho_padre) {
+QLabel* Crear_etiqueta(const Declaracion& d, QWidget* padre) {
     auto* etiqueta = new QLabel(Texto(d.texto), padre);
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    etiqueta->setGeometry(Sin_cortar(Lugar(d), etiqueta->sizeHint(), ancho_padre, Crece::Ancho_y_alto));
+    etiqueta->setGeometry(Lugar(d));  // Ajustar_titulos lo agranda si no cabe
     return etiqueta;
 }
 
-// ancho_padre: ancho en píxeles del marco que lo contiene (sin límite en el área).
 QWidget* Crear_control(const Declaracion& d, comun::Control& control, QWidget* padre,
-                       int ancho_padre, Area_cliente& area) {
+                       Area_cliente& area) {
     switch (d.clase) {
         case Clase_control::Marco: return nullptr;  // ya creados
         case Clase_control::Temporizador: return nullptr;
-        case Clase_control::Etiqueta: return Crear_etiqueta(d, padre, ancho_padre);
+        case Clase_control::Etiqueta: return Crear_etiqueta(d, padre);
         case Clase_control::Campo: {
             auto* campo = new Campo_texto(static_cast<comun::Campo&>(control), padre);
             campo->setGeometry(Lugar(d));
@@ -92,7 +76,7 @@ QWidget* Crear_control(const Declaracion& d, comun::Control& control, QWidget* p
         }
         case Clase_control::Opcion: {
             auto* opcion = new Opcion(static_cast<comun::Opcion&>(control), Texto(d.texto), padre);
-            opcion->setGeometry(Sin_cortar(Lugar(d), opcion->sizeHint(), ancho_padre, Crece::Ancho));
+            opcion->setGeometry(Lugar(d));
             area.agregar(opcion);
             // Elegir una opción es una acción del usuario: la vista se pone al
             // día en el acto (la otra opción del marco se apaga en el modelo).
@@ -163,10 +147,7 @@ void Construir_controles(comun::Ventana& ventana, Area_cliente& area) {
             }
             widget->setGeometry(Lugar(d));
         } else {
-            auto fila = d.marco.empty() ? filas_marco.end() : filas_marco.find(d.marco);
-            const int ancho_padre = fila == filas_marco.end() ? std::numeric_limits<int>::max()
-                                                              : Lugar(*fila->second).width();
-            widget = Crear_control(d, ventana.control(i), contenedor(d.marco), ancho_padre, area);
+            widget = Crear_control(d, ventana.control(i), contenedor(d.marco), area);
         }
         if (widget == nullptr) continue;
         if (!d.nombre.empty()) widget->setObjectName(Texto(d.nombre));
@@ -177,6 +158,7 @@ void Construir_controles(comun::Ventana& ventana, Area_cliente& area) {
     std::stable_sort(creados.begin(), creados.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (auto& [widget, capa] : creados) widget->raise();
+    Ajustar_titulos(area);
 }
 
 }  // namespace app::interfaz

@@ -9,7 +9,7 @@ QFont Fuente_controles() {
     fuente.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     fuente.setStyleHint(QFont::SansSerif);
     fuente.setPixelSize(11);
-    fuente.setStretch(QFont::SemiCondensed);
+    fuente.setStretch(78);
     return fuente;
 }
 

@@ -5,8 +5,9 @@
 
 namespace app::interfaz {
 
-// Letra sin serifa de 11 px de alto: un campo de 285 twips (19 px) la muestra
-// entera con el marco del campo, y los títulos caben en los anchos de diseño.
+// Letra sin serifa de 11 px de alto y angostada al 78 %: un campo de 255 o
+// 285 twips (17 o 19 px) la muestra entera con su marco, y los títulos caben
+// en los anchos de diseño, pensados para una letra de pantalla angosta.
 QFont Fuente_controles();
 
 }  // namespace app::interfaz

@@ -118,6 +118,26 @@ TEST_F(Constructor, TextosTitulosYGlobosDeAyuda) {
     EXPECT_EQ(lt->pos(), QPoint(226, 155));
 }
 
+TEST_F(Constructor, UnTituloQueNoCabeCreceHastaElProximoControlOSeParteEnLineas) {
+    // A 10 px de la izquierda, con el campo de su fila en 90 px: 80 px libres.
+    QLabel* largo = etiqueta("Texto largo que no cabe");
+    ASSERT_NE(largo, nullptr);
+    ASSERT_GT(largo->sizeHint().width(), 80);
+    EXPECT_EQ(largo->pos(), QPoint(10, 220));
+    EXPECT_TRUE(largo->wordWrap());
+    EXPECT_EQ(largo->width(), 80);
+    EXPECT_GE(largo->height(), 2 * largo->fontMetrics().height());
+
+    QLabel* diametro = etiqueta("Diametro (m)");
+    EXPECT_FALSE(diametro->wordWrap());
+    EXPECT_EQ(diametro->width(), diametro->sizeHint().width());
+
+    // Dentro de un marco, ningún título pasa de su borde derecho.
+    for (QGroupBox* marco : area.findChildren<QGroupBox*>())
+        for (QWidget* hijo : marco->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_LE(hijo->geometry().right(), marco->width() - 1) << hijo->objectName().toStdString();
+}
+
 TEST_F(Constructor, LaLetraCabeEnLosCamposDe285Y255Twips) {
     for (const char* nombre : {"Ruido", "Diametro"}) {  // 19 y 17 px de alto
         QWidget* campo = widget(nombre);

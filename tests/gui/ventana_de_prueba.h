@@ -32,6 +32,11 @@ inline constexpr c::Declaracion Tabla_prueba[] = {
     c::figura("Sombra", c::Forma::Rectangulo, 1365, 765, 1695, 2445, 0xC0C0C0, c::Blanco, {}, true),
     c::figura("Burbuja", c::Forma::Circulo, 3315, 2205, 450, 465, c::Transparente, c::Negro),
     c::etiqueta("  LT", 3390, 2325, 0, 0),
+    // Un título que no cabe ni creciendo hasta el campo de su derecha, y otro
+    // que tocaría el borde de su marco.
+    c::etiqueta("Texto largo que no cabe", 150, 3300, 600, 225),
+    c::campo("Tapon", "", 1350, 3300, 495, 285),
+    c::etiqueta("unidad larga", 2250, 900, 300, 225, "Marco_tanque"),
     c::linea("Pared", 1350, 615, 1350, 3210),
     c::linea("Diagonal", 4065, 3195, 4350, 2880),
 };
