@@ -34,6 +34,7 @@ Superficie::Superficie(const Declaracion& declaracion, const Registro_dibujos* r
 void Superficie::Cls() {
     std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
     cambiada_ = {0, 0, ancho_px_, alto_px_};
+    ++borrados_;
     cambio();
     if (registro_ != nullptr && registro_->encendido()) {
         std::string linea(nombre());

@@ -42,6 +42,9 @@ public:
 
     // Región cambiada desde la última llamada a tomar_region_cambiada().
     Rectangulo_px tomar_region_cambiada();
+    // Cuántas veces se borró con Cls desde que existe: quien sigue una
+    // corrida (tendencia, indicadores) ve así que empezó otra.
+    std::uint64_t borrados() const { return borrados_; }
 
     static constexpr std::uint32_t primer_plano = Negro;
 
@@ -56,6 +59,7 @@ private:
     std::uint32_t fondo_;
     std::vector<std::uint32_t> pixeles_;
     Rectangulo_px cambiada_;
+    std::uint64_t borrados_ = 0;
 };
 
 }  // namespace comun
