@@ -1,0 +1,239 @@
+#include "app/nucleo/guion_ejecutor.h"
+
+#include <charconv>
+#include <ostream>
+#include <utility>
+
+#include "comun/controles.h"
+
+namespace app {
+namespace {
+
+std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+
+bool es_campo(const comun::Control& c) {
+    return c.clase() == comun::Clase_control::Campo ||
+           c.clase() == comun::Clase_control::Campo_multilinea;
+}
+
+}  // namespace
+
+Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida)
+    : anfitrion_(anfitrion), salida_(salida) {}
+
+Ejecutor_guion::~Ejecutor_guion() { anfitrion_.registro_dibujos().salida = nullptr; }
+
+bool Ejecutor_guion::fallar(std::string mensaje) {
+    error_ = std::move(mensaje);
+    return false;
+}
+
+bool Ejecutor_guion::ejecutar(std::string_view linea) {
+    Palabras_guion palabras(linea);
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: return true;  // línea en blanco o comentario
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra: break;
+    }
+    if (palabra_.entre_comillas) return fallar("se esperaba una orden, no un texto entre comillas");
+    const std::string_view orden = palabra_.suelta;
+    if (orden == "ventana") return orden_ventana(palabras);
+    if (orden == "escribir") return orden_escribir(palabras);
+    if (orden == "clic") return orden_clic(palabras);
+    if (orden == "esperar") return orden_esperar(palabras);
+    if (orden == "tic") return orden_tic(palabras);
+    if (orden == "mostrar") return orden_mostrar(palabras);
+    if (orden == "estado") return orden_estado(palabras);
+    if (orden == "dibujos") return orden_dibujos(palabras);
+    return fallar("orden desconocida: " + citar(orden));
+}
+
+// --- Argumentos ---------------------------------------------------------------
+
+bool Ejecutor_guion::leer_palabra(Palabras_guion& palabras, std::string_view que,
+                                  std::string_view& palabra) {
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: return fallar("falta " + std::string(que));
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra: break;
+    }
+    if (palabra_.entre_comillas)
+        return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
+    palabra = palabra_.suelta;
+    return true;
+}
+
+bool Ejecutor_guion::leer_texto(Palabras_guion& palabras, std::string& texto) {
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: return fallar("falta el texto entre comillas");
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra: break;
+    }
+    if (!palabra_.entre_comillas)
+        return fallar("el texto va entre comillas: " + citar(palabra_.suelta));
+    texto.swap(palabra_.texto);
+    return true;
+}
+
+bool Ejecutor_guion::leer_numero(Palabras_guion& palabras, std::string_view que,
+                                 std::int64_t& numero, bool& hay) {
+    hay = false;
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: return true;
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra: break;
+    }
+    if (palabra_.entre_comillas)
+        return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
+    if (!Leer_numero_guion(palabra_.suelta, numero))
+        return fallar("número no válido: " + citar(palabra_.suelta) +
+                      " (solo cifras decimales, hasta 9223372036854775807)");
+    hay = true;
+    return true;
+}
+
+bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: return true;
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra: break;
+    }
+    if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
+    return fallar("sobra un argumento: " + citar(palabra_.suelta));
+}
+
+bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
+    std::string_view nombre;
+    if (!leer_palabra(palabras, "el nombre del control", nombre)) return false;
+    comun::Ventana& ventana = anfitrion_.activa();
+    control = ventana.buscar(nombre);
+    if (control == nullptr)
+        return fallar(std::string(ventana.nombre()) + " no tiene el control " + citar(nombre));
+    return true;
+}
+
+// --- Órdenes ------------------------------------------------------------------
+// Cada orden lee la línea entera antes de actuar: una línea mal formada no
+// hace nada.
+
+bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
+    std::string_view nombre;
+    if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
+    if (!fin_de_linea(palabras)) return false;
+    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + citar(nombre));
+    return true;
+}
+
+bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
+    comun::Control* control = nullptr;
+    if (!leer_control(palabras, control)) return false;
+    if (!es_campo(*control))
+        return fallar(citar(control->nombre()) + " no es un campo de texto");
+    std::string texto;
+    if (!leer_texto(palabras, texto)) return false;
+    if (!fin_de_linea(palabras)) return false;
+    static_cast<comun::Campo*>(control)->fijar_texto(texto);
+    return true;
+}
+
+bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
+    comun::Control* control = nullptr;
+    if (!leer_control(palabras, control)) return false;
+    const comun::Clase_control clase = control->clase();
+    if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
+        return fallar(citar(control->nombre()) + " no es un botón ni una opción");
+    if (!fin_de_linea(palabras)) return false;
+    if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
+    else static_cast<comun::Opcion*>(control)->seleccionar();
+    return true;
+}
+
+bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
+    std::int64_t ms = 0;
+    bool hay = false;
+    if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
+    if (!hay) return fallar("falta el número de milisegundos");
+    if (!fin_de_linea(palabras)) return false;
+    comun::Reloj& reloj = anfitrion_.reloj();
+    const std::int64_t ahora = reloj.ahora();
+    const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
+    reloj.avanzar_hasta(hasta);
+    return true;
+}
+
+bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
+    comun::Control* control = nullptr;
+    if (!leer_control(palabras, control)) return false;
+    if (control->clase() != comun::Clase_control::Temporizador)
+        return fallar(citar(control->nombre()) + " no es un temporizador");
+    std::int64_t veces = 1;
+    bool hay = false;
+    if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
+    if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
+    if (!fin_de_linea(palabras)) return false;
+    // El calendario del temporizador no se toca: solo corre su manejador, las
+    // N veces aunque una de ellas lo detenga.
+    auto* temporizador = static_cast<comun::Temporizador*>(control);
+    if (!temporizador->al_vencer) return true;
+    for (std::int64_t i = 0; i < veces; ++i) temporizador->al_vencer();
+    return true;
+}
+
+bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
+    if (!fin_de_linea(palabras)) return false;
+    const comun::Ventana& ventana = anfitrion_.activa();
+    Agregar_controles(ventana, listado_.orden(ventana), salida_);
+    return true;
+}
+
+bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
+    if (!fin_de_linea(palabras)) return false;
+    Agregar_estado(anfitrion_.activa(), salida_);
+    return true;
+}
+
+bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
+    std::string_view valor;
+    if (!leer_palabra(palabras, "si o no", valor)) return false;
+    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
+    if (!fin_de_linea(palabras)) return false;
+    comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
+    if (valor == "si") {
+        registro.salida = [this](std::string_view linea) {
+            salida_.agregar(linea);
+            salida_.agregar('\n');
+        };
+    } else {
+        registro.salida = nullptr;
+    }
+    return true;
+}
+
+// --- Guion completo -----------------------------------------------------------
+
+int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
+                    std::ostream& errores) {
+    Salida_guion bufer(salida);
+    Ejecutor_guion ejecutor(anfitrion, bufer);
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    while (lineas.siguiente(linea)) {
+        if (ejecutor.ejecutar(linea)) continue;
+        // Lo impreso antes de la línea mala queda impreso, y antes que el error.
+        bufer.volcar();
+        char numero[24];
+        const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
+        std::string mensaje = "guion:";
+        mensaje.append(numero, r.ptr);
+        mensaje += ": ";
+        mensaje += ejecutor.error();
+        mensaje += '\n';
+        errores.write(mensaje.data(), std::streamsize(mensaje.size()));
+        errores.flush();
+        return 2;
+    }
+    bufer.volcar();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+// Ejecutor de las órdenes de un guion sobre un programa sin pantalla. Solo
+// conoce el modelo de ventana (tabla de controles, registro de estado, reloj y
+// eco de dibujos), nunca una ventana concreta.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/guion_salida.h"
+#include "comun/registro_dibujos.h"
+#include "comun/reloj.h"
+#include "comun/ventana.h"
+
+namespace app {
+
+// Lo que el guion necesita del programa que maneja.
+class Anfitrion_guion {
+public:
+    virtual ~Anfitrion_guion() = default;
+    // "ventana NOMBRE": la hace activa, cargándola antes si hace falta (su
+    // Activate corre si no era ya la activa); false si NOMBRE no es una ventana.
+    virtual bool activar(std::string_view nombre) = 0;
+    // La ventana activa; siempre hay una mientras corre el guion.
+    virtual comun::Ventana& activa() = 0;
+    virtual comun::Reloj& reloj() = 0;
+    // Eco de dibujos compartido por todas las ventanas.
+    virtual comun::Registro_dibujos& registro_dibujos() = 0;
+};
+
+// Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
+// el mayor intervalo (2147483647 ms) sin que un vencimiento desborde 2^63 − 1.
+inline constexpr std::int64_t Tiempo_guion_maximo = INT64_MAX - 2147483647;
+
+class Ejecutor_guion {
+public:
+    Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida);
+    // Apaga el eco de dibujos, que escribe en la salida de este ejecutor.
+    ~Ejecutor_guion();
+    Ejecutor_guion(const Ejecutor_guion&) = delete;
+    Ejecutor_guion& operator=(const Ejecutor_guion&) = delete;
+
+    // Ejecuta una línea (sin salto final). Una línea mal formada no hace nada:
+    // devuelve false y deja el motivo en error().
+    bool ejecutar(std::string_view linea);
+    const std::string& error() const { return error_; }
+
+private:
+    // Lectura de los argumentos; cada una deja el motivo en error_ si falla.
+    bool leer_palabra(Palabras_guion& palabras, std::string_view que, std::string_view& palabra);
+    bool leer_texto(Palabras_guion& palabras, std::string& texto);
+    bool leer_numero(Palabras_guion& palabras, std::string_view que, std::int64_t& numero,
+                     bool& hay);
+    bool fin_de_linea(Palabras_guion& palabras);
+    bool leer_control(Palabras_guion& palabras, comun::Control*& control);
+    bool fallar(std::string mensaje);
+
+    bool orden_ventana(Palabras_guion& palabras);
+    bool orden_escribir(Palabras_guion& palabras);
+    bool orden_clic(Palabras_guion& palabras);
+    bool orden_esperar(Palabras_guion& palabras);
+    bool orden_tic(Palabras_guion& palabras);
+    bool orden_mostrar(Palabras_guion& palabras);
+    bool orden_estado(Palabras_guion& palabras);
+    bool orden_dibujos(Palabras_guion& palabras);
+
+    Anfitrion_guion& anfitrion_;
+    Salida_guion& salida_;
+    Listado_controles listado_;
+    Palabra_guion palabra_;  // se reutiliza de línea en línea
+    std::string error_;
+};
+
+// Corre el guion línea a línea hasta el final (0) o hasta la primera línea mal
+// formada, que escribe "guion:N: motivo" en errores (2).
+int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
+                    std::ostream& errores);
+
+}  // namespace app
