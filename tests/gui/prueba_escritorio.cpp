@@ -15,6 +15,7 @@
 #include <QTest>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
@@ -157,20 +158,30 @@ TEST_F(De_escritorio, ElMenuCargaVentanaPHLaActivaYSusTemporizadoresCorren) {
 }
 
 TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) {
+    // La inicialización de Activate de las dos ventanas empieza borrando su
+    // gráfico: el eco de dibujos cuenta así cada Activate (el reloj de pared
+    // de la prueba está quieto, no corre ningún tic).
+    int activates = 0;
+    programa.registro_dibujos().salida = [&activates](std::string_view linea) {
+        if (linea.size() >= 4 && linea.substr(linea.size() - 4) == " Cls") ++activates;
+    };
     Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
     ASSERT_TRUE(activar(*nivel));
     EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(activates, 0);  // la primera ya corrió al arrancar el programa
 
     escritorio.ir_a(Cual::PH);
     Ventana_principal* ph = escritorio.ventana(Cual::PH);
     ASSERT_TRUE(QTest::qWaitForWindowActive(ph));
     EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(activates, 1);
 
     ASSERT_TRUE(activar(*nivel));  // el usuario vuelve a la ventana de nivel
     EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(activates, 2);
 
     // Un diálogo del programa sobre la ventana de nivel: al cerrarlo, la
-    // ventana vuelve a estar activa pero la activa del programa no cambió.
+    // ventana vuelve a estar activa pero no corre Activate.
     QDialog dialogo(nivel);
     dialogo.show();
     ASSERT_TRUE(activar(dialogo));
@@ -178,9 +189,12 @@ TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) 
     dialogo.close();
     ASSERT_TRUE(activar(*nivel));
     EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(activates, 2);
 
     ASSERT_TRUE(activar(*ph));
     EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(activates, 3);
+    programa.registro_dibujos().salida = nullptr;
 }
 
 TEST_F(De_escritorio, CerrarVentanaPHLaDescargaYElMenuLaCargaDeNuevo) {
