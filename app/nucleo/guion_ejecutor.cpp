@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -45,6 +46,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "mostrar") return orden_mostrar(palabras);
     if (orden == "estado") return orden_estado(palabras);
     if (orden == "dibujos") return orden_dibujos(palabras);
+    if (orden == "indicadores") return orden_indicadores(palabras);
     return fallar("orden desconocida: " + citar(orden));
 }
 
@@ -206,6 +208,13 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     } else {
         registro.salida = nullptr;
     }
+    return true;
+}
+
+bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
+    if (!fin_de_linea(palabras)) return false;
+    if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
+        Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
 }
 

@@ -16,6 +16,8 @@
 
 namespace app {
 
+class Indicadores_lazo;
+
 // Lo que el guion necesita del programa que maneja.
 class Anfitrion_guion {
 public:
@@ -28,6 +30,8 @@ public:
     virtual comun::Reloj& reloj() = 0;
     // Eco de dibujos compartido por todas las ventanas.
     virtual comun::Registro_dibujos& registro_dibujos() = 0;
+    // Indicadores del lazo de la ventana activa, o nullptr si no los lleva.
+    virtual const Indicadores_lazo* indicadores() { return nullptr; }
 };
 
 // Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
@@ -65,6 +69,7 @@ private:
     bool orden_mostrar(Palabras_guion& palabras);
     bool orden_estado(Palabras_guion& palabras);
     bool orden_dibujos(Palabras_guion& palabras);
+    bool orden_indicadores(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;

@@ -1,0 +1,63 @@
+// Indicadores del desempeño de un lazo a lo largo de una corrida (integrales
+// del error, recorrido e inversiones de la válvula). Se calculan con lo que
+// cada tic de proceso ya dejó en los campos y en el registro de estado, tras
+// el tic: solo leen, nunca escriben un campo, el registro ni el generador,
+// así que la simulación es la misma con ellos o sin ellos.
+//
+// Una corrida empieza con cada borrado del gráfico de tendencia de la ventana
+// (su activación, RESET y, en la de pH, Cls): los indicadores cuentan lo que
+// muestra el gráfico.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "comun/superficie.h"
+#include "comun/ventana.h"
+
+namespace app {
+
+// Tiempo simulado de cada tic de proceso, s: el ancho de los rectángulos.
+inline constexpr double Paso_tic_s = 1.0;
+
+struct Valor_indicador {
+    std::string_view nombre;       // nombre en la salida del guion, p. ej. "IAE"
+    double valor;
+    std::string_view unidad;       // para mostrar, p. ej. "% · s"
+    std::string_view descripcion;  // para mostrar, en una línea
+};
+
+class Indicadores_lazo {
+public:
+    virtual ~Indicadores_lazo() = default;
+    Indicadores_lazo(const Indicadores_lazo&) = delete;
+    Indicadores_lazo& operator=(const Indicadores_lazo&) = delete;
+
+    // Tras cada tic de proceso de la ventana: suma la muestra del tic, antes
+    // empezando una corrida nueva si el gráfico se borró desde la anterior.
+    void tras_tic_proceso();
+    // Los indicadores de la corrida en curso, en el orden en que se muestran;
+    // todos en 0 si el gráfico se borró después de la última muestra.
+    std::vector<Valor_indicador> valores() const;
+
+protected:
+    explicit Indicadores_lazo(const comun::Superficie& grafico);
+
+private:
+    // Vuelve a 0 los acumulados (la válvula guarda su última posición).
+    virtual void reiniciar() = 0;
+    // Lee los campos y el estado del tic que acaba de correr.
+    virtual void muestrear() = 0;
+    virtual std::vector<Valor_indicador> listar() const = 0;
+
+    const comun::Superficie& grafico_;
+    std::uint64_t borrados_vistos_;
+};
+
+// Los indicadores de una ventana del simulador (nivel o pH); nullptr si es
+// de otra clase. La ventana debe vivir más que ellos.
+std::unique_ptr<Indicadores_lazo> Crear_indicadores(comun::Ventana& ventana);
+
+}  // namespace app
