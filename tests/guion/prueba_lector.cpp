@@ -67,6 +67,8 @@ struct Caso_palabras {
     std::vector<std::string> esperado;
 };
 
+void PrintTo(const Caso_palabras& c, std::ostream* os) { *os << testing::PrintToString(c.linea); }
+
 class Palabras : public testing::TestWithParam<Caso_palabras> {};
 
 TEST_P(Palabras, SeLeenComoSeEspera) {
