@@ -204,7 +204,7 @@ constexpr comun::Declaracion tabla[] = {
     campo("TD_control_esclavo", "0.00", 1080, 960, 495, 285, "Frame4",
           "Tiempo derivativo del esclavo, en min; actúa sobre el cambio del error. "
           "0 lo anula."),
-    etiqueta("Set point", 120, 1350, 915, 225, "Frame4"),
+    etiqueta("Set point", 120, 1335, 915, 210, "Frame4"),
     campo("SP_flujo_en_esclavo", "0.015", 1080, 1320, 495, 285, "Frame4",
           "Consigna de caudal de neutralizante, en l/s. En Manual copia la medición; "
           "en Automatico la teclea el usuario; en Cascada la escribe el maestro."),
