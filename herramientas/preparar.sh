@@ -8,10 +8,11 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
-# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio.
+# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
+# zlib comprime el PNG del gráfico.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file desktop-file-utils appstream

@@ -1,5 +1,7 @@
 #include "app/nucleo/programa.h"
 
+#include "app/nucleo/tendencia_ventanas.h"
+
 namespace app {
 
 Programa::Programa() { activar(Cual::Nivel); }
@@ -25,6 +27,7 @@ comun::Ventana& Programa::cargar(Cual cual) {
         ph_ = std::make_unique<ph::Ventana_pH>(reloj_, generador_, &registro_);
         nueva = ph_.get();
     }
+    enganchar_tendencia(cual);
     if (al_cargar) al_cargar(cual, *nueva);
     return *nueva;
 }
@@ -43,8 +46,37 @@ void Programa::cerrar(Cual cual) {
     if (v == nullptr) return;
     if (al_cerrar) al_cerrar(cual, *v);
     if (activa_ == v) activa_ = nullptr;
-    if (cual == Cual::Nivel) nivel_.reset();
-    else ph_.reset();
+    if (cual == Cual::Nivel) {
+        nivel_.reset();
+        tendencia_nivel_.reset();
+    } else {
+        ph_.reset();
+        tendencia_ph_.reset();
+    }
+}
+
+const Tendencia* Programa::tendencia(Cual cual) const {
+    return cual == Cual::Nivel ? tendencia_nivel_.get() : tendencia_ph_.get();
+}
+
+void Programa::enganchar_tendencia(Cual cual) {
+    // El tic de proceso (Timer2 en nivel, Timer1 en pH) corre su manejador de
+    // siempre y después se anota lo que quedó en los campos.
+    comun::Temporizador* proceso = nullptr;
+    Tendencia* tendencia = nullptr;
+    if (cual == Cual::Nivel) {
+        tendencia_nivel_ = Tendencia_de(*nivel_);
+        tendencia = tendencia_nivel_.get();
+        proceso = &nivel_->temporizador("Timer2");
+    } else {
+        tendencia_ph_ = Tendencia_de(*ph_);
+        tendencia = tendencia_ph_.get();
+        proceso = &ph_->temporizador("Timer1");
+    }
+    proceso->al_vencer = [manejador = std::move(proceso->al_vencer), tendencia] {
+        if (manejador) manejador();
+        tendencia->anotar();
+    };
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/nucleo/tendencia.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
@@ -46,17 +47,26 @@ public:
     comun::Ventana* activa() { return activa_; }
     Cual cual(const comun::Ventana& v) const;
 
+    // Lo que trazó el gráfico de la ventana desde que se borró por última vez
+    // (una fila por tic de proceso), o nullptr si no está cargada.
+    const Tendencia* tendencia(Cual cual) const;
+
     // Avisa de cada ventana recién cargada (la interfaz construye sus widgets).
     std::function<void(Cual, comun::Ventana&)> al_cargar;
     // Avisa justo antes de descargar una ventana.
     std::function<void(Cual, comun::Ventana&)> al_cerrar;
 
 private:
+    // Tras cada tic de proceso de la ventana recién cargada se anota una fila.
+    void enganchar_tendencia(Cual cual);
+
     comun::Generador generador_;
     comun::Reloj reloj_;
     comun::Registro_dibujos registro_;
     std::unique_ptr<nivel::Ventana_nivel> nivel_;
     std::unique_ptr<ph::Ventana_pH> ph_;
+    std::unique_ptr<Tendencia> tendencia_nivel_;
+    std::unique_ptr<Tendencia> tendencia_ph_;
     comun::Ventana* activa_ = nullptr;
 };
 

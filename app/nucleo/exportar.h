@@ -1,0 +1,18 @@
+// Exportar lo que muestra el gráfico de una ventana: su tendencia como CSV y
+// la trama dibujada como PNG. Ni una cosa ni la otra cambia nada de la ventana.
+#pragma once
+
+#include <string>
+
+#include "app/nucleo/programa.h"
+
+namespace app {
+
+// CSV de la tendencia de la ventana (cargada) en ruta; false con el motivo.
+bool Exportar_tendencia(Programa& programa, Cual cual, const std::string& ruta,
+                        std::string& error);
+
+// PNG del gráfico de la ventana (cargada) tal como está dibujado, en ruta.
+bool Guardar_grafico(Programa& programa, Cual cual, const std::string& ruta, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+// Codificador PNG mínimo para la trama de una superficie de dibujo: color
+// verdadero de 8 bits por canal, sin transparencia, sin entrelazado, con los
+// datos comprimidos por zlib. No necesita ninguna biblioteca gráfica.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "comun/superficie.h"
+
+namespace app {
+
+// Bytes del PNG de la trama tal como está dibujada (píxeles 0x00BBGGRR);
+// false con el motivo en error si la trama está vacía o zlib falla.
+bool Codificar_png(const comun::Superficie& superficie, std::string& png, std::string& error);
+
+// Lo mismo para una trama cualquiera de ancho × alto píxeles, fila a fila.
+bool Codificar_png(int ancho, int alto, const std::uint32_t* pixeles, std::string& png,
+                   std::string& error);
+
+}  // namespace app

@@ -1,0 +1,376 @@
+#include "app/nucleo/practica.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "app/nucleo/escritura_atomica.h"
+#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/practica_ventanas.h"
+#include "comun/controles.h"
+
+namespace app {
+namespace {
+
+using Clase = comun::Clase_control;
+
+bool es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
+
+// Largo de la secuencia UTF-8 bien formada que empieza en s[i], o 0. Las
+// mismas reglas que Unicode: sin formas largas, sin sustitutos, hasta U+10FFFF.
+std::size_t largo_utf8(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned c = b(i);
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned minimo, maximo;  // límites del segundo byte
+    if (c >= 0xC2 && c <= 0xDF) n = 2, minimo = 0x80, maximo = 0xBF;
+    else if (c == 0xE0) n = 3, minimo = 0xA0, maximo = 0xBF;
+    else if (c == 0xED) n = 3, minimo = 0x80, maximo = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF) n = 3, minimo = 0x80, maximo = 0xBF;
+    else if (c == 0xF0) n = 4, minimo = 0x90, maximo = 0xBF;
+    else if (c >= 0xF1 && c <= 0xF3) n = 4, minimo = 0x80, maximo = 0xBF;
+    else if (c == 0xF4) n = 4, minimo = 0x80, maximo = 0x8F;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    if (b(i + 1) < minimo || b(i + 1) > maximo) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// true si la línea es texto: UTF-8 sin caracteres de control salvo el
+// tabulador. Si no, deja en malo la posición del primer byte que sobra.
+bool es_texto(std::string_view linea, std::size_t& malo) {
+    for (std::size_t i = 0; i < linea.size();) {
+        const auto c = static_cast<unsigned char>(linea[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            malo = i;
+            return false;
+        }
+        const std::size_t n = largo_utf8(linea, i);
+        if (n == 0) {
+            malo = i;
+            return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// El texto entre comillas con los escapes del lenguaje de guiones.
+void agregar_entre_comillas(std::string& linea, std::string_view texto) {
+    linea += '"';
+    for (char c : texto) {
+        switch (c) {
+            case '"': linea += "\\\""; break;
+            case '\\': linea += "\\\\"; break;
+            case '\n': linea += "\\n"; break;
+            case '\r': linea += "\\r"; break;
+            case '\t': linea += "\\t"; break;
+            default: linea += c; break;
+        }
+    }
+    linea += '"';
+}
+
+std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+
+// Lectura de una línea: cada paso deja el motivo en motivo si falla.
+class Lector_linea {
+public:
+    explicit Lector_linea(std::string_view linea) : palabras_(linea) {}
+
+    // Siguiente palabra suelta (no un texto entre comillas).
+    bool palabra(std::string_view que, std::string_view& palabra) {
+        if (!siguiente("falta " + std::string(que))) return false;
+        if (actual_.entre_comillas)
+            return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
+        palabra = actual_.suelta;
+        return true;
+    }
+    // Siguiente texto entre comillas, ya sin escapes.
+    bool texto(std::string& texto) {
+        if (!siguiente("falta el texto entre comillas")) return false;
+        if (!actual_.entre_comillas)
+            return fallar("el texto va entre comillas: " + citar(actual_.suelta));
+        texto.swap(actual_.texto);
+        return true;
+    }
+    // Nada más en la línea (un comentario sí).
+    bool fin() {
+        switch (palabras_.siguiente(actual_)) {
+            case Lectura::Fin: return true;
+            case Lectura::Error: return fallar(palabras_.error());
+            case Lectura::Palabra: break;
+        }
+        if (actual_.entre_comillas) return fallar("sobra un texto entre comillas");
+        return fallar("sobra un argumento: " + citar(actual_.suelta));
+    }
+    // La primera palabra; false en una línea en blanco o de comentario.
+    Lectura primera() {
+        const Lectura l = palabras_.siguiente(actual_);
+        if (l == Lectura::Error) motivo = palabras_.error();
+        return l;
+    }
+    const Palabra_guion& actual() const { return actual_; }
+
+    std::string motivo;
+
+private:
+    bool siguiente(std::string faltante) {
+        switch (palabras_.siguiente(actual_)) {
+            case Lectura::Fin: return fallar(std::move(faltante));
+            case Lectura::Error: return fallar(palabras_.error());
+            case Lectura::Palabra: return true;
+        }
+        return false;
+    }
+    bool fallar(std::string m) {
+        motivo = std::move(m);
+        return false;
+    }
+
+    Palabras_guion palabras_;
+    Palabra_guion actual_;
+};
+
+// Órdenes del guion que una práctica no admite, para decirlo con claridad.
+bool es_otra_orden_del_guion(std::string_view orden) {
+    for (std::string_view o : {"esperar", "tic", "mostrar", "estado", "dibujos", "exportar",
+                               "grafico"})
+        if (o == orden) return true;
+    return false;
+}
+
+std::string nombre_ventana(Cual cual) { return cual == Cual::Nivel ? "Ventana_nivel" : "Ventana_pH"; }
+
+// Valida una línea no vacía y la deja en orden; false con el motivo.
+bool leer_orden(Lector_linea& lector, const Cual*& activa, Cual& ventana_leida,
+                Orden_practica& orden) {
+    if (lector.actual().entre_comillas) {
+        lector.motivo = "se esperaba una orden, no un texto entre comillas";
+        return false;
+    }
+    const std::string_view palabra = lector.actual().suelta;
+    if (palabra == "ventana") {
+        std::string_view nombre;
+        if (!lector.palabra("el nombre de la ventana", nombre) || !lector.fin()) return false;
+        if (!Ventana_de_nombre(nombre, ventana_leida)) {
+            lector.motivo = "ventana desconocida: " + citar(nombre);
+            return false;
+        }
+        activa = &ventana_leida;
+        orden.tipo = Orden_practica::Tipo::Ventana;
+        orden.ventana = ventana_leida;
+        return true;
+    }
+    const bool escribir = palabra == "escribir";
+    if (!escribir && palabra != "clic") {
+        lector.motivo = es_otra_orden_del_guion(palabra)
+                            ? "una práctica solo lleva las órdenes ventana, escribir y clic, no " +
+                                  citar(palabra)
+                            : "orden desconocida: " + citar(palabra);
+        return false;
+    }
+    std::string_view control;
+    if (!lector.palabra("el nombre del control", control)) return false;
+    if (activa == nullptr) {
+        lector.motivo = "falta una línea ventana antes: no hay ninguna ventana activa";
+        return false;
+    }
+    const comun::Declaracion* d = Buscar_en_tabla(*activa, control);
+    if (d == nullptr) {
+        lector.motivo = nombre_ventana(*activa) + " no tiene el control " + citar(control);
+        return false;
+    }
+    orden.ventana = *activa;
+    orden.control.assign(control);
+    if (escribir) {
+        if (!es_campo(d->clase)) {
+            lector.motivo = citar(control) + " no es un campo de texto";
+            return false;
+        }
+        if (!lector.texto(orden.texto) || !lector.fin()) return false;
+        orden.tipo = Orden_practica::Tipo::Escribir;
+        return true;
+    }
+    if (d->clase == Clase::Boton) {
+        lector.motivo = citar(control) + " es un botón: una práctica no pulsa botones";
+        return false;
+    }
+    if (d->clase != Clase::Opcion) {
+        lector.motivo = citar(control) + " no es una opción";
+        return false;
+    }
+    if (!lector.fin()) return false;
+    orden.tipo = Orden_practica::Tipo::Clic;
+    return true;
+}
+
+// Lee el archivo entero si cabe en los topes; si no, el error nombra la línea
+// en que se pasan, sin leer más allá.
+bool leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
+    std::FILE* archivo = std::fopen(ruta.c_str(), "rb");
+    if (archivo == nullptr) {
+        error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
+        return false;
+    }
+    std::size_t linea = 1, largo_linea = 0;
+    char trozo[1 << 16];
+    bool bien = true;
+    for (;;) {
+        const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
+        for (std::size_t i = 0; i < leidos && bien; ++i) {
+            if (trozo[i] == '\n') {
+                ++linea;
+                largo_linea = 0;
+            } else if (++largo_linea > Largo_linea_practica_maximo) {
+                error = {linea, "la línea pasa de 1 MiB: no es una práctica"};
+                bien = false;
+            } else if (contenido.size() + i >= Largo_practica_maximo) {
+                error = {linea, "el archivo pasa de 16 MiB: no es una práctica"};
+                bien = false;
+            }
+        }
+        if (!bien) break;
+        contenido.append(trozo, leidos);
+        if (leidos < sizeof trozo) {
+            if (std::ferror(archivo)) {
+                error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
+                bien = false;
+            }
+            break;
+        }
+    }
+    std::fclose(archivo);
+    return bien;
+}
+
+}  // namespace
+
+std::string Error_practica::texto() const {
+    if (linea == 0) return motivo;
+    char cifras[24];
+    const auto r = std::to_chars(cifras, cifras + sizeof cifras, linea);
+    return "línea " + std::string(cifras, r.ptr) + ": " + motivo;
+}
+
+bool Texto_practica(Programa& programa, std::string& texto, std::string& error) {
+    texto.clear();
+    comun::Ventana* activa = programa.activa();
+    // Las ventanas que no son la activa primero, en su orden de carga.
+    std::vector<Cual> orden;
+    for (Cual c : Ventanas_practica)
+        if (programa.ventana(c) != nullptr && programa.ventana(c) != activa) orden.push_back(c);
+    if (activa != nullptr) orden.push_back(programa.cual(*activa));
+
+    std::string linea;
+    for (Cual cual : orden) {
+        comun::Ventana& v = *programa.ventana(cual);
+        texto += "ventana ";
+        texto += Nombre_en_guion(cual);
+        texto += '\n';
+        for (std::size_t i = 0; i < v.tabla().size(); ++i) {
+            const comun::Control& c = v.control(i);
+            linea.clear();
+            if (es_campo(c.clase()) && Es_campo_de_entrada(cual, c.nombre())) {
+                linea = "escribir ";
+                linea += c.nombre();
+                linea += ' ';
+                agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
+            } else if (c.clase() == Clase::Opcion && static_cast<const comun::Opcion&>(c).activa()) {
+                linea = "clic ";
+                linea += c.nombre();
+            } else {
+                continue;
+            }
+            // Lo que se guarda tiene que poder abrirse.
+            std::size_t malo = 0;
+            if (linea.size() > Largo_linea_practica_maximo || !es_texto(linea, malo)) {
+                error = "el campo " + std::string(c.nombre()) + " de " +
+                        std::string(v.nombre()) +
+                        " tiene un texto que no se puede guardar (más de 1 MiB o bytes que no "
+                        "son texto UTF-8)";
+                texto.clear();
+                return false;
+            }
+            texto += linea;
+            texto += '\n';
+        }
+    }
+    return true;
+}
+
+bool Leer_practica(std::string_view contenido, const Cual* activa,
+                   std::vector<Orden_practica>& ordenes, Error_practica& error) {
+    ordenes.clear();
+    if (contenido.size() > Largo_practica_maximo) {
+        error = {0, "el archivo pasa de 16 MiB: no es una práctica"};
+        return false;
+    }
+    Cual inicial = activa != nullptr ? *activa : Cual::Nivel;
+    const Cual* actual = activa != nullptr ? &inicial : nullptr;
+    Cual ventana_leida = inicial;
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    while (lineas.siguiente(linea)) {
+        const auto fallar = [&](std::string motivo) {
+            error = {lineas.numero(), std::move(motivo)};
+            ordenes.clear();
+            return false;
+        };
+        if (linea.size() > Largo_linea_practica_maximo)
+            return fallar("la línea pasa de 1 MiB: no es una práctica");
+        std::size_t malo = 0;
+        if (!es_texto(linea, malo))
+            return fallar("la línea tiene bytes que no son texto: " +
+                          citar(linea.substr(malo, 4)));
+        Lector_linea lector(linea);
+        const Lectura primera = lector.primera();
+        if (primera == Lectura::Fin) continue;  // en blanco o comentario
+        if (primera == Lectura::Error) return fallar(lector.motivo);
+        Orden_practica orden;
+        if (!leer_orden(lector, actual, ventana_leida, orden)) return fallar(lector.motivo);
+        ordenes.push_back(std::move(orden));
+    }
+    return true;
+}
+
+void Aplicar_practica(Programa& programa, const std::vector<Orden_practica>& ordenes) {
+    for (const Orden_practica& o : ordenes) {
+        switch (o.tipo) {
+            case Orden_practica::Tipo::Ventana: programa.activar(o.ventana); break;
+            case Orden_practica::Tipo::Escribir:
+                programa.ventana(o.ventana)->campo(o.control).fijar_texto(o.texto);
+                break;
+            case Orden_practica::Tipo::Clic:
+                programa.ventana(o.ventana)->opcion(o.control).seleccionar();
+                break;
+        }
+    }
+}
+
+bool Guardar_practica(Programa& programa, const std::string& ruta, std::string& error) {
+    std::string texto;
+    if (!Texto_practica(programa, texto, error)) return false;
+    return Escribir_archivo_entero(ruta, texto, error);
+}
+
+bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error) {
+    std::string contenido;
+    if (!leer_archivo(ruta, contenido, error)) return false;
+    std::vector<Orden_practica> ordenes;
+    Cual activa = Cual::Nivel;
+    const Cual* hay_activa = nullptr;
+    if (programa.activa() != nullptr) {
+        activa = programa.cual(*programa.activa());
+        hay_activa = &activa;
+    }
+    if (!Leer_practica(contenido, hay_activa, ordenes, error)) return false;
+    Aplicar_practica(programa, ordenes);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+// Tendencia de una ventana: los valores que traza su gráfico, una fila por
+// tic de proceso desde la última vez que el gráfico se borró (activación,
+// RESET o Cls). Es lo que se exporta como CSV. La memoria está acotada: pasado
+// el tope se descartan las filas más viejas, como un gráfico que se desplaza.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "comun/controles.h"
+#include "comun/numero.h"
+#include "comun/superficie.h"
+
+namespace app {
+
+// Una columna: su cabecera (nombre y unidad) y de dónde sale el valor, el
+// número de un campo o un número del registro de estado.
+struct Columna_tendencia {
+    std::string_view cabecera;
+    const comun::Campo* campo = nullptr;
+    const comun::Numero* numero = nullptr;
+};
+
+class Tendencia {
+public:
+    // 100000 filas: más de tres corridas de pH de 30000 s; con siete columnas
+    // de doble precisión son 5,6 MB como mucho.
+    static constexpr std::size_t Tope_filas = 100000;
+
+    // Las columnas y el gráfico deben vivir tanto como la tendencia.
+    Tendencia(std::vector<Columna_tendencia> columnas, const comun::Superficie& grafico,
+              std::size_t tope_filas = Tope_filas);
+
+    // Tras cada tic de proceso: una fila con los valores actuales. Si el
+    // gráfico se borró desde la fila anterior, la tendencia empieza de nuevo.
+    void anotar();
+
+    // Filas vigentes: ninguna si el gráfico se borró después de la última.
+    std::size_t filas() const { return vigente() ? filas_ : 0; }
+    std::size_t columnas() const { return columnas_.size(); }
+    const Columna_tendencia& columna(std::size_t c) const { return columnas_[c]; }
+    // Valor de la fila f (0 = la más vieja) en la columna c; NaN si el campo
+    // estaba en blanco.
+    double valor(std::size_t f, std::size_t c) const;
+    std::size_t tope_filas() const { return tope_; }
+
+private:
+    bool vigente() const { return grafico_.borrados() == borrados_; }
+
+    std::vector<Columna_tendencia> columnas_;
+    const comun::Superficie& grafico_;
+    std::size_t tope_;
+    std::uint64_t borrados_;      // borrados del gráfico cuando empezó esta tendencia
+    std::vector<double> valores_;  // anillo de filas, columna a columna dentro de cada fila
+    std::size_t primera_ = 0;      // fila más vieja dentro del anillo
+    std::size_t filas_ = 0;
+};
+
+}  // namespace app
