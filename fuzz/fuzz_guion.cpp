@@ -10,22 +10,43 @@
 
 namespace {
 
-// Un "esperar" o un "tic" enormes son corridas legítimas pero largas: el
-// fuzzer se queda con las que caben en un presupuesto de tiempo simulado.
+// Un "esperar" o un "tic" grandes son corridas legítimas pero largas (con
+// un intervalo de 1 ms, mil tics por segundo simulado y por temporizador):
+// el fuzzer se queda con las que caben en un presupuesto. Se suman los
+// números de las órdenes, fuera de los textos entre comillas y de los
+// comentarios; un texto no cuesta tiempo de corrida.
 bool corrida_acotada(std::string_view texto) {
-    unsigned long long numero = 0;
+    constexpr unsigned long long presupuesto = 5000;  // ms de "esperar" más tics de "tic"
+    unsigned long long suma = 0, numero = 0;
     int cifras = 0;
-    for (char c : texto) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
+    bool entre_comillas = false, en_comentario = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '\n') {
+            entre_comillas = en_comentario = false;
+        } else if (entre_comillas) {
+            // El carácter escapado no cierra el texto (un salto de línea sí).
+            if (c == '\\' && i + 1 < texto.size() && texto[i + 1] != '\n') ++i;
+            else if (c == '"') entre_comillas = false;
+            continue;
+        } else if (en_comentario) {
+            continue;
+        } else if (c == '"') {
+            entre_comillas = true;
+        } else if (c == '#') {
+            en_comentario = true;
+        }
+        if (!entre_comillas && !en_comentario && std::isdigit(static_cast<unsigned char>(c))) {
             if (++cifras > 7) return false;
             numero = numero * 10 + unsigned(c - '0');
-            if (numero > 200000) return false;
-        } else {
-            numero = 0;
-            cifras = 0;
+            continue;
         }
+        suma += numero;
+        if (suma > presupuesto) return false;
+        numero = 0;
+        cifras = 0;
     }
-    return true;
+    return suma + numero <= presupuesto;
 }
 
 }  // namespace
