@@ -1,6 +1,7 @@
 // Textos de todos los campos y números del registro en seis momentos de la
-// corrida de escenario_test.cpp, obtenidos con un modelo aparte de la planta
-// (otro programa, con su propio Mersenne Twister), no con este simulador.
+// corrida de escenario_test.cpp, calculados con el modelo aparte de
+// calculo/modelo.py (python3 calculo/generar_escenario.py), no con este
+// simulador.
 #pragma once
 
 #include <map>
