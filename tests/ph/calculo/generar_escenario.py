@@ -3,7 +3,10 @@
 # los intervalos y los sorteos en cada uno de sus seis momentos.
 #     python3 generar_escenario.py
 import os
-from modelo import MT, Ventana, leer
+import sys
+
+sys.dont_write_bytecode = True  # sin __pycache__ junto a las pruebas
+from modelo import MT, Ventana, leer  # noqa: E402
 
 
 class Simulacion:
