@@ -34,6 +34,7 @@ Superficie::Superficie(const Declaracion& declaracion, const Registro_dibujos* r
 void Superficie::Cls() {
     std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
     cambiada_ = {0, 0, ancho_px_, alto_px_};
+    lineas_intactas_.clear();
     ++borrados_;
     cambio();
     if (registro_ != nullptr && registro_->encendido()) {
@@ -73,6 +74,7 @@ bool Superficie::pintar(int px, int py, std::uint32_t color) {
     if (px < 0 || py < 0 || px >= ancho_px_ || py >= alto_px_) return false;
     std::uint32_t& destino = pixeles_[std::size_t(py) * std::size_t(ancho_px_) + std::size_t(px)];
     if (destino == color) return false;
+    if (destino == primer_plano && !lineas_intactas_.empty()) olvidar_lineas_por(px, py);
     destino = color;
     cambiada_.unir(px, py);
     return true;
@@ -133,6 +135,13 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
     int xa, ya, xb, yb;
     extremo(t0, borde0, xa, ya);
     extremo(t1, borde1, xb, yb);
+    // Una recta horizontal o vertical que ya está entera en la trama no se
+    // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
+    const bool recta_de_eje = xa == xb || ya == yb;
+    const Tramo tramo{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+    if (recta_de_eje && std::find(lineas_intactas_.begin(), lineas_intactas_.end(), tramo) !=
+                            lineas_intactas_.end())
+        return;
     // Bresenham entre los extremos recortados.
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
@@ -146,6 +155,14 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
         if (e2 <= ddx) error += ddx, ya += sy;
     }
     if (pinto) cambio();
+    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas)
+        lineas_intactas_.push_back(tramo);
+}
+
+void Superficie::olvidar_lineas_por(int px, int py) {
+    std::erase_if(lineas_intactas_, [px, py](const Tramo& t) {
+        return px >= t.x0 && px <= t.x1 && py >= t.y0 && py <= t.y1;
+    });
 }
 
 Rectangulo_px Superficie::tomar_region_cambiada() {

@@ -59,6 +59,16 @@ private:
     std::uint32_t fondo_;
     std::vector<std::uint32_t> pixeles_;
     Rectangulo_px cambiada_;
+
+    // Rectas horizontales o verticales dibujadas en primer plano cuyos píxeles
+    // no cambió nada desde entonces (extremos en píxeles, inclusive).
+    struct Tramo {
+        int x0, y0, x1, y1;
+        bool operator==(const Tramo&) const = default;
+    };
+    static constexpr std::size_t max_lineas_intactas = 64;
+    void olvidar_lineas_por(int px, int py);
+    std::vector<Tramo> lineas_intactas_;
     std::uint64_t borrados_ = 0;
 };
 

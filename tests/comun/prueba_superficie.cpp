@@ -212,6 +212,26 @@ TEST_F(Dibujo, RectaHorizontalPintaUnaFilaEntera) {
     EXPECT_EQ(Pintados(t), esperado);
 }
 
+// La rejilla se repinta en cada tic: un punto de color sobre una recta de la
+// rejilla queda tapado al repintarla, uno fuera de ella sigue a la vista, y
+// tras Cls la recta vuelve a pintarse entera.
+TEST_F(Dibujo, RepintarUnaRectaTapaLoQueCayoSobreElla) {
+    t.Line(263, 0, 263, 1215);
+    t.Line(0, 606, 8775, 606);
+    t.PSet(263, 300, comun::Rojo);   // sobre la vertical: píxel (17, 20)
+    t.PSet(4000, 606, comun::Azul);  // sobre la horizontal: píxel (266, 40)
+    t.PSet(4000, 300, comun::Rojo);  // fuera de las dos
+    t.PSet(263, 900);                // negro sobre la vertical: nada que tapar
+    t.Line(263, 0, 263, 1215);
+    t.Line(0, 606, 8775, 606);
+    EXPECT_EQ(t.pixel(17, 20), comun::Negro);
+    EXPECT_EQ(t.pixel(266, 40), comun::Negro);
+    EXPECT_EQ(t.pixel(266, 20), comun::Rojo);
+    t.Cls();
+    t.Line(263, 0, 263, 1215);
+    for (int y = 0; y < 81; ++y) EXPECT_EQ(t.pixel(17, y), comun::Negro) << y;
+}
+
 TEST_F(Dibujo, RectaEnParteFueraSeRecorta) {
     t.Line(263, -5000, 263, 300);  // hasta la fila 300 / 15 = 20 inclusive
     std::set<Pixel> esperado;
