@@ -32,6 +32,12 @@ QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), qsizetype(texto.size()));
 }
 
+// Globo de ayuda: como texto con formato, Qt lo parte en varias líneas en
+// lugar de mostrar una sola línea que cruza la pantalla.
+QString Globo_ayuda(std::string_view ayuda) {
+    return QStringLiteral("<p>") + Texto(ayuda).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QRect Lugar(const Declaracion& d) { return Rectangulo_pixeles(d.x, d.y, d.ancho, d.alto); }
 
 // Orden de apilado dentro de cada contenedor, de abajo arriba: el dibujo del
@@ -151,7 +157,7 @@ void Construir_controles(comun::Ventana& ventana, Area_cliente& area) {
         }
         if (widget == nullptr) continue;
         if (!d.nombre.empty()) widget->setObjectName(Texto(d.nombre));
-        if (!d.ayuda.empty()) widget->setToolTip(Texto(d.ayuda));
+        if (!d.ayuda.empty()) widget->setToolTip(Globo_ayuda(d.ayuda));
         creados.emplace_back(widget, Capa_de(d.clase));
     }
 

@@ -38,9 +38,13 @@ void Ventana_principal::traer_al_frente() {
 void Ventana_principal::soltar_modelo() {
     avisos_ = {};
     if (area_ == nullptr) return;
+    // Oculta ya (no recibe más entradas ni se pinta) y se borra al volver al
+    // bucle de eventos, o antes con la ventana: el aviso puede llegar desde
+    // dentro de un manejador de uno de sus widgets.
     QWidget* area = takeCentralWidget();
     area_ = nullptr;
     area->hide();
+    area->setParent(this);
     area->deleteLater();
 }
 

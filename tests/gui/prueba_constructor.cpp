@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocumentFragment>
 
 #include "app/qt/area_cliente.h"
 #include "app/qt/escala.h"
@@ -18,6 +19,11 @@ namespace prueba_gui {
 namespace {
 
 using app::interfaz::Area_cliente;
+
+// El texto que muestra el globo de ayuda, sin el formato que lo parte en líneas.
+QString Texto_del_globo(const QWidget& w) {
+    return QTextDocumentFragment::fromHtml(w.toolTip()).toPlainText();
+}
 
 class Constructor : public ::testing::Test {
 protected:
@@ -103,8 +109,8 @@ TEST_F(Constructor, TextosTitulosYGlobosDeAyuda) {
     EXPECT_TRUE(manual->isChecked());
     EXPECT_FALSE(automatico->isChecked());
 
-    EXPECT_EQ(widget("Diametro")->toolTip(), QString::fromUtf8("Diámetro interior, m"));
-    EXPECT_EQ(manual->toolTip(), "Salida fijada a mano");
+    EXPECT_EQ(Texto_del_globo(*widget("Diametro")), QString::fromUtf8("Diámetro interior, m"));
+    EXPECT_EQ(Texto_del_globo(*manual), "Salida fijada a mano");
     EXPECT_TRUE(automatico->toolTip().isEmpty());
 
     QLabel* diametro = etiqueta("Diametro (m)");

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -113,7 +114,8 @@ void Comprobar_lugares(comun::Ventana& modelo, QWidget& area) {
             EXPECT_EQ(w->size(), QSize(px(d.x + d.ancho) - px(d.x), px(d.y + d.alto) - px(d.y)));
         }
         if (!d.ayuda.empty()) {
-            EXPECT_EQ(w->toolTip(), QString::fromUtf8(d.ayuda.data(), qsizetype(d.ayuda.size())));
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(w->toolTip()).toPlainText(),
+                      QString::fromUtf8(d.ayuda.data(), qsizetype(d.ayuda.size())));
         }
         if (!d.marco.empty()) {
             EXPECT_EQ(w->parentWidget()->objectName(),
