@@ -129,16 +129,14 @@ def a_simple(x):
         return None
 
 
-def simple_sin_guardia(x):
-    """Conversión a precisión simple de un número leído (infinito si no cabe)."""
-    if math.isnan(x):
-        return x
-    if abs(x) > FLT_MAX:
-        # Lo que no cabe en un float se vuelve infinito al convertirlo; solo
-        # se usa como intermedio y nunca llega al estado.
-        r = a_simple(x)
-        return r if r is not None else math.copysign(math.inf, x)
-    return struct.unpack('<f', struct.pack('<f', x))[0]
+def simple_intermedio(x):
+    """Un número leído, pasado a precisión simple para entrar en una cuenta.
+
+    Un valor que no cabe en un float no tiene valor en precisión simple (igual
+    que para el registro y para el dibujo): da NaN, y la asignación que lo
+    use no hará nada."""
+    r = a_simple(x)
+    return math.nan if r is None else r
 
 
 # --- Operaciones IEEE que en Python lanzarían excepciones -------------------

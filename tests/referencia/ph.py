@@ -6,7 +6,7 @@ proceso (pileta, analizador, maestro, esclavo, gráfico); Timer2 el de la
 válvula y los caudales."""
 
 from numeros import (cortar_hacia_abajo, div, exponencial, fix, log10, milisegundos,
-                     potencia, raiz, redondear, signo, simple_sin_guardia, truncar)
+                     potencia, raiz, redondear, signo, simple_intermedio, truncar)
 from ventana import Ventana
 
 LEYENDA = ('Rojo = pH     Azul = PV FIC  Division = 15 minutos \r\n'
@@ -319,9 +319,10 @@ class VentanaPH(Ventana):
         if f > 1:
             # Paso explícito que se pasaría de la mezcla de entrada: la pileta
             # toma directamente esa mezcla.
-            mezcla = div(fa * zin + fb * zb, fa + fb)
-            e.Delta_carga = mezcla - z
-            e.Carga_piscina = mezcla
+            # Delta_carga es el cambio que hace esa asignación (0 si no tiene
+            # valor y la carga se queda como estaba).
+            e.Carga_piscina = div(fa * zin + fb * zb, fa + fb)
+            e.Delta_carga = e.Carga_piscina - z
         else:
             e.Delta_carga = dt * ((zin - z) * div(fa, v) + (zb - z) * div(fb, v))
             e.Carga_piscina = z + e.Delta_carga
@@ -341,7 +342,7 @@ class VentanaPH(Ventana):
         ta = self.leer('Tiempo_analisis_analizador')
         ciclo = ts + ta
         pmin = self.leer('Minimo_pH_analizador')
-        pmax = simple_sin_guardia(self.leer('Maximo_pH_analizador'))
+        pmax = simple_intermedio(self.leer('Maximo_pH_analizador'))
         deriva = self.leer('Deriva_analizador')
         ruido = self.leer('Nivel_ruido_analizador')
         r1 = gen.aleatorio()
