@@ -97,6 +97,11 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
         linea += std::to_string(primer_plano);
         registro_->anotar(linea);
     }
+    // Una recta horizontal o vertical que ya está entera en la trama no se
+    // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
+    const Tramo pedido{a, b, c, d};
+    for (const Tramo& t : lineas_intactas_)
+        if (t.mismos_extremos(pedido)) return;
     if (ancho_px_ <= 0 || alto_px_ <= 0) return;
     // Recorte a la trama (Liang-Barsky) antes de pasar a píxeles enteros.
     double px0 = a / twips_por_pixel_, py0 = b / twips_por_pixel_;
@@ -135,13 +140,12 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
     int xa, ya, xb, yb;
     extremo(t0, borde0, xa, ya);
     extremo(t1, borde1, xb, yb);
-    // Una recta horizontal o vertical que ya está entera en la trama no se
-    // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
     const bool recta_de_eje = xa == xb || ya == yb;
-    const Tramo tramo{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
-    if (recta_de_eje && std::find(lineas_intactas_.begin(), lineas_intactas_.end(), tramo) !=
-                            lineas_intactas_.end())
-        return;
+    Tramo tramo = pedido;
+    tramo.x0 = std::min(xa, xb);
+    tramo.y0 = std::min(ya, yb);
+    tramo.x1 = std::max(xa, xb);
+    tramo.y1 = std::max(ya, yb);
     // Bresenham entre los extremos recortados.
     const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
     const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;

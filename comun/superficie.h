@@ -61,10 +61,14 @@ private:
     Rectangulo_px cambiada_;
 
     // Rectas horizontales o verticales dibujadas en primer plano cuyos píxeles
-    // no cambió nada desde entonces (extremos en píxeles, inclusive).
+    // no cambió nada desde entonces: los extremos pedidos (twips) y los
+    // píxeles que cubre (inclusive).
     struct Tramo {
-        int x0, y0, x1, y1;
-        bool operator==(const Tramo&) const = default;
+        float ax, ay, bx, by;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool mismos_extremos(const Tramo& o) const {
+            return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by;
+        }
     };
     static constexpr std::size_t max_lineas_intactas = 64;
     void olvidar_lineas_por(int px, int py);

@@ -69,8 +69,11 @@ void Ventana_pH::Paso_pileta() {
         e_.Carga_piscina = (Fa * Zin + Fb * Zb) / (Fa + Fb);
         e_.Delta_carga = e_.Carga_piscina - Z;
     } else {
-        e_.Delta_carga = dt * ((Zin - Z) * (Fa / V) + (Zb - Z) * (Fb / V));
-        e_.Carga_piscina = Z + e_.Delta_carga;
+        // Sin caudal ni volumen el cambio no tiene valor: ni el cambio ni la
+        // carga se tocan (la carga no sigue moviéndose con un cambio viejo).
+        const double delta = dt * ((Zin - Z) * (Fa / V) + (Zb - Z) * (Fb / V));
+        e_.Delta_carga = delta;
+        e_.Carga_piscina = Z + delta;
     }
 
     // [H+] es la raíz positiva de [H+]² − Z·[H+] − 1e-14 = 0. Con cargas muy

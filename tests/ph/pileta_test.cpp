@@ -107,6 +107,22 @@ TEST(PiletaPH, SiElPasoRenuevaMasQueLaPiletaTomaLaMezclaDeEntrada) {
     EXPECT_EQ(e.Delta_carga, -0.09998995000000001);
 }
 
+TEST(PiletaPH, SinVolumenNiCaudalLaCargaNoSeMueve) {
+    // V = 0 y caudales 0: el cambio es 0/0. Un paso anterior dejó un cambio
+    // en el registro; la carga no debe seguir moviéndose con él.
+    Banco b;
+    Estado_pH& e = b.e();
+    e.Paso_integracion = 1.0;
+    e.Delta_carga = 0.003;
+    e.Carga_piscina = 0.05;
+    e.Volumen_mezcla = 0.0;
+    e.Flujo_afluente = 0.0;
+    e.Flujo_neutralizante = 0.0;
+    for (int i = 0; i < 5; ++i) b.ventana.Paso_pileta();
+    EXPECT_EQ(e.Carga_piscina, 0.05);
+    EXPECT_TRUE(std::isfinite(e.pH_efluente));
+}
+
 TEST(PiletaPH, UnaPiletaChicaNoDivergeEnMarcha) {
     Banco b;
     b.ventana.Activar();
