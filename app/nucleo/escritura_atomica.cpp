@@ -41,7 +41,7 @@ bool escribir_todo(int fd, std::string_view contenido) {
 bool Escribir_archivo_entero(const std::string& ruta, std::string_view contenido,
                              std::string& error) {
     if (ruta.empty() || ruta.back() == '/') {
-        error = motivo(ruta, EISDIR);
+        error = motivo(ruta, ruta.empty() ? ENOENT : EISDIR);
         return false;
     }
     // Nombre temporal oculto junto al destino; O_EXCL evita pisar otro que

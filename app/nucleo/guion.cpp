@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/programa.h"
 
@@ -24,8 +25,23 @@ public:
     comun::Ventana& activa() override { return *programa_.activa(); }
     comun::Reloj& reloj() override { return programa_.reloj(); }
     comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
+    bool exportar_tendencia(const std::string& ruta, std::string& error) override {
+        if (!escribe_archivos(error)) return false;
+        return Exportar_tendencia(programa_, programa_.cual(*programa_.activa()), ruta, error);
+    }
+    bool guardar_grafico(const std::string& ruta, std::string& error) override {
+        if (!escribe_archivos(error)) return false;
+        return Guardar_grafico(programa_, programa_.cual(*programa_.activa()), ruta, error);
+    }
+
+    bool sin_archivos = false;
 
 private:
+    bool escribe_archivos(std::string& error) const {
+        if (sin_archivos) error = "este guion no puede escribir archivos";
+        return !sin_archivos;
+    }
+
     Programa programa_;
 };
 
@@ -54,6 +70,13 @@ int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
 
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores) {
     Anfitrion_programa anfitrion;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
+}
+
+int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores) {
+    Anfitrion_programa anfitrion;
+    anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 

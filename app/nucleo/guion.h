@@ -10,6 +10,12 @@ namespace app {
 // corrieron todas las líneas, 2 ante una línea mal formada.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores);
 
+// Igual, pero "exportar" y "grafico" no escriben nada: cada uno es una línea
+// mala. Para quien corre guiones que no escribió (un fuzzer, por ejemplo) y
+// no debe dejar archivos con cualquier nombre en cualquier carpeta.
+int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores);
+
 // Lee el archivo (o la entrada estándar con "-") y lo ejecuta.
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores);
 

@@ -47,6 +47,8 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "estado") return orden_estado(palabras);
     if (orden == "dibujos") return orden_dibujos(palabras);
     if (orden == "indicadores") return orden_indicadores(palabras);
+    if (orden == "exportar") return orden_exportar(palabras);
+    if (orden == "grafico") return orden_grafico(palabras);
     return fallar("orden desconocida: " + citar(orden));
 }
 
@@ -216,6 +218,30 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
         Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
+}
+
+bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
+    std::string ruta, error;
+    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
+    return true;
+}
+
+bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
+    std::string ruta, error;
+    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
+    return true;
+}
+
+bool Anfitrion_guion::exportar_tendencia(const std::string&, std::string& error) {
+    error = "esta ventana no exporta su tendencia";
+    return false;
+}
+
+bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
+    error = "esta ventana no guarda su gráfico";
+    return false;
 }
 
 // --- Guion completo -----------------------------------------------------------

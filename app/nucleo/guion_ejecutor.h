@@ -32,6 +32,10 @@ public:
     virtual comun::Registro_dibujos& registro_dibujos() = 0;
     // Indicadores del lazo de la ventana activa, o nullptr si no los lleva.
     virtual const Indicadores_lazo* indicadores() { return nullptr; }
+    // "exportar" y "grafico": la tendencia (CSV) o el gráfico (PNG) de la
+    // ventana activa en ruta; false con el motivo en error.
+    virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
+    virtual bool guardar_grafico(const std::string& ruta, std::string& error);
 };
 
 // Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
@@ -70,6 +74,8 @@ private:
     bool orden_estado(Palabras_guion& palabras);
     bool orden_dibujos(Palabras_guion& palabras);
     bool orden_indicadores(Palabras_guion& palabras);
+    bool orden_exportar(Palabras_guion& palabras);
+    bool orden_grafico(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;
