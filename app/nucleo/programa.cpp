@@ -28,6 +28,7 @@ comun::Ventana& Programa::cargar(Cual cual) {
         nueva = ph_.get();
     }
     enganchar_tendencia(cual);
+    enganchar_indicadores(cual);
     if (al_cargar) al_cargar(cual, *nueva);
     return *nueva;
 }
@@ -49,9 +50,11 @@ void Programa::cerrar(Cual cual) {
     if (cual == Cual::Nivel) {
         nivel_.reset();
         tendencia_nivel_.reset();
+        indicadores_nivel_.reset();
     } else {
         ph_.reset();
         tendencia_ph_.reset();
+        indicadores_ph_.reset();
     }
 }
 
@@ -76,6 +79,25 @@ void Programa::enganchar_tendencia(Cual cual) {
     proceso->al_vencer = [manejador = std::move(proceso->al_vencer), tendencia] {
         if (manejador) manejador();
         tendencia->anotar();
+    };
+}
+
+const Indicadores_lazo* Programa::indicadores(Cual cual) const {
+    return cual == Cual::Nivel ? indicadores_nivel_.get() : indicadores_ph_.get();
+}
+
+void Programa::enganchar_indicadores(Cual cual) {
+    // Nacen con la ventana, antes de su Activate: la válvula se mide desde el
+    // campo tal como se cargó. Envuelven el manejador del tic de proceso que
+    // ya hay (con la tendencia), así que toman su muestra al final del tic.
+    std::unique_ptr<Indicadores_lazo>& propios =
+        cual == Cual::Nivel ? indicadores_nivel_ : indicadores_ph_;
+    comun::Ventana& v = *ventana(cual);
+    propios = Crear_indicadores(v);
+    comun::Temporizador& proceso = v.temporizador(cual == Cual::Nivel ? "Timer2" : "Timer1");
+    proceso.al_vencer = [manejador = std::move(proceso.al_vencer), indicadores = propios.get()] {
+        if (manejador) manejador();
+        indicadores->tras_tic_proceso();
     };
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/nucleo/indicadores_lazo.h"
 #include "app/nucleo/tendencia.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
@@ -50,6 +51,9 @@ public:
     // Lo que trazó el gráfico de la ventana desde que se borró por última vez
     // (una fila por tic de proceso), o nullptr si no está cargada.
     const Tendencia* tendencia(Cual cual) const;
+    // Indicadores del lazo de la ventana en la corrida en curso, o nullptr si
+    // no está cargada.
+    const Indicadores_lazo* indicadores(Cual cual) const;
 
     // Avisa de cada ventana recién cargada (la interfaz construye sus widgets).
     std::function<void(Cual, comun::Ventana&)> al_cargar;
@@ -59,6 +63,8 @@ public:
 private:
     // Tras cada tic de proceso de la ventana recién cargada se anota una fila.
     void enganchar_tendencia(Cual cual);
+    // Y después los indicadores del lazo toman la suya.
+    void enganchar_indicadores(Cual cual);
 
     comun::Generador generador_;
     comun::Reloj reloj_;
@@ -67,6 +73,8 @@ private:
     std::unique_ptr<ph::Ventana_pH> ph_;
     std::unique_ptr<Tendencia> tendencia_nivel_;
     std::unique_ptr<Tendencia> tendencia_ph_;
+    std::unique_ptr<Indicadores_lazo> indicadores_nivel_;
+    std::unique_ptr<Indicadores_lazo> indicadores_ph_;
     comun::Ventana* activa_ = nullptr;
 };
 
