@@ -1,13 +1,17 @@
 // Aguante de memoria: diez millones de tics de cada temporizador de las dos
-// ventanas sin pantalla, en corridas seguidas (RESET al terminar cada una),
-// con el pico de memoria residente al principio y al final. La memoria debe
-// quedar plana: un tic no reserva nada que no devuelva.
+// ventanas sin pantalla, con el pico de memoria residente al principio, tras
+// el calentamiento y al final. La memoria debe quedar plana: un tic no
+// reserva nada que no devuelva, y lo que el programa guarda por tic (la
+// tendencia de cada gráfico) tiene un tope. Ventana_nivel repite corridas de
+// 300 s con RESET, como un alumno; Ventana_pH sigue una sola corrida larga,
+// que llena la tendencia hasta su tope antes de que acabe el calentamiento.
 //
 //   aguante_memoria [TICS]    (10000000 por omisión)
 //
 // Sale con 1 si el pico creció más de 1 MiB entre el final del calentamiento
-// y el final de la corrida.
+// (250000 tics) y el final de la corrida.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -34,7 +38,7 @@ long rss_actual_kib() {
     long paginas_total = 0, paginas_residentes = 0;
     const int leidos = std::fscanf(f, "%ld %ld", &paginas_total, &paginas_residentes);
     std::fclose(f);
-    return leidos == 2 ? paginas_residentes * 4 : 0;
+    return leidos == 2 ? paginas_residentes * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 void informar(const char* momento, std::uint64_t tics) {
@@ -57,17 +61,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: %s [TICS]\n", argv[0]);
         return 2;
     }
-    constexpr std::uint64_t calentamiento = 100000;
-    // Largo de una corrida en tics de proceso: el límite por omisión de cada
-    // ventana (300 s y 30000 s); después, RESET como haría el usuario.
-    constexpr std::uint64_t corrida_nivel = 300, corrida_ph = 30000;
+    constexpr std::uint64_t calentamiento = 250000;
+    // Largo de una corrida de nivel en tics de proceso: su límite por omisión.
+    constexpr std::uint64_t corrida_nivel = 300;
 
     app::Programa programa;
     informar("arranque", 0);
     comun::Ventana& nivel = *programa.ventana(app::Cual::Nivel);
     comun::Ventana& ph = programa.activar(app::Cual::PH);
     comun::Boton* reset_nivel = nivel.buscar("RESET") ? &nivel.boton("RESET") : nullptr;
-    comun::Boton* reset_ph = ph.buscar("Command4") ? &ph.boton("Command4") : nullptr;
 
     long pico_tras_calentamiento = 0;
     const auto inicio = std::chrono::steady_clock::now();
@@ -75,7 +77,6 @@ int main(int argc, char** argv) {
         tics(nivel);
         tics(ph);
         if (n % corrida_nivel == 0 && reset_nivel) reset_nivel->pulsar();
-        if (n % corrida_ph == 0 && reset_ph) reset_ph->pulsar();
         if (n == calentamiento || (n == total && total < calentamiento)) {
             pico_tras_calentamiento = pico_rss_kib();
             informar("tras el calentamiento", n);

@@ -2,10 +2,13 @@
 // de esta corrida (--semilla=N, --pasos=N o ESTRES_SEMILLA, ESTRES_PASOS).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/nucleo/programa.h"
+#include "comun/controles.h"
+#include "comun/numeros.h"
 #include "tests/estres/parametros.h"
 #include "tests/estres/recuperacion.h"
 #include "tests/estres/tormenta.h"
@@ -48,6 +51,40 @@ TEST(Tormenta, NingunPasoDejaBasuraYLuegoLaPlantaSeRecupera) {
     const Resultado_recuperacion rec = Recuperar(programa, vigilante);
     for (const std::string& nota : rec.notas) std::printf("recuperación: %s\n", nota.c_str());
     EXPECT_EQ(rec.problema, "") << "semilla " << p.semilla << ", tras " << p.pasos << " pasos";
+}
+
+// Todo lo que una ventana muestra y guarda, en texto, para comparar corridas.
+std::string foto(app::Programa& programa) {
+    std::string t;
+    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH}) {
+        comun::Ventana* v = programa.ventana(cual);
+        if (v == nullptr) continue;
+        for (const comun::Valor_estado& e : v->valores_estado())
+            t += std::string(e.nombre) + "=" + comun::Texto_g17(e.valor) + "\n";
+        for (std::size_t i = 0; i < v->tabla().size(); ++i) {
+            const comun::Control& c = v->control(i);
+            if (c.clase() == comun::Clase_control::Campo || c.clase() == comun::Clase_control::Campo_multilinea)
+                t += std::string(c.nombre()) + "=" + static_cast<const comun::Campo&>(c).texto() + "\n";
+        }
+    }
+    return t;
+}
+
+TEST(Tormenta, LaMismaSemillaDaLaMismaCorrida) {
+    // Dos programas nuevos con la misma semilla terminan con los mismos textos
+    // y el mismo registro de estado: ni la tormenta ni el programa dependen de
+    // otra cosa (memoria sin iniciar, direcciones, hora).
+    const Parametros p = Parametros_de_corrida();
+    const std::uint64_t pasos = std::min<std::uint64_t>(p.pasos, 20000);
+    std::string fotos[2];
+    for (std::string& f : fotos) {
+        app::Programa programa;
+        Vigilante vigilante(programa);
+        const Resultado_tormenta r = Correr_tormenta(programa, vigilante, p.semilla, pasos);
+        ASSERT_EQ(r.paso_fallido, 0u) << r.problema;
+        f = foto(programa);
+    }
+    EXPECT_EQ(fotos[0], fotos[1]);
 }
 
 }  // namespace
