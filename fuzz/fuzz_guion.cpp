@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const std::string_view texto(reinterpret_cast<const char*>(datos), largo);
     if (!corrida_acotada(texto)) return 0;
     std::ostringstream salida, errores;
-    const int codigo = app::Ejecutar_guion(texto, salida, errores);
+    // Sin archivos: "exportar" y "grafico" con cualquier nombre son líneas
+    // malas, y el fuzzer no deja archivos en ninguna carpeta.
+    const int codigo = app::Ejecutar_guion_sin_archivos(texto, salida, errores);
     const std::string e = errores.str();
     if (codigo == 0 && !e.empty()) std::abort();  // una corrida buena no escribe errores
     if (codigo == 2 && e.rfind("guion:", 0) != 0) std::abort();

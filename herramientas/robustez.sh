@@ -43,6 +43,10 @@ cmake -S "$raiz" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSIMULADOR_GUI=OFF -DSIMULADOR_BENCH=OFF -DBUILD_TESTING=OFF
 cmake --build "$fuzz" --target "${objetivos[@]}"
 
+# Los objetivos no escriben archivos; por si acaso, corren en una carpeta de
+# trabajo dentro de build-fuzz/.
+mkdir -p "$fuzz/carpeta_de_corrida"
+cd "$fuzz/carpeta_de_corrida"
 por_objetivo=$(( tiempo_fuzz / ${#objetivos[@]} ))
 (( por_objetivo >= 1 )) || por_objetivo=1
 for objetivo in "${objetivos[@]}"; do
