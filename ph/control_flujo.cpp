@@ -2,7 +2,7 @@
 // directa sobre el caudal medido en % del rango; su salida es el mando de la
 // válvula. Su modo fija el del maestro en cada paso: Manual y Automatico lo
 // dejan en manual, Cascada en automático.
-#include "comun/numeros.h"
+#include "ph/ley_pid.h"
 #include "ph/ventana_ph.h"
 
 namespace ph {
@@ -33,21 +33,9 @@ void Ventana_pH::Control_flujo() {
 
     // En manual no se renuevan el tiempo ni el error anteriores: el primer paso
     // automático integra y deriva sobre todo el lapso desde el último.
-    const double t = e_.Tiempo_simulado;
-    e_.Error_esclavo = sp - pv;
-    if (e_.OP_esclavo > 0.0 && e_.OP_esclavo < 100.0)
-        e_.Integral_esclavo = e_.Integral_esclavo +
-                              (t - e_.Tiempo_anterior_esclavo) * e_.Error_esclavo / (TI * 60.0);
-    e_.OP_esclavo =
-        e_.Bias_esclavo +
-        Kc * (e_.Error_esclavo + e_.Integral_esclavo +
-              (e_.Error_esclavo - e_.Error_anterior_esclavo) * TD * 60.0 /
-                  (t - e_.Tiempo_anterior_esclavo));
-    e_.OP_esclavo = comun::Truncar(e_.OP_esclavo, 2);
-    if (e_.OP_esclavo < 0.0) e_.OP_esclavo = generador_.Aleatorio() - 0.5;
-    if (e_.OP_esclavo > 100.0) e_.OP_esclavo = 100.5 - generador_.Aleatorio();
-    e_.Tiempo_anterior_esclavo = t;
-    e_.Error_anterior_esclavo = e_.Error_esclavo;
+    Paso_pid({e_.OP_esclavo, e_.Error_esclavo, e_.Error_anterior_esclavo, e_.Integral_esclavo,
+              e_.Tiempo_anterior_esclavo},
+             sp - pv, e_.Bias_esclavo, Kc, TI, TD, e_.Tiempo_simulado, generador_);
     op_esclavo_.escribir(e_.OP_esclavo);
     Refresh();
 }

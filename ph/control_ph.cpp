@@ -3,7 +3,7 @@
 // de caudal, es la consigna del esclavo; en manual calcula igual pero sigue a
 // la planta (consigna = pH analizado, sesgo = consigna del esclavo, integral a
 // 0) para pasar a automático sin salto.
-#include "comun/numeros.h"
+#include "ph/ley_pid.h"
 #include "ph/ventana_ph.h"
 
 namespace ph {
@@ -21,24 +21,9 @@ void Ventana_pH::Control_pH() {
     const double TD = td_maestro_.numero();  // min
     if (opcion_manual_maestro_.activa()) sp_ph_.fijar_texto(ph_analisis_.texto());
 
-    const double t = e_.Tiempo_simulado;
-    e_.Error_maestro = sp - pv_maestro_.numero();
-    // Integra solo con la salida anterior estrictamente dentro de 0..100; los
-    // tiempos en min contra el tiempo de la corrida en s, de ahí el 60.
-    if (e_.OP_maestro > 0.0 && e_.OP_maestro < 100.0)
-        e_.Integral_maestro = e_.Integral_maestro +
-                              (t - e_.Tiempo_anterior_maestro) * e_.Error_maestro / (TI * 60.0);
-    e_.OP_maestro =
-        e_.Bias_maestro +
-        Kc * (e_.Error_maestro + e_.Integral_maestro +
-              (e_.Error_maestro - e_.Error_anterior_maestro) * TD * 60.0 /
-                  (t - e_.Tiempo_anterior_maestro));
-    e_.OP_maestro = comun::Truncar(e_.OP_maestro, 2);
-    // Fuera de 0..100 la salida se sustituye por un sorteo alrededor del límite.
-    if (e_.OP_maestro < 0.0) e_.OP_maestro = generador_.Aleatorio() - 0.5;
-    if (e_.OP_maestro > 100.0) e_.OP_maestro = 100.5 - generador_.Aleatorio();
-    e_.Tiempo_anterior_maestro = t;
-    e_.Error_anterior_maestro = e_.Error_maestro;
+    Paso_pid({e_.OP_maestro, e_.Error_maestro, e_.Error_anterior_maestro, e_.Integral_maestro,
+              e_.Tiempo_anterior_maestro},
+             sp - pv_maestro_.numero(), e_.Bias_maestro, Kc, TI, TD, e_.Tiempo_simulado, generador_);
 
     if (opcion_manual_maestro_.activa()) {
         // Sesgo: la consigna del esclavo en % del rango de caudal.
