@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "app/qt/acciones_archivo.h"
+
 namespace app::interfaz {
 
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
@@ -41,6 +43,7 @@ void Escritorio::abrir(Cual cual, comun::Ventana& modelo) {
     avisos.activada = [this, cual] { programa_.activar(cual); };
     avisos.cerrada = [this, cual] { cerrada_por_el_usuario(cual); };
     avisos.ir_a = [this](Cual otra) { ir_a(otra); };
+    avisos.archivo = [this, cual](Accion_archivo accion) { archivo(cual, accion); };
     auto* nueva = new Ventana_principal(modelo, std::move(avisos));
     ventanas_[cual] = nueva;
     nueva->mostrar_maximizada();
@@ -74,6 +77,19 @@ void Escritorio::cerrada_por_el_usuario(Cual cual) {
 
 void Escritorio::poner_al_dia() {
     for (auto& [cual, ventana] : ventanas_) ventana->poner_al_dia();
+}
+
+void Escritorio::archivo(Cual cual, Accion_archivo accion) {
+    if (accion == Accion_archivo::Salir) {
+        if (al_terminar) al_terminar();
+        return;
+    }
+    // Una práctica abierta pudo cargar la otra ventana y cambiar la activa:
+    // las vistas se ponen al día y la activa del programa pasa al frente.
+    if (Atender_archivo(programa_, cual, accion, ventana(cual), dialogos) &&
+        programa_.activa() != nullptr)
+        ir_a(programa_.cual(*programa_.activa()));
+    poner_al_dia();
 }
 
 }  // namespace app::interfaz

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "app/nucleo/programa.h"
+#include "app/qt/dialogos_archivo.h"
+#include "app/qt/menu_archivo.h"
 #include "app/qt/planificador.h"
 #include "app/qt/ventana_principal.h"
 
@@ -38,6 +40,8 @@ public:
 
     // Se llama al cerrarse la última ventana; por omisión termina el bucle de eventos.
     std::function<void()> al_terminar;
+    // Diálogos del menú "Archivo" (los del escritorio; las pruebas ponen otros).
+    Dialogos_archivo dialogos = Dialogos_del_escritorio();
 
     // Intervalo de la puesta al día de las vistas (ms).
     static constexpr int Intervalo_refresco_ms = 16;
@@ -46,6 +50,7 @@ private:
     void abrir(Cual cual, comun::Ventana& modelo);
     void retirar(Cual cual);
     void cerrada_por_el_usuario(Cual cual);
+    void archivo(Cual cual, Accion_archivo accion);
 
     Programa& programa_;
     Planificador planificador_;

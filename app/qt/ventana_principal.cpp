@@ -13,6 +13,9 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, Avisos avisos)
     : area_(new Area_cliente(modelo)), avisos_(std::move(avisos)) {
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
+    Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
+        if (avisos_.archivo) avisos_.archivo(accion);
+    });
     Agregar_menu_ventanas(*menuBar(), [this](Cual cual) {
         if (avisos_.ir_a) avisos_.ir_a(cual);
     });

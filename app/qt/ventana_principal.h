@@ -8,6 +8,7 @@
 
 #include "app/nucleo/programa.h"
 #include "app/qt/area_cliente.h"
+#include "app/qt/menu_archivo.h"
 #include "comun/ventana.h"
 
 namespace app::interfaz {
@@ -20,6 +21,7 @@ public:
         std::function<void()> activada;   // pasó a ser la ventana activa de Qt
         std::function<void()> cerrada;    // el usuario la cerró
         std::function<void(Cual)> ir_a;   // elección del menú "Ventana"
+        std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
     };
 
     Ventana_principal(comun::Ventana& modelo, Avisos avisos);

@@ -73,9 +73,10 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
     EXPECT_EQ(nivel->size(), nivel->screen()->availableGeometry().size());
 
     const QList<QAction*> menus = nivel->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), "Ventana");
-    const QList<QAction*> entradas = menus[0]->menu()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "Archivo");
+    EXPECT_EQ(menus[1]->text(), "Ventana");
+    const QList<QAction*> entradas = menus[1]->menu()->actions();
     ASSERT_EQ(entradas.size(), 2);
     EXPECT_EQ(entradas[0]->text(), "Control de nivel");
     EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));

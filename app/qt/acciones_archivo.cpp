@@ -1,0 +1,67 @@
+#include "app/qt/acciones_archivo.h"
+
+#include <QFile>
+#include <string>
+
+#include "app/nucleo/exportar.h"
+#include "app/nucleo/practica.h"
+
+namespace app::interfaz {
+namespace {
+
+const QString Filtro_practica = QStringLiteral("Prácticas del simulador (*.guion);;Todos los archivos (*)");
+const QString Filtro_csv = QStringLiteral("Tendencia CSV (*.csv);;Todos los archivos (*)");
+const QString Filtro_png = QStringLiteral("Imagen PNG (*.png);;Todos los archivos (*)");
+
+// La ruta como la quiere el sistema de archivos (bytes locales).
+std::string a_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+QString de_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
+
+QString nombre_corto(Cual cual) { return cual == Cual::Nivel ? "nivel" : "ph"; }
+
+}  // namespace
+
+bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidget* padre,
+                     const Dialogos_archivo& dialogos) {
+    std::string error;
+    switch (accion) {
+        case Accion_archivo::Abrir_practica: {
+            const QString ruta = dialogos.abrir(padre, QStringLiteral("Abrir práctica"), Filtro_practica);
+            if (ruta.isEmpty()) return false;
+            Error_practica fallo;
+            if (Abrir_practica(programa, a_ruta(ruta), fallo)) return true;
+            dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
+                            QStringLiteral("%1\n\n%2\n\nNo se cambió nada.")
+                                .arg(ruta, de_texto(fallo.texto())));
+            return false;
+        }
+        case Accion_archivo::Guardar_practica: {
+            const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),
+                                                  Filtro_practica, QStringLiteral("practica.guion"),
+                                                  QStringLiteral("guion"));
+            if (ruta.isEmpty() || Guardar_practica(programa, a_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar la práctica"), de_texto(error));
+            return false;
+        }
+        case Accion_archivo::Exportar_tendencia: {
+            const QString ruta = dialogos.guardar(
+                padre, QStringLiteral("Exportar tendencia (CSV)"), Filtro_csv,
+                QStringLiteral("tendencia_%1.csv").arg(nombre_corto(cual)), QStringLiteral("csv"));
+            if (ruta.isEmpty() || Exportar_tendencia(programa, cual, a_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), de_texto(error));
+            return false;
+        }
+        case Accion_archivo::Guardar_grafico: {
+            const QString ruta = dialogos.guardar(
+                padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
+                QStringLiteral("grafico_%1.png").arg(nombre_corto(cual)), QStringLiteral("png"));
+            if (ruta.isEmpty() || Guardar_grafico(programa, cual, a_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), de_texto(error));
+            return false;
+        }
+        case Accion_archivo::Salir: return false;
+    }
+    return false;
+}
+
+}  // namespace app::interfaz

@@ -1,0 +1,18 @@
+// Las acciones del menú "Archivo" sobre el programa: preguntan el archivo con
+// los diálogos y llaman al núcleo, que hace el trabajo (práctica, CSV, PNG).
+#pragma once
+
+#include <QWidget>
+
+#include "app/nucleo/programa.h"
+#include "app/qt/dialogos_archivo.h"
+#include "app/qt/menu_archivo.h"
+
+namespace app::interfaz {
+
+// Atiende la acción elegida en el menú de la ventana cual (Salir no es de
+// aquí); true si se abrió una práctica, para que la interfaz se ponga al día.
+bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidget* padre,
+                     const Dialogos_archivo& dialogos);
+
+}  // namespace app::interfaz

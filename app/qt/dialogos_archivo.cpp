@@ -1,0 +1,55 @@
+#include "app/qt/dialogos_archivo.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+namespace app::interfaz {
+namespace {
+
+// El diálogo nativo trae los textos del escritorio; el propio de Qt, que se
+// usa donde no hay uno nativo, los recibe aquí en español.
+QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carpeta) {
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialogo.setLabelText(QFileDialog::Accept, modo == QFileDialog::AcceptOpen
+                                                  ? QStringLiteral("Abrir")
+                                                  : QStringLiteral("Guardar"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
+    const QString ruta = dialogo.selectedFiles().first();
+    carpeta = QFileInfo(ruta).absolutePath();
+    return ruta;
+}
+
+}  // namespace
+
+Dialogos_archivo Dialogos_del_escritorio() {
+    auto carpeta = std::make_shared<QString>(QDir::currentPath());
+    Dialogos_archivo d;
+    d.abrir = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro) {
+        QFileDialog dialogo(padre, titulo, *carpeta, filtro);
+        return elegir(dialogo, QFileDialog::AcceptOpen, *carpeta);
+    };
+    d.guardar = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro,
+                          const QString& sugerido, const QString& sufijo) {
+        QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), filtro);
+        dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
+        return elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
+    };
+    d.avisar = [](QWidget* padre, const QString& titulo, const QString& texto) {
+        QMessageBox aviso(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);
+        aviso.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+        aviso.exec();
+    };
+    return d;
+}
+
+}  // namespace app::interfaz

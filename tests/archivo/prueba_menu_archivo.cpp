@@ -1,0 +1,175 @@
+// El menú "Archivo" del programa de escritorio, con diálogos de prueba que
+// responden una ruta fija y anotan los avisos.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/practica.h"
+#include "app/nucleo/programa.h"
+#include "app/qt/escritorio.h"
+#include "carpeta_temporal.h"
+
+namespace {
+
+using app::Cual;
+using app::interfaz::Escritorio;
+using app::interfaz::Ventana_principal;
+
+class Menu_archivo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escritorio.al_terminar = [this] { ++terminado; };
+        escritorio.dialogos.abrir = [this](QWidget*, const QString& titulo, const QString&) {
+            titulos.push_back(titulo);
+            return respuesta;
+        };
+        escritorio.dialogos.guardar = [this](QWidget*, const QString& titulo, const QString&,
+                                             const QString& sugerido, const QString& sufijo) {
+            titulos.push_back(titulo);
+            sugeridos.push_back(sugerido + "|" + sufijo);
+            return respuesta;
+        };
+        escritorio.dialogos.avisar = [this](QWidget*, const QString&, const QString& texto) {
+            avisos.push_back(texto.toStdString());
+        };
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QMenu* menu_archivo(Ventana_principal& v) {
+        const QList<QAction*> menus = v.menuBar()->actions();
+        return menus.isEmpty() ? nullptr : menus[0]->menu();
+    }
+    // Elige la entrada del menú "Archivo" de la ventana, como un clic.
+    void elegir(Cual cual, const char* texto) {
+        Ventana_principal* v = escritorio.ventana(cual);
+        ASSERT_NE(v, nullptr);
+        QMenu* menu = menu_archivo(*v);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QString::fromUtf8(texto)) {
+                a->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "sin entrada " << texto;
+    }
+    void responder(const std::string& ruta) { respuesta = QString::fromStdString(ruta); }
+
+    app::Programa programa;
+    Escritorio escritorio{programa};
+    prueba::Carpeta_temporal carpeta;
+    QString respuesta;
+    std::vector<QString> titulos, sugeridos;
+    std::vector<std::string> avisos;
+    int terminado = 0;
+};
+
+TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
+    escritorio.ir_a(Cual::PH);
+    for (Cual cual : {Cual::Nivel, Cual::PH}) {
+        Ventana_principal* v = escritorio.ventana(cual);
+        ASSERT_NE(v, nullptr);
+        const QList<QAction*> menus = v->menuBar()->actions();
+        ASSERT_EQ(menus.size(), 2);
+        EXPECT_EQ(menus[0]->text(), "Archivo");
+        EXPECT_EQ(menus[1]->text(), "Ventana");
+        std::vector<std::pair<QString, QKeySequence>> entradas;
+        for (QAction* a : menus[0]->menu()->actions())
+            if (!a->isSeparator()) entradas.emplace_back(a->text(), a->shortcut());
+        const std::vector<std::pair<QString, QKeySequence>> esperadas = {
+            {QString::fromUtf8("Abrir práctica…"), QKeySequence(QKeySequence::Open)},
+            {QString::fromUtf8("Guardar práctica…"), QKeySequence(QKeySequence::Save)},
+            {QString::fromUtf8("Exportar tendencia (CSV)…"), QKeySequence("Ctrl+E")},
+            {QString::fromUtf8("Guardar gráfico (PNG)…"), QKeySequence("Ctrl+G")},
+            {QString::fromUtf8("Salir"), QKeySequence(QKeySequence::Quit)},
+        };
+        EXPECT_EQ(entradas, esperadas);
+    }
+}
+
+TEST_F(Menu_archivo, GuardarYAbrirUnaPracticaDevuelveLosTextosALaVentana) {
+    programa.nivel()->campo("Ganancia").fijar_texto("0.75");
+    programa.nivel()->opcion("Opcion_auto").seleccionar();
+    const std::string ruta = carpeta / "clase.guion";
+    responder(ruta);
+    elegir(Cual::Nivel, "Guardar práctica…");
+    EXPECT_TRUE(avisos.empty());
+    ASSERT_EQ(sugeridos.size(), 1u);
+    EXPECT_EQ(sugeridos[0], "practica.guion|guion");
+    std::string esperado, error;
+    ASSERT_TRUE(app::Texto_practica(programa, esperado, error));
+    EXPECT_EQ(prueba::Leer_archivo(ruta), esperado);
+
+    programa.nivel()->campo("Ganancia").fijar_texto("9");
+    programa.nivel()->opcion("Opcion_manual").seleccionar();
+    elegir(Cual::Nivel, "Abrir práctica…");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(programa.nivel()->campo("Ganancia").texto(), "0.75");
+    EXPECT_TRUE(programa.nivel()->opcion("Opcion_auto").activa());
+    // La vista ya lo muestra.
+    auto* ganancia = escritorio.ventana(Cual::Nivel)->findChild<QLineEdit*>("Ganancia");
+    ASSERT_NE(ganancia, nullptr);
+    EXPECT_EQ(ganancia->text(), "0.75");
+}
+
+TEST_F(Menu_archivo, UnaPracticaQueCargaLaOtraVentanaLaAbreYLaTraeAlFrente) {
+    const std::string ruta = carpeta / "ph.guion";
+    prueba::Escribir_archivo(ruta, "ventana ph\nescribir Text2 \"250\"\n");
+    responder(ruta);
+    elegir(Cual::Nivel, "Abrir práctica…");
+    EXPECT_TRUE(avisos.empty());
+    ASSERT_NE(escritorio.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(programa.ph()->campo("Text2").texto(), "250");
+}
+
+TEST_F(Menu_archivo, UnaPracticaQueNoValeAvisaConLaLineaYNoCambiaNada) {
+    const std::string ruta = carpeta / "mala.guion";
+    prueba::Escribir_archivo(ruta, "escribir Ganancia \"5\"\nclic RUN\n");
+    responder(ruta);
+    elegir(Cual::Nivel, "Abrir práctica…");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("línea 2: "), std::string::npos) << avisos[0];
+    EXPECT_NE(avisos[0].find("No se cambió nada"), std::string::npos);
+    EXPECT_EQ(programa.nivel()->campo("Ganancia").texto(), "0.100");
+}
+
+TEST_F(Menu_archivo, ExportaLaTendenciaYElGraficoDeSuVentana) {
+    for (int i = 0; i < 10; ++i) programa.nivel()->temporizador("Timer2").al_vencer();
+    responder(carpeta / "t.csv");
+    elegir(Cual::Nivel, "Exportar tendencia (CSV)…");
+    responder(carpeta / "g.png");
+    elegir(Cual::Nivel, "Guardar gráfico (PNG)…");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(sugeridos, (std::vector<QString>{"tendencia_nivel.csv|csv", "grafico_nivel.png|png"}));
+    EXPECT_EQ(prueba::Lineas(prueba::Leer_archivo(carpeta / "t.csv")).size(), 11u);
+    EXPECT_EQ(prueba::Leer_archivo(carpeta / "g.png").substr(1, 3), "PNG");
+}
+
+TEST_F(Menu_archivo, UnaRutaQueNoSePuedeEscribirSeAvisaYCancelarNoHaceNada) {
+    responder(carpeta / "no_existe/t.csv");
+    elegir(Cual::Nivel, "Exportar tendencia (CSV)…");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("no se puede escribir"), std::string::npos) << avisos[0];
+
+    responder("");
+    for (const char* e : {"Abrir práctica…", "Guardar práctica…", "Exportar tendencia (CSV)…",
+                          "Guardar gráfico (PNG)…"})
+        elegir(Cual::Nivel, e);
+    EXPECT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(carpeta.contenido().empty());
+}
+
+TEST_F(Menu_archivo, SalirTerminaElPrograma) {
+    elegir(Cual::Nivel, "Salir");
+    EXPECT_EQ(terminado, 1);
+}
+
+}  // namespace
