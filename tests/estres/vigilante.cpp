@@ -142,6 +142,15 @@ void Vigilante::revisar(std::string_view que) {
     revisar_campos(que);
     for (const Vista& vista : vistas_)
         if (vista.ventana != nullptr) revisar_ventana(*vista.ventana, que);
+    // Los indicadores del lazo que el programa muestra, si los lleva.
+    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH}) {
+        const app::Indicadores_lazo* indicadores = programa_.indicadores(cual);
+        if (indicadores == nullptr) continue;
+        for (const app::Valor_indicador& v : indicadores->valores())
+            if (!std::isfinite(v.valor))
+                anotar("el indicador " + std::string(v.nombre) + " de " +
+                       std::string(programa_.ventana(cual)->nombre()) + " no es finito tras " + std::string(que));
+    }
 }
 
 bool Vigilante::es_copia_de_texto_previo(std::string_view texto) const {
