@@ -25,6 +25,9 @@ public:
     comun::Ventana& activa() override { return *programa_.activa(); }
     comun::Reloj& reloj() override { return programa_.reloj(); }
     comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
+    const Indicadores_lazo* indicadores() override {
+        return programa_.indicadores(programa_.cual(*programa_.activa()));
+    }
     bool exportar_tendencia(const std::string& ruta, std::string& error) override {
         if (!escribe_archivos(error)) return false;
         return Exportar_tendencia(programa_, programa_.cual(*programa_.activa()), ruta, error);

@@ -11,9 +11,14 @@ Indicadores_lazo::Indicadores_lazo(const comun::Superficie& grafico)
 void Indicadores_lazo::tras_tic_proceso() {
     if (grafico_.borrados() != borrados_vistos_) {
         borrados_vistos_ = grafico_.borrados();
-        reiniciar();
+        reiniciar(false);
     }
     muestrear();
+}
+
+void Indicadores_lazo::tras_activar() {
+    borrados_vistos_ = grafico_.borrados();
+    reiniciar(true);
 }
 
 std::vector<Valor_indicador> Indicadores_lazo::valores() const {

@@ -6,7 +6,10 @@
 //
 // Una corrida empieza con cada borrado del gráfico de tendencia de la ventana
 // (su activación, RESET y, en la de pH, Cls): los indicadores cuentan lo que
-// muestra el gráfico.
+// muestra el gráfico. La válvula se mide desde la última posición vista; tras
+// una activación, desde donde la deja la inicialización (al cargar la ventana
+// de pH su campo dice "50.00" pero la válvula está en 0, y la activación lo
+// corrige sin que la válvula se mueva).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +41,9 @@ public:
     // Tras cada tic de proceso de la ventana: suma la muestra del tic, antes
     // empezando una corrida nueva si el gráfico se borró desde la anterior.
     void tras_tic_proceso();
+    // Tras el Activate de la ventana: corrida nueva, con la válvula donde la
+    // dejó la inicialización.
+    void tras_activar();
     // Los indicadores de la corrida en curso, en el orden en que se muestran;
     // todos en 0 si el gráfico se borró después de la última muestra.
     std::vector<Valor_indicador> valores() const;
@@ -46,8 +52,9 @@ protected:
     explicit Indicadores_lazo(const comun::Superficie& grafico);
 
 private:
-    // Vuelve a 0 los acumulados (la válvula guarda su última posición).
-    virtual void reiniciar() = 0;
+    // Vuelve a 0 los acumulados; con desde_ahora, la válvula se mide desde su
+    // posición actual y no desde la última muestra.
+    virtual void reiniciar(bool desde_ahora) = 0;
     // Lee los campos y el estado del tic que acaba de correr.
     virtual void muestrear() = 0;
     virtual std::vector<Valor_indicador> listar() const = 0;

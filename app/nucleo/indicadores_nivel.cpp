@@ -9,9 +9,10 @@ Indicadores_nivel::Indicadores_nivel(nivel::Ventana_nivel& ventana)
       posicion_valvula_(ventana.campo("Posicion_real_valvula")),
       valvula_(posicion_valvula_.numero()) {}
 
-void Indicadores_nivel::reiniciar() {
+void Indicadores_nivel::reiniciar(bool desde_ahora) {
     error_.reiniciar();
-    valvula_.reiniciar();
+    if (desde_ahora) valvula_.reiniciar(posicion_valvula_.numero());
+    else valvula_.reiniciar();
 }
 
 void Indicadores_nivel::muestrear() {

@@ -14,11 +14,10 @@ namespace app {
 
 class Indicadores_nivel : public Indicadores_lazo {
 public:
-    // La referencia de la válvula es su campo al crear los indicadores.
     explicit Indicadores_nivel(nivel::Ventana_nivel& ventana);
 
 private:
-    void reiniciar() override;
+    void reiniciar(bool desde_ahora) override;
     void muestrear() override;
     std::vector<Valor_indicador> listar() const override;
 

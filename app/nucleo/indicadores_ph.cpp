@@ -11,10 +11,11 @@ Indicadores_pH::Indicadores_pH(ph::Ventana_pH& ventana)
       posicion_valvula_(ventana.campo("Posicion_real_valvula")),
       valvula_(posicion_valvula_.numero()) {}
 
-void Indicadores_pH::reiniciar() {
+void Indicadores_pH::reiniciar(bool desde_ahora) {
     error_ph_.reiniciar();
     error_flujo_.reiniciar();
-    valvula_.reiniciar();
+    if (desde_ahora) valvula_.reiniciar(posicion_valvula_.numero());
+    else valvula_.reiniciar();
 }
 
 void Indicadores_pH::muestrear() {

@@ -17,11 +17,10 @@ namespace app {
 
 class Indicadores_pH : public Indicadores_lazo {
 public:
-    // La referencia de la válvula es su campo al crear los indicadores.
     explicit Indicadores_pH(ph::Ventana_pH& ventana);
 
 private:
-    void reiniciar() override;
+    void reiniciar(bool desde_ahora) override;
     void muestrear() override;
     std::vector<Valor_indicador> listar() const override;
 

@@ -38,6 +38,9 @@ comun::Ventana& Programa::activar(Cual cual) {
     if (activa_ != &v) {
         activa_ = &v;
         v.Activar();
+        // La corrida de los indicadores empieza donde la deja la inicialización.
+        Indicadores_lazo* i = cual == Cual::Nivel ? indicadores_nivel_.get() : indicadores_ph_.get();
+        if (i != nullptr) i->tras_activar();
     }
     return v;
 }
@@ -87,9 +90,9 @@ const Indicadores_lazo* Programa::indicadores(Cual cual) const {
 }
 
 void Programa::enganchar_indicadores(Cual cual) {
-    // Nacen con la ventana, antes de su Activate: la válvula se mide desde el
-    // campo tal como se cargó. Envuelven el manejador del tic de proceso que
-    // ya hay (con la tendencia), así que toman su muestra al final del tic.
+    // Nacen con la ventana; cada Activate empieza con ellos una corrida.
+    // Envuelven el manejador del tic de proceso que ya hay (con la
+    // tendencia), así que toman su muestra al final del tic.
     std::unique_ptr<Indicadores_lazo>& propios =
         cual == Cual::Nivel ? indicadores_nivel_ : indicadores_ph_;
     comun::Ventana& v = *ventana(cual);

@@ -23,4 +23,9 @@ void Recorrido_valvula::reiniciar() {
     sentido_ = 0;
 }
 
+void Recorrido_valvula::reiniciar(double posicion) {
+    reiniciar();
+    anterior_ = posicion;
+}
+
 }  // namespace app

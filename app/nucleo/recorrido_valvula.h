@@ -26,6 +26,8 @@ public:
     // Nueva corrida: recorrido e inversiones a 0 y sin sentido previo; la
     // referencia sigue siendo la última posición vista.
     void reiniciar();
+    // Nueva corrida medida desde esta posición (%).
+    void reiniciar(double posicion);
 
     double recorrido() const { return recorrido_; }  // %
     std::uint64_t inversiones() const { return inversiones_; }

@@ -17,13 +17,19 @@ namespace {
 
 class Indicadores_de_nivel : public ::testing::Test {
 protected:
-    // Como el programa: los indicadores nacen con la ventana, antes de su Activate.
-    Indicadores_de_nivel() : indicadores(app::Crear_indicadores(ventana)) {
+    // Como el programa: los indicadores nacen con la ventana, antes de su
+    // Activate, y cada Activate empieza con ellos una corrida.
+    Indicadores_de_nivel() : indicadores(app::Crear_indicadores(ventana)) { activar(); }
+    void activar() {
         ventana.Activar();
+        indicadores->tras_activar();
+    }
+    void sin_azar() {
         escribir("Sigma_flujo", "0");
         escribir("Ruido_nivel", "0");
         escribir("Deriva_nivel", "0");
     }
+    void SetUp() override { sin_azar(); }
 
     void escribir(const char* campo, const char* texto) { ventana.campo(campo).fijar_texto(texto); }
     // Tics de proceso (Timer2), cada uno seguido de su muestra.
@@ -121,7 +127,7 @@ TEST_F(Nivel_quieto, ResetYActivacionEmpiezanOtraCorrida) {
     EXPECT_EQ(valores()["IAE"], 60.0);
     EXPECT_EQ(valores()["ISE"], 1200.0);
     // Una nueva activación (volver de la otra ventana) hace lo mismo.
-    ventana.Activar();
+    activar();
     EXPECT_EQ(valores()["IAE"], 0.0);
     tic();
     EXPECT_EQ(valores()["IAE"], 20.0);

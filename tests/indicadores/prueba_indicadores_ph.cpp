@@ -19,7 +19,11 @@ namespace {
 
 class Indicadores_de_ph : public ::testing::Test {
 protected:
-    Indicadores_de_ph() : indicadores(app::Crear_indicadores(ventana)) { ventana.Activar(); }
+    // Como el programa: nacen con la ventana y cada Activate empieza una corrida.
+    Indicadores_de_ph() : indicadores(app::Crear_indicadores(ventana)) {
+        ventana.Activar();
+        indicadores->tras_activar();
+    }
 
     double numero(const char* campo) { return ventana.campo(campo).numero(); }
     // Un tic de proceso seguido de su muestra y, cada `valvula_cada` tics, uno
@@ -79,14 +83,15 @@ TEST_F(Indicadores_de_ph, EsclavoEnManualSinErrorDeCaudal) {
 }
 
 TEST_F(Indicadores_de_ph, CascadaIgualAlCalculoAparte) {
-    // La referencia de la válvula es su campo al cargar la ventana: el paso de
-    // válvula de la activación ya es un movimiento de la corrida.
-    const double al_cargar = 50.0;
+    // La válvula se mide desde donde la dejó la activación: al cargar, el
+    // campo dice "50.00", pero la válvula está en 0 y la activación lo muestra.
+    ASSERT_EQ(ventana.campo("Posicion_real_valvula").texto(), "0");
+    const double al_activar = 0.0;
     ventana.opcion("Opcion_cascada_esclavo").seleccionar();
     ventana.campo("SP_pH_efluente").fijar_texto("8.5");
     tic(400);
 
-    double recorrido = 0, anterior = al_cargar;
+    double recorrido = 0, anterior = al_activar;
     std::vector<int> sentidos;  // signos de los movimientos distintos de cero
     for (double p : posiciones) {
         recorrido += std::fabs(p - anterior);
