@@ -12,7 +12,7 @@ construccion="$raiz/build"
 # zlib comprime el PNG del gráfico.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev fonts-dejavu-core zlib1g-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file desktop-file-utils appstream
