@@ -3,6 +3,8 @@
 // milisegundos enteros de los temporizadores.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +42,14 @@ double Signo(double x);
 std::int64_t Milisegundos_enteros(double ms);
 
 // Convierte a precisión simple; false si x no es finito o no cabe en un float.
-bool A_simple(double x, float& resultado);
+// En línea: cada operación de dibujo pasa por aquí cuatro veces. NaN no es
+// menor ni igual que nada, así que una sola comparación descarta NaN, los
+// infinitos y lo que pasa del mayor float.
+inline bool A_simple(double x, float& resultado) {
+    if (!(std::fabs(x) <= double(FLT_MAX))) return false;
+    resultado = static_cast<float>(x);
+    return true;
+}
 
 // Texto de x como printf("%.9g") en "C" (coordenadas y alturas de dibujo).
 std::string Texto_g9(double x);
