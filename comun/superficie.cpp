@@ -100,8 +100,7 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
     // Una recta horizontal o vertical que ya está entera en la trama no se
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
     const Tramo pedido{a, b, c, d};
-    for (const Tramo& t : lineas_intactas_)
-        if (t.mismos_extremos(pedido)) return;
+    if (es_intacta(pedido)) return;
     if (ancho_px_ <= 0 || alto_px_ <= 0) return;
     // Recorte a la trama (Liang-Barsky) antes de pasar a píxeles enteros.
     double px0 = a / twips_por_pixel_, py0 = b / twips_por_pixel_;
@@ -161,6 +160,23 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
     if (pinto) cambio();
     if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas)
         lineas_intactas_.push_back(tramo);
+}
+
+bool Superficie::es_intacta(const Tramo& pedido) {
+    // Los gráficos piden su rejilla en el mismo orden en cada tic: la búsqueda
+    // empieza detrás de la última recta encontrada y casi siempre acierta a
+    // la primera.
+    const std::size_t n = lineas_intactas_.size();
+    if (proxima_intacta_ >= n) proxima_intacta_ = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = proxima_intacta_ + k;
+        if (i >= n) i -= n;
+        if (lineas_intactas_[i].mismos_extremos(pedido)) {
+            proxima_intacta_ = i + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 void Superficie::olvidar_lineas_por(int px, int py) {

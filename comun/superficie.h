@@ -72,7 +72,9 @@ private:
     };
     static constexpr std::size_t max_lineas_intactas = 64;
     void olvidar_lineas_por(int px, int py);
+    bool es_intacta(const Tramo& pedido);
     std::vector<Tramo> lineas_intactas_;
+    std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
     std::uint64_t borrados_ = 0;
 };
 
