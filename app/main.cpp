@@ -1,10 +1,15 @@
-// Punto de entrada: "simulador" abre las ventanas; "simulador --guion ARCHIVO"
-// corre un guion sin pantalla (sin iniciar Qt).
+// Punto de entrada: "simulador --guion ARCHIVO" corre un guion sin pantalla;
+// sin --guion se abren las ventanas. El mismo archivo da los dos ejecutables:
+// simulador, sin Qt, que para el escritorio cede el proceso a
+// simulador-escritorio (SIMULADOR_LANZADOR), y simulador-escritorio, con la
+// interfaz. Construido sin interfaz (SIMULADOR_SIN_GUI) solo corre guiones.
 #include <cstring>
 #include <iostream>
 
 #include "app/nucleo/guion.h"
-#ifndef SIMULADOR_SIN_GUI
+#if defined(SIMULADOR_LANZADOR)
+#include "app/lanzador.h"
+#elif !defined(SIMULADOR_SIN_GUI)
 #include "app/qt/interfaz.h"
 #endif
 
@@ -16,7 +21,9 @@ int main(int argc, char** argv) {
         }
         return app::Ejecutar_guion_archivo(argv[2], std::cout, std::cerr);
     }
-#ifndef SIMULADOR_SIN_GUI
+#if defined(SIMULADOR_LANZADOR)
+    return app::Lanzar_escritorio(argv);
+#elif !defined(SIMULADOR_SIN_GUI)
     return app::Ejecutar_escritorio(argc, argv);
 #else
     std::cerr << "este programa se construyó sin interfaz gráfica; use --guion\n";
