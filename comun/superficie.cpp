@@ -7,6 +7,7 @@
 
 #include "comun/numeros.h"
 #include "comun/registro_dibujos.h"
+#include "comun/trama_fina.h"
 
 namespace comun {
 
@@ -31,10 +32,18 @@ Superficie::Superficie(const Declaracion& declaracion, const Registro_dibujos* r
       fondo_(declaracion.color),
       pixeles_(std::size_t(ancho_px_) * std::size_t(alto_px_), declaracion.color) {}
 
+Superficie::~Superficie() = default;
+
+void Superficie::llevar_trama_fina() {
+    if (fina_ != nullptr) return;
+    fina_ = std::make_unique<Trama_fina>(ancho_px_, alto_px_, twips_por_pixel_, fondo_, pixeles_);
+}
+
 void Superficie::Cls() {
     std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
     cambiada_ = {0, 0, ancho_px_, alto_px_};
     lineas_intactas_.clear();
+    if (fina_ != nullptr) fina_->borrar();
     ++borrados_;
     cambio();
     if (registro_ != nullptr && registro_->encendido()) {
@@ -81,6 +90,7 @@ bool Superficie::pintar(int px, int py, std::uint32_t color) {
 }
 
 void Superficie::punto(float x, float y, std::uint32_t color) {
+    if (fina_ != nullptr && fina_->punto(x, y, color)) cambio();
     if (pintar(a_pixel(x), a_pixel(y), color)) cambio();
 }
 
@@ -97,6 +107,7 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
         linea += std::to_string(primer_plano);
         registro_->anotar(linea);
     }
+    if (fina_ != nullptr && fina_->recta(a, b, c, d, primer_plano)) cambio();
     // Una recta horizontal o vertical que ya está entera en la trama no se
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
     const Tramo pedido{a, b, c, d};
@@ -158,8 +169,13 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
         if (e2 <= ddx) error += ddx, ya += sy;
     }
     if (pinto) cambio();
-    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas)
-        lineas_intactas_.push_back(tramo);
+    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas) {
+        // Donde la busca el pedido siguiente del mismo orden: la lista sigue
+        // el orden en que el gráfico pide su rejilla.
+        if (proxima_intacta_ > lineas_intactas_.size()) proxima_intacta_ = lineas_intactas_.size();
+        lineas_intactas_.insert(lineas_intactas_.begin() + std::ptrdiff_t(proxima_intacta_), tramo);
+        ++proxima_intacta_;
+    }
 }
 
 bool Superficie::es_intacta(const Tramo& pedido) {

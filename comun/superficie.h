@@ -6,11 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "comun/controles.h"
 
 namespace comun {
+
+class Trama_fina;
 
 struct Rectangulo_px {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) × [y0, y1); vacío si x0 >= x1
@@ -23,6 +26,7 @@ public:
     // twips_por_pixel: 15 a escala 1; menor para una trama más fina.
     Superficie(const Declaracion& declaracion, const Registro_dibujos* registro,
                double twips_por_pixel = 15.0);
+    ~Superficie() override;
 
     // Borra todo lo dibujado (queda el color de fondo).
     void Cls();
@@ -45,6 +49,14 @@ public:
     // Cuántas veces se borró con Cls desde que existe: quien sigue una
     // corrida (tendencia, indicadores) ve así que empezó otra.
     std::uint64_t borrados() const { return borrados_; }
+
+    // Desde ahora lleva además una trama fina (trama_fina.h) con cada
+    // operación, para que la vista muestre la superficie ampliada y nítida;
+    // lo ya dibujado pasa a ella ampliado. El guion sin pantalla no la pide.
+    void llevar_trama_fina();
+    // La trama fina, o nullptr si no la lleva.
+    Trama_fina* trama_fina() { return fina_.get(); }
+    const Trama_fina* trama_fina() const { return fina_.get(); }
 
     static constexpr std::uint32_t primer_plano = Negro;
 
@@ -76,6 +88,7 @@ private:
     std::vector<Tramo> lineas_intactas_;
     std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
     std::uint64_t borrados_ = 0;
+    std::unique_ptr<Trama_fina> fina_;
 };
 
 }  // namespace comun

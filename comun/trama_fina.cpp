@@ -1,0 +1,137 @@
+#include "comun/trama_fina.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace comun {
+
+Trama_fina::Trama_fina(int ancho_grueso, int alto_grueso, double twips_por_pixel_grueso,
+                       std::uint32_t fondo, const std::vector<std::uint32_t>& gruesa)
+    : ancho_(std::max(0, ancho_grueso) * Factor),
+      alto_(std::max(0, alto_grueso) * Factor),
+      twips_por_pixel_(twips_por_pixel_grueso / Factor),
+      fondo_(fondo),
+      pixeles_(std::size_t(ancho_) * std::size_t(alto_), fondo) {
+    for (int y = 0; y < alto_; ++y) {
+        const std::uint32_t* fila =
+            gruesa.data() + std::size_t(y / Factor) * std::size_t(ancho_grueso);
+        std::uint32_t* destino = pixeles_.data() + std::size_t(y) * std::size_t(ancho_);
+        for (int x = 0; x < ancho_; ++x) destino[x] = fila[x / Factor];
+    }
+    cambiada_ = {0, 0, ancho_, alto_};
+}
+
+Rectangulo_px Trama_fina::tomar_region_cambiada() {
+    Rectangulo_px r = cambiada_;
+    cambiada_ = {};
+    return r;
+}
+
+int Trama_fina::a_fino(float twips) const {
+    // Como en la trama gruesa: sin conversión a entero fuera de rango.
+    const double p = std::floor(double(twips) / twips_por_pixel_);
+    if (p < -Factor) return -Factor;
+    if (p > 1.0e7) return 10000000;
+    return int(p);
+}
+
+bool Trama_fina::pintar(int x0, int y0, int x1, int y1, std::uint32_t color) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, ancho_);
+    y1 = std::min(y1, alto_);
+    bool cambio = false;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* fila = pixeles_.data() + std::size_t(y) * std::size_t(ancho_);
+        for (int x = x0; x < x1; ++x) {
+            if (fila[x] == color) continue;
+            fila[x] = color;
+            cambio = true;
+        }
+    }
+    if (!cambio) return false;
+    cambiada_.unir(x0, y0);
+    cambiada_.unir(x1 - 1, y1 - 1);
+    std::erase_if(intactas_, [&](const Recta_intacta& r) {
+        return r.x0 < x1 && x0 < r.x1 && r.y0 < y1 && y0 < r.y1;
+    });
+    return true;
+}
+
+bool Trama_fina::borrar() {
+    std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
+    cambiada_ = {0, 0, ancho_, alto_};
+    intactas_.clear();
+    return true;
+}
+
+bool Trama_fina::punto(float x, float y, std::uint32_t color) {
+    const int px = a_fino(x), py = a_fino(y);
+    return pintar(px, py, px + Factor, py + Factor, color);
+}
+
+bool Trama_fina::recta(float x1, float y1, float x2, float y2, std::uint32_t color) {
+    for (const Recta_intacta& r : intactas_)
+        if (r.ax == x1 && r.ay == y1 && r.bx == x2 && r.by == y2) return false;
+    if (ancho_ <= 0 || alto_ <= 0) return false;
+    // Recorte (Liang-Barsky) de los puntos de apoyo del pincel a la trama,
+    // como en la trama gruesa: un extremo recortado queda sobre su borde.
+    const double px0 = x1 / twips_por_pixel_, py0 = y1 / twips_por_pixel_;
+    const double px1 = x2 / twips_por_pixel_, py1 = y2 / twips_por_pixel_;
+    double t0 = 0.0, t1 = 1.0;
+    int borde0 = -1, borde1 = -1;
+    const double dx = px1 - px0, dy = py1 - py0;
+    const double xmax = ancho_ - 1e-9, ymax = alto_ - 1e-9;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {px0, xmax - px0, py0, ymax - py0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > t0) t0 = r, borde0 = i;
+        } else if (r < t1) {
+            t1 = r, borde1 = i;
+        }
+        if (t0 > t1) return false;
+    }
+    const auto extremo = [&](double t, int borde, int& x, int& y) {
+        double ex = px0 + t * dx, ey = py0 + t * dy;
+        if (borde == 0) ex = 0.0;
+        if (borde == 1) ex = xmax;
+        if (borde == 2) ey = 0.0;
+        if (borde == 3) ey = ymax;
+        x = int(std::floor(std::clamp(ex, 0.0, xmax)));
+        y = int(std::floor(std::clamp(ey, 0.0, ymax)));
+    };
+    int xa, ya, xb, yb;
+    extremo(t0, borde0, xa, ya);
+    extremo(t1, borde1, xb, yb);
+
+    if (xa == xb || ya == yb) {
+        // Horizontal o vertical: el pincel barre un rectángulo.
+        const Recta_intacta r{x1, y1, x2, y2, std::min(xa, xb), std::min(ya, yb),
+                              std::max(xa, xb) + Factor, std::max(ya, yb) + Factor};
+        const bool cambio = pintar(r.x0, r.y0, r.x1, r.y1, color);
+        if (intactas_.size() < Max_rectas_intactas) intactas_.push_back(r);
+        return cambio;
+    }
+    // Oblicua: Bresenham entre los puntos de apoyo, el pincel en cada uno.
+    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
+    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    int error = ddx + ddy;
+    bool cambio = false;
+    for (;;) {
+        cambio = pintar(xa, ya, xa + Factor, ya + Factor, color) || cambio;
+        if (xa == xb && ya == yb) break;
+        const int e2 = 2 * error;
+        if (e2 >= ddy) error += ddy, xa += sx;
+        if (e2 <= ddx) error += ddx, ya += sy;
+    }
+    return cambio;
+}
+
+}  // namespace comun
