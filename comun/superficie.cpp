@@ -169,13 +169,8 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
         if (e2 <= ddx) error += ddx, ya += sy;
     }
     if (pinto) cambio();
-    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas) {
-        // Donde la busca el pedido siguiente del mismo orden: la lista sigue
-        // el orden en que el gráfico pide su rejilla.
-        if (proxima_intacta_ > lineas_intactas_.size()) proxima_intacta_ = lineas_intactas_.size();
-        lineas_intactas_.insert(lineas_intactas_.begin() + std::ptrdiff_t(proxima_intacta_), tramo);
-        ++proxima_intacta_;
-    }
+    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas)
+        lineas_intactas_.push_back(tramo);
 }
 
 bool Superficie::es_intacta(const Tramo& pedido) {
