@@ -156,6 +156,7 @@ void Construir_controles(comun::Ventana& ventana, Area_cliente& area) {
             widget = Crear_control(d, ventana.control(i), contenedor(d.marco), area);
         }
         if (widget == nullptr) continue;
+        area.colocado(widget, d);
         if (!d.nombre.empty()) widget->setObjectName(Texto(d.nombre));
         if (!d.ayuda.empty()) widget->setToolTip(Globo_ayuda(d.ayuda));
         creados.emplace_back(widget, Capa_de(d.clase));

@@ -1,6 +1,7 @@
 // Conversión de los lugares del modelo (twips) a píxeles lógicos de Qt. Es la
-// única conversión de la interfaz: si un día se escala la ventana, se cambia
-// aquí. El escalado de pantallas densas lo hace Qt aparte (píxeles lógicos).
+// única conversión de la interfaz. A escala 1 son 15 twips por píxel; cuando
+// la ventana escala su diagrama, los twips por píxel son 15 ÷ escala. El
+// escalado de pantallas densas lo hace Qt aparte (píxeles lógicos).
 #pragma once
 
 #include <QRect>
@@ -18,5 +19,12 @@ int A_pixeles(double twips);
 // Se convierten los bordes y no el tamaño, para que dos controles contiguos
 // en twips sigan contiguos en píxeles. Un tamaño negativo queda en 0.
 QRect Rectangulo_pixeles(double x, double y, double ancho, double alto);
+
+// Lo mismo con otros twips por píxel (15 ÷ escala).
+int A_pixeles(double twips, double twips_por_pixel);
+QRect Rectangulo_pixeles(double x, double y, double ancho, double alto, double twips_por_pixel);
+
+// Grosor en píxeles de un trazo de un píxel a escala 1 (bordes, líneas).
+int Grosor_trazo(double twips_por_pixel);
 
 }  // namespace app::interfaz

@@ -45,6 +45,7 @@ void Escritorio::abrir(Cual cual, comun::Ventana& modelo) {
     avisos.ir_a = [this](Cual otra) { ir_a(otra); };
     avisos.archivo = [this, cual](Accion_archivo accion) { archivo(cual, accion); };
     auto* nueva = new Ventana_principal(modelo, std::move(avisos));
+    nueva->fijar_indicadores(programa_.indicadores(cual));
     ventanas_[cual] = nueva;
     nueva->mostrar_maximizada();
 }

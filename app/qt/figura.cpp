@@ -9,7 +9,10 @@
 namespace app::interfaz {
 
 Figura::Figura(comun::Figura& figura, QWidget* padre)
-    : QWidget(padre), figura_(figura), version_mostrada_(figura.version()) {
+    : QWidget(padre),
+      figura_(figura),
+      version_mostrada_(figura.version()),
+      twips_por_pixel_(Twips_por_pixel) {
     // Una figura es dibujo: los clics pasan a lo que tenga debajo.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     colocar();
@@ -17,7 +20,13 @@ Figura::Figura(comun::Figura& figura, QWidget* padre)
 
 void Figura::colocar() {
     const comun::Declaracion& d = figura_.declaracion();
-    setGeometry(Rectangulo_pixeles(d.x, d.y, d.ancho, figura_.alto()));
+    setGeometry(Rectangulo_pixeles(d.x, d.y, d.ancho, figura_.alto(), twips_por_pixel_));
+}
+
+void Figura::fijar_escala(double escala) {
+    twips_por_pixel_ = Twips_por_pixel / escala;
+    colocar();
+    update();
 }
 
 void Figura::poner_al_dia() {
@@ -30,11 +39,13 @@ void Figura::paintEvent(QPaintEvent*) {
     const comun::Declaracion& d = figura_.declaracion();
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing, d.forma != comun::Forma::Rectangulo);
-    pintor.setPen(QPen(Color_qt(d.color_borde), 1));
+    // El borde, de un píxel a escala 1, va por dentro del rectángulo del control.
+    const int grosor = Grosor_trazo(twips_por_pixel_);
+    pintor.setPen(QPen(Color_qt(d.color_borde), grosor));
     if (d.color == comun::Transparente) pintor.setBrush(Qt::NoBrush);
     else pintor.setBrush(Color_qt(d.color));
-    // El borde de 1 px va por dentro del rectángulo del control.
-    QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double medio = grosor / 2.0;
+    QRectF caja = QRectF(rect()).adjusted(medio, medio, -medio, -medio);
     if (caja.width() < 0 || caja.height() < 0) return;
     switch (d.forma) {
         case comun::Forma::Rectangulo: pintor.drawRect(caja); break;

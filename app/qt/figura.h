@@ -16,6 +16,8 @@ class Figura : public QWidget, public Actualizable {
 public:
     Figura(comun::Figura& figura, QWidget* padre);
     void poner_al_dia() override;
+    // Lugar y borde a esta escala (píxeles por cada píxel de 15 twips).
+    void fijar_escala(double escala);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -25,6 +27,7 @@ private:
 
     comun::Figura& figura_;
     std::uint64_t version_mostrada_;
+    double twips_por_pixel_;
 };
 
 }  // namespace app::interfaz

@@ -9,5 +9,7 @@ namespace app::interfaz {
 // 285 twips (17 o 19 px) la muestra entera con su marco, y los títulos caben
 // en los anchos de diseño, pensados para una letra de pantalla angosta.
 QFont Fuente_controles();
+// La misma letra a esta escala (píxeles por cada píxel de 15 twips).
+QFont Fuente_controles(double escala);
 
 }  // namespace app::interfaz

@@ -1,6 +1,13 @@
 // Gráfico de tendencia: muestra una comun::Superficie. Guarda una imagen de
 // respaldo que se pone al día copiando del modelo solo el rectángulo que
 // cambió, y pinta solo la parte sucia; lo dibujado nunca se vuelve a trazar.
+//
+// A escala 1 la imagen es la trama de 15 twips de la superficie, píxel por
+// píxel. A otra escala (o en una pantalla densa) se toma de la trama fina de
+// la superficie, que el gráfico le pide al crearse: cada píxel de pantalla
+// toma el último píxel fino que cubre, así que a escala 2 los píxeles impares
+// de pantalla repiten exactamente la trama de 15 twips (ningún trazo se
+// pierde) y los pares añaden la precisión de la trama fina.
 #pragma once
 
 #include <QImage>
@@ -18,22 +25,34 @@ class Grafico : public QWidget, public Actualizable {
 public:
     Grafico(comun::Superficie& superficie, QWidget* padre);
     void poner_al_dia() override;
+    // Lugar y trama a esta escala: píxeles de pantalla por cada píxel de 15 twips.
+    void fijar_escala(double escala);
 
+    // Imagen de respaldo, en píxeles del dispositivo.
     const QImage& imagen() const { return imagen_; }
-    // Rectángulo (píxeles) copiado en la última puesta al día que copió algo.
+    // Rectángulo (píxeles de la imagen) copiado en la última puesta al día que copió algo.
     QRect ultima_copia() const { return ultima_copia_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void copiar(const comun::Rectangulo_px& region);
+    // Píxeles del dispositivo por píxel de 15 twips.
+    double escala_dispositivo() const { return escala_ * dpr_; }
+    bool trama_gruesa() const { return escala_dispositivo() == 1.0; }
+    void rehacer();
+    void copiar(const comun::Rectangulo_px& region);  // de la trama gruesa
+    void muestrear(const comun::Rectangulo_px& fina);  // de la trama fina
+    // Píxel fino que toma el píxel de pantalla x (o y).
+    int fino_de(int pantalla, int tope_fino) const;
 
     comun::Superficie& superficie_;
     QImage imagen_;
     QColor fondo_;
     QRect ultima_copia_;
     std::uint64_t version_mostrada_;
+    double escala_ = 1.0;
+    double dpr_ = 1.0;
 };
 
 }  // namespace app::interfaz

@@ -12,9 +12,15 @@ class Marco : public QGroupBox {
 
 public:
     Marco(const QString& titulo, QWidget* padre);
+    // Grosor del recuadro y márgenes del título a esta escala (píxeles por
+    // cada píxel de 15 twips); el lugar lo pone el área.
+    void fijar_escala(double escala);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+
+private:
+    double escala_ = 1.0;
 };
 
 }  // namespace app::interfaz

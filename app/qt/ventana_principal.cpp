@@ -5,25 +5,45 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/qt/menu_ayuda.h"
 #include "app/qt/menu_ventanas.h"
+#include "app/qt/menu_ver.h"
 
 namespace app::interfaz {
 
 Ventana_principal::Ventana_principal(comun::Ventana& modelo, Avisos avisos)
-    : area_(new Area_cliente(modelo)), avisos_(std::move(avisos)) {
+    : area_(new Area_cliente(modelo)),
+      lienzo_(new Lienzo(*area_)),
+      panel_(new Panel_indicadores(this)),
+      avisos_(std::move(avisos)) {
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
     Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
+    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), [this](bool original) {
+        if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
+    });
     Agregar_menu_ventanas(*menuBar(), [this](Cual cual) {
         if (avisos_.ir_a) avisos_.ir_a(cual);
     });
-    setCentralWidget(area_);
+    Agregar_menu_ayuda(*menuBar(), *this);
+    addDockWidget(Qt::RightDockWidgetArea, panel_);
+    panel_->hide();  // a pedido, desde el menú "Ver"
+    panel_->fijar_escala(area_->escala());
+    setCentralWidget(lienzo_);
+}
+
+void Ventana_principal::fijar_indicadores(const Indicadores_lazo* indicadores) {
+    panel_->fijar_indicadores(indicadores);
 }
 
 void Ventana_principal::poner_al_dia() {
-    if (area_ != nullptr) area_->poner_al_dia();
+    if (area_ != nullptr) {
+        area_->poner_al_dia();
+        panel_->fijar_escala(area_->escala());
+    }
+    panel_->poner_al_dia();
 }
 
 void Ventana_principal::mostrar_maximizada() {
@@ -40,15 +60,17 @@ void Ventana_principal::traer_al_frente() {
 
 void Ventana_principal::soltar_modelo() {
     avisos_ = {};
+    panel_->fijar_indicadores(nullptr);
     if (area_ == nullptr) return;
     // Oculta ya (no recibe más entradas ni se pinta) y se borra al volver al
     // bucle de eventos, o antes con la ventana: el aviso puede llegar desde
     // dentro de un manejador de uno de sus widgets.
-    QWidget* area = takeCentralWidget();
+    QWidget* lienzo = takeCentralWidget();  // con el área dentro
     area_ = nullptr;
-    area->hide();
-    area->setParent(this);
-    area->deleteLater();
+    lienzo_ = nullptr;
+    lienzo->hide();
+    lienzo->setParent(this);
+    lienzo->deleteLater();
 }
 
 bool Ventana_principal::event(QEvent* evento) {

@@ -1,6 +1,7 @@
 // Ventana de escritorio de una ventana del modelo: barra de menús arriba y,
-// debajo, el área cliente con los controles; los lugares en twips se miden
-// desde el área cliente, no desde la barra.
+// debajo, el área cliente con los controles, escalada para llenar la ventana
+// (o en su tamaño original); los lugares en twips se miden desde el área
+// cliente, no desde la barra. A un lado, el panel "Indicadores del lazo".
 #pragma once
 
 #include <QMainWindow>
@@ -8,7 +9,9 @@
 
 #include "app/nucleo/programa.h"
 #include "app/qt/area_cliente.h"
+#include "app/qt/lienzo.h"
 #include "app/qt/menu_archivo.h"
+#include "app/qt/panel_indicadores.h"
 #include "comun/ventana.h"
 
 namespace app::interfaz {
@@ -28,6 +31,11 @@ public:
 
     // El área cliente, o nullptr una vez soltado el modelo.
     Area_cliente* area() { return area_; }
+    // Lo que la escala (nullptr una vez soltado el modelo) y el panel.
+    Lienzo* lienzo() { return lienzo_; }
+    Panel_indicadores* panel_indicadores() { return panel_; }
+    // Los indicadores del lazo de su ventana, para el panel.
+    void fijar_indicadores(const Indicadores_lazo* indicadores);
     void poner_al_dia();
 
     // Abre maximizada. Sin gestor de ventanas, showMaximized deja el tamaño
@@ -46,6 +54,8 @@ protected:
 
 private:
     Area_cliente* area_;
+    Lienzo* lienzo_;
+    Panel_indicadores* panel_;
     Avisos avisos_;
 };
 

@@ -77,9 +77,9 @@ TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
         Ventana_principal* v = escritorio.ventana(cual);
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();
-        ASSERT_EQ(menus.size(), 2);
+        ASSERT_EQ(menus.size(), 4);
         EXPECT_EQ(menus[0]->text(), "Archivo");
-        EXPECT_EQ(menus[1]->text(), "Ventana");
+        EXPECT_EQ(menus[2]->text(), "Ventana");
         std::vector<std::pair<QString, QKeySequence>> entradas;
         for (QAction* a : menus[0]->menu()->actions())
             if (!a->isSeparator()) entradas.emplace_back(a->text(), a->shortcut());

@@ -73,10 +73,12 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
     EXPECT_EQ(nivel->size(), nivel->screen()->availableGeometry().size());
 
     const QList<QAction*> menus = nivel->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "Archivo");
-    EXPECT_EQ(menus[1]->text(), "Ventana");
-    const QList<QAction*> entradas = menus[1]->menu()->actions();
+    EXPECT_EQ(menus[1]->text(), "Ver");
+    EXPECT_EQ(menus[2]->text(), "Ventana");
+    EXPECT_EQ(menus[3]->text(), "Ayuda");
+    const QList<QAction*> entradas = menus[2]->menu()->actions();
     ASSERT_EQ(entradas.size(), 2);
     EXPECT_EQ(entradas[0]->text(), "Control de nivel");
     EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));
@@ -126,8 +128,12 @@ void Comprobar_lugares(comun::Ventana& modelo, QWidget& area) {
 }
 
 TEST_F(De_escritorio, LosControlesDeLasDosVentanasEstanEnSusLugares) {
+    // A 15 twips por píxel ("Ver" > "Tamaño original"); la ventana maximizada
+    // escala su diagrama.
+    escritorio.ventana(Cual::Nivel)->lienzo()->fijar_tamano_original(true);
     Comprobar_lugares(*programa.ventana(Cual::Nivel), *escritorio.ventana(Cual::Nivel)->area());
     escritorio.ir_a(Cual::PH);
+    escritorio.ventana(Cual::PH)->lienzo()->fijar_tamano_original(true);
     Comprobar_lugares(*programa.ventana(Cual::PH), *escritorio.ventana(Cual::PH)->area());
 }
 

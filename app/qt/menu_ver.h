@@ -1,0 +1,17 @@
+// Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo" y
+// "Tamaño original" (15 twips por píxel en lugar de llenar la ventana).
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <functional>
+
+namespace app::interfaz {
+
+// Agrega el menú a la barra. indicadores es la acción que muestra u oculta el
+// panel (la de su QDockWidget); tamano_original recibe el estado de la marca.
+// Devuelve la acción "Tamaño original".
+QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores,
+                          std::function<void(bool)> tamano_original);
+
+}  // namespace app::interfaz
