@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comun/numeros.h"
+#include "comun/recorte.h"
 #include "comun/registro_dibujos.h"
 #include "comun/trama_fina.h"
 
@@ -112,44 +113,12 @@ void Superficie::Line(double x1, double y1, double x2, double y2) {
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
     const Tramo pedido{a, b, c, d};
     if (es_intacta(pedido)) return;
-    if (ancho_px_ <= 0 || alto_px_ <= 0) return;
-    // Recorte a la trama (Liang-Barsky) antes de pasar a píxeles enteros.
-    double px0 = a / twips_por_pixel_, py0 = b / twips_por_pixel_;
-    double px1 = c / twips_por_pixel_, py1 = d / twips_por_pixel_;
-    double t0 = 0.0, t1 = 1.0;
-    int borde0 = -1, borde1 = -1;  // borde de la trama que recorta cada extremo
-    const double dx = px1 - px0, dy = py1 - py0;
-    const double xmax = ancho_px_ - 1e-9, ymax = alto_px_ - 1e-9;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {px0, xmax - px0, py0, ymax - py0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (r > t0) t0 = r, borde0 = i;
-        } else if (r < t1) {
-            t1 = r, borde1 = i;
-        }
-        if (t0 > t1) return;
-    }
-    // Con extremos enormes, p + t·d pierde toda la precisión: un extremo
-    // recortado se pone exactamente sobre su borde y los dos se encierran en la
-    // trama, para que la conversión a int sea válida y el recorrido corto.
-    const auto extremo = [&](double t, int borde, int& x, int& y) {
-        double ex = px0 + t * dx, ey = py0 + t * dy;
-        if (borde == 0) ex = 0.0;
-        if (borde == 1) ex = xmax;
-        if (borde == 2) ey = 0.0;
-        if (borde == 3) ey = ymax;
-        x = int(std::floor(std::clamp(ex, 0.0, xmax)));
-        y = int(std::floor(std::clamp(ey, 0.0, ymax)));
-    };
-    int xa, ya, xb, yb;
-    extremo(t0, borde0, xa, ya);
-    extremo(t1, borde1, xb, yb);
+    Extremos_px e;
+    if (!Recortar_recta(a / twips_por_pixel_, b / twips_por_pixel_, c / twips_por_pixel_,
+                        d / twips_por_pixel_, ancho_px_, alto_px_, e))
+        return;
+    int xa = e.xa, ya = e.ya;
+    const int xb = e.xb, yb = e.yb;
     const bool recta_de_eje = xa == xb || ya == yb;
     Tramo tramo = pedido;
     tramo.x0 = std::min(xa, xb);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "comun/recorte.h"
+
 namespace comun {
 
 Trama_fina::Trama_fina(int ancho_grueso, int alto_grueso, double twips_por_pixel_grueso,
@@ -74,42 +76,13 @@ bool Trama_fina::punto(float x, float y, std::uint32_t color) {
 bool Trama_fina::recta(float x1, float y1, float x2, float y2, std::uint32_t color) {
     for (const Recta_intacta& r : intactas_)
         if (r.ax == x1 && r.ay == y1 && r.bx == x2 && r.by == y2) return false;
-    if (ancho_ <= 0 || alto_ <= 0) return false;
-    // Recorte (Liang-Barsky) de los puntos de apoyo del pincel a la trama,
-    // como en la trama gruesa: un extremo recortado queda sobre su borde.
-    const double px0 = x1 / twips_por_pixel_, py0 = y1 / twips_por_pixel_;
-    const double px1 = x2 / twips_por_pixel_, py1 = y2 / twips_por_pixel_;
-    double t0 = 0.0, t1 = 1.0;
-    int borde0 = -1, borde1 = -1;
-    const double dx = px1 - px0, dy = py1 - py0;
-    const double xmax = ancho_ - 1e-9, ymax = alto_ - 1e-9;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {px0, xmax - px0, py0, ymax - py0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (r > t0) t0 = r, borde0 = i;
-        } else if (r < t1) {
-            t1 = r, borde1 = i;
-        }
-        if (t0 > t1) return false;
-    }
-    const auto extremo = [&](double t, int borde, int& x, int& y) {
-        double ex = px0 + t * dx, ey = py0 + t * dy;
-        if (borde == 0) ex = 0.0;
-        if (borde == 1) ex = xmax;
-        if (borde == 2) ey = 0.0;
-        if (borde == 3) ey = ymax;
-        x = int(std::floor(std::clamp(ex, 0.0, xmax)));
-        y = int(std::floor(std::clamp(ey, 0.0, ymax)));
-    };
-    int xa, ya, xb, yb;
-    extremo(t0, borde0, xa, ya);
-    extremo(t1, borde1, xb, yb);
+    // Los puntos de apoyo del pincel, recortados a la trama como en la gruesa.
+    Extremos_px e;
+    if (!Recortar_recta(x1 / twips_por_pixel_, y1 / twips_por_pixel_, x2 / twips_por_pixel_,
+                        y2 / twips_por_pixel_, ancho_, alto_, e))
+        return false;
+    int xa = e.xa, ya = e.ya;
+    const int xb = e.xb, yb = e.yb;
 
     if (xa == xb || ya == yb) {
         // Horizontal o vertical: el pincel barre un rectángulo.
