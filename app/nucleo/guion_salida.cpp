@@ -99,20 +99,25 @@ void Agregar_controles(const comun::Ventana& ventana, const std::vector<std::siz
     }
 }
 
-void Agregar_estado(const comun::Ventana& ventana, Salida_guion& salida) {
-    std::vector<comun::Valor_estado> valores = ventana.valores_estado();
+void Agregar_valores(std::string_view ventana, std::vector<comun::Valor_estado> valores,
+                     Salida_guion& salida) {
+    // string_view compara como bytes sin signo.
     std::stable_sort(valores.begin(), valores.end(),
                      [](const comun::Valor_estado& a, const comun::Valor_estado& b) {
                          return a.nombre < b.nombre;
                      });
     for (const comun::Valor_estado& v : valores) {
-        salida.agregar(ventana.nombre());
+        salida.agregar(ventana);
         salida.agregar('.');
         salida.agregar(v.nombre);
         salida.agregar('=');
         salida.agregar(comun::Texto_g17(v.valor));
         salida.agregar('\n');
     }
+}
+
+void Agregar_estado(const comun::Ventana& ventana, Salida_guion& salida) {
+    Agregar_valores(ventana.nombre(), ventana.valores_estado(), salida);
 }
 
 }  // namespace app

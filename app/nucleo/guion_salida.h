@@ -63,4 +63,9 @@ void Agregar_controles(const comun::Ventana& ventana, const std::vector<std::siz
 // por nombre en orden de bytes.
 void Agregar_estado(const comun::Ventana& ventana, Salida_guion& salida);
 
+// Una línea "Ventana.NOMBRE=V" por valor, ordenadas por nombre en orden de
+// bytes, con V como printf("%.17g").
+void Agregar_valores(std::string_view ventana, std::vector<comun::Valor_estado> valores,
+                     Salida_guion& salida);
+
 }  // namespace app
