@@ -27,9 +27,21 @@ double Campo::numero() const {
 
 void Campo::escribir(double x) {
     if (!std::isfinite(x)) return;
+    // Las ventanas reescriben en cada tic muchos campos con el número que ya
+    // tienen (salidas quietas, ceros): el texto sería el mismo, así que no se
+    // vuelve a formar ni a leer. La versión sube igual que siempre.
+    if (version() == version_escrita_ && x == escrito_) {
+        const bool leido = version_leida_ == version();
+        cambio();
+        version_escrita_ = version();
+        if (leido) version_leida_ = version();
+        return;
+    }
     char texto[Largo_texto_numero];
     texto_.assign(texto, Texto_numero(x, texto));
     cambio();
+    escrito_ = x;
+    version_escrita_ = version();
 }
 
 Opcion::Opcion(const Declaracion& declaracion)

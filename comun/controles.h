@@ -57,6 +57,10 @@ private:
     std::string texto_;
     mutable double numero_ = 0.0;
     mutable std::uint64_t version_leida_ = ~std::uint64_t{0};
+    // Último número escrito y la versión que dejó: mientras nadie toque el
+    // texto, volver a escribir el mismo número deja el mismo texto.
+    double escrito_ = 0.0;
+    std::uint64_t version_escrita_ = ~std::uint64_t{0};
 };
 
 class Grupo_opciones;

@@ -2,6 +2,8 @@
 // agrupadas por marco, botones, figuras y la búsqueda por nombre.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 #include <string>
 #include <vector>
@@ -82,6 +84,30 @@ TEST_F(Controles, NumeroSigueAlTextoTrasCadaCambio) {
     EXPECT_EQ(c.texto(), "0");
     c.fijar_texto("7");
     EXPECT_EQ(c.numero(), 7.0);
+}
+
+TEST_F(Controles, ReescribirElMismoNumeroDaSuTextoAunqueSeHayaTecleadoOtro) {
+    Campo& c = ventana.campo("Setpoint");
+    c.escribir(5 / 0.18);
+    c.fijar_texto("abc");  // el usuario teclea entre dos escrituras del mismo número
+    c.escribir(5 / 0.18);
+    EXPECT_EQ(c.texto(), "27.7777777777778");
+    EXPECT_EQ(c.numero(), 27.7777777777778);
+    // Dos veces seguidas: el mismo texto y el mismo número, y la versión sube
+    // con cada escritura, como con cualquier otra.
+    const auto version = c.version();
+    c.escribir(5 / 0.18);
+    EXPECT_EQ(c.version(), version + 1);
+    EXPECT_EQ(c.texto(), "27.7777777777778");
+    EXPECT_EQ(c.numero(), 27.7777777777778);
+    // 0 y -0 se escriben "0" y se leen +0; otro número cambia el texto.
+    c.escribir(0.0);
+    c.escribir(-0.0);
+    EXPECT_EQ(c.texto(), "0");
+    EXPECT_FALSE(std::signbit(c.numero()));
+    c.escribir(1.5);
+    EXPECT_EQ(c.texto(), "1.5");
+    EXPECT_EQ(c.numero(), 1.5);
 }
 
 class Campo_sin_valor : public Controles, public testing::WithParamInterface<double> {};
