@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "comun/numeros.h"
@@ -98,24 +99,33 @@ void Superficie::punto(float x, float y, std::uint32_t color) {
 void Superficie::Line(double x1, double y1, double x2, double y2) {
     float a, b, c, d;
     if (!A_simple(x1, a) || !A_simple(y1, b) || !A_simple(x2, c) || !A_simple(y2, d)) return;
-    if (registro_ != nullptr && registro_->encendido()) {
-        std::string linea(nombre());
-        linea += " Line ";
-        for (float v : {a, b, c, d}) {
-            linea += Texto_g9(v);
-            linea += ' ';
-        }
-        linea += std::to_string(primer_plano);
-        registro_->anotar(linea);
-    }
+    if (registro_ != nullptr && registro_->encendido()) anunciar_recta(a, b, c, d);
     if (fina_ != nullptr && fina_->recta(a, b, c, d, primer_plano)) cambio();
     // Una recta horizontal o vertical que ya está entera en la trama no se
-    // vuelve a recorrer: los gráficos repintan su rejilla en cada tic.
+    // vuelve a recorrer: los gráficos repintan su rejilla en cada tic. Aquí
+    // solo la búsqueda; recorrerla va aparte, para que la rejilla intacta
+    // cueste poco más que la comparación.
     const Tramo pedido{a, b, c, d};
     if (es_intacta(pedido)) return;
+    trazar(pedido);
+}
+
+void Superficie::anunciar_recta(float a, float b, float c, float d) const {
+    std::string linea(nombre());
+    linea += " Line ";
+    for (float v : {a, b, c, d}) {
+        linea += Texto_g9(v);
+        linea += ' ';
+    }
+    linea += std::to_string(primer_plano);
+    registro_->anotar(linea);
+}
+
+void Superficie::trazar(const Tramo& pedido) {
     Extremos_px e;
-    if (!Recortar_recta(a / twips_por_pixel_, b / twips_por_pixel_, c / twips_por_pixel_,
-                        d / twips_por_pixel_, ancho_px_, alto_px_, e))
+    if (!Recortar_recta(pedido.ax / twips_por_pixel_, pedido.ay / twips_por_pixel_,
+                        pedido.bx / twips_por_pixel_, pedido.by / twips_por_pixel_, ancho_px_,
+                        alto_px_, e))
         return;
     int xa = e.xa, ya = e.ya;
     const int xb = e.xb, yb = e.yb;
@@ -148,6 +158,12 @@ bool Superficie::es_intacta(const Tramo& pedido) {
     // la primera.
     const std::size_t n = lineas_intactas_.size();
     if (proxima_intacta_ >= n) proxima_intacta_ = 0;
+    // Primero la que toca, comparando los bits de los cuatro extremos de una
+    // vez; si no son los mismos bits (o 0 frente a -0) se compara como float.
+    if (n > 0 && std::memcmp(&lineas_intactas_[proxima_intacta_], &pedido, 4 * sizeof(float)) == 0) {
+        ++proxima_intacta_;
+        return true;
+    }
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t i = proxima_intacta_ + k;
         if (i >= n) i -= n;

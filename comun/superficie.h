@@ -85,6 +85,10 @@ private:
     static constexpr std::size_t max_lineas_intactas = 64;
     void olvidar_lineas_por(int px, int py);
     bool es_intacta(const Tramo& pedido);
+    // El eco de una recta y su recorrido en la trama (lo que cuesta, fuera
+    // del camino de la rejilla intacta).
+    void anunciar_recta(float a, float b, float c, float d) const;
+    void trazar(const Tramo& pedido);
     std::vector<Tramo> lineas_intactas_;
     std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
     std::uint64_t borrados_ = 0;
