@@ -13,15 +13,23 @@ Campo::Campo(const Declaracion& declaracion)
     : Control(declaracion), texto_(declaracion.texto) {}
 
 void Campo::fijar_texto(std::string_view texto) {
+    if (texto == texto_) {
+        // El mismo texto (una copia de otro campo que no cambió): la versión
+        // sube, pero lo leído y lo escrito siguen valiendo.
+        const bool leido = version_leida_ == version();
+        const bool escrito = version_escrita_ == version();
+        cambio();
+        if (leido) version_leida_ = version();
+        if (escrito) version_escrita_ = version();
+        return;
+    }
     texto_.assign(texto.data(), texto.size());
     cambio();
 }
 
-double Campo::numero() const {
-    if (version_leida_ != version()) {
-        numero_ = Leer_campo(texto_);
-        version_leida_ = version();
-    }
+double Campo::leer_numero() const {
+    numero_ = Leer_campo(texto_);
+    version_leida_ = version();
     return numero_;
 }
 

@@ -49,11 +49,13 @@ public:
     // Sustituye el texto entero (el usuario al teclear, o una copia de texto).
     void fijar_texto(std::string_view texto);
     // Leer_campo del texto actual (se guarda hasta el próximo cambio).
-    double numero() const;
+    double numero() const { return version_leida_ == version() ? numero_ : leer_numero(); }
     // Texto_numero(x); si x no es finito el campo conserva su texto.
     void escribir(double x);
 
 private:
+    double leer_numero() const;
+
     std::string texto_;
     mutable double numero_ = 0.0;
     mutable std::uint64_t version_leida_ = ~std::uint64_t{0};

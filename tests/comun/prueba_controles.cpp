@@ -110,6 +110,26 @@ TEST_F(Controles, ReescribirElMismoNumeroDaSuTextoAunqueSeHayaTecleadoOtro) {
     EXPECT_EQ(c.numero(), 1.5);
 }
 
+TEST_F(Controles, FijarElMismoTextoSubeLaVersionYNoCambiaLoQueSeLee) {
+    Campo& c = ventana.campo("Setpoint");
+    c.escribir(2.5);
+    EXPECT_EQ(c.numero(), 2.5);
+    const auto version = c.version();
+    c.fijar_texto(std::string(c.texto()));  // copia de un campo que no cambió
+    EXPECT_EQ(c.version(), version + 1);
+    EXPECT_EQ(c.texto(), "2.5");
+    EXPECT_EQ(c.numero(), 2.5);
+    // Otro texto del mismo número: la escritura siguiente vuelve a su forma.
+    c.fijar_texto("2.50");
+    EXPECT_EQ(c.numero(), 2.5);
+    c.escribir(2.5);
+    EXPECT_EQ(c.texto(), "2.5");
+    c.fijar_texto("x");
+    EXPECT_EQ(c.numero(), 0.0);
+    c.fijar_texto("x");
+    EXPECT_EQ(c.numero(), 0.0);
+}
+
 class Campo_sin_valor : public Controles, public testing::WithParamInterface<double> {};
 
 TEST_P(Campo_sin_valor, EscribirConservaTextoYNumero) {
