@@ -94,6 +94,7 @@ forma_id='^[a-z][a-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*){2,}$'
     falla "el nombre de la entrada de menú no es un identificador en dominio invertido: '$id'"
 
 [ "$(modo_de ./usr/bin/simulador)" = -rwxr-xr-x ] || falla "usr/bin/simulador falta o no es ejecutable"
+[ "$(modo_de ./usr/bin/simulador-escritorio)" = -rwxr-xr-x ] || falla "usr/bin/simulador-escritorio (las ventanas) falta o no es ejecutable"
 for ruta in \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/metainfo/$id.metainfo.xml" \
