@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "comun/recorte.h"
 
@@ -73,9 +74,29 @@ bool Trama_fina::punto(float x, float y, std::uint32_t color) {
     return pintar(px, py, px + Factor, py + Factor, color);
 }
 
+bool Trama_fina::es_intacta(float x1, float y1, float x2, float y2) {
+    // Como en la trama gruesa: la rejilla llega en el mismo orden en cada
+    // tic, así que se mira primero (por los bits de los cuatro extremos) la
+    // que sigue a la última encontrada, y solo si no es esa, todas.
+    const std::size_t n = intactas_.size();
+    if (proxima_intacta_ >= n) proxima_intacta_ = 0;
+    const float pedido[4] = {x1, y1, x2, y2};
+    if (n > 0 && std::memcmp(&intactas_[proxima_intacta_], pedido, sizeof pedido) == 0) {
+        ++proxima_intacta_;
+        return true;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Recta_intacta& r = intactas_[i];
+        if (r.ax == x1 && r.ay == y1 && r.bx == x2 && r.by == y2) {
+            proxima_intacta_ = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Trama_fina::recta(float x1, float y1, float x2, float y2, std::uint32_t color) {
-    for (const Recta_intacta& r : intactas_)
-        if (r.ax == x1 && r.ay == y1 && r.bx == x2 && r.by == y2) return false;
+    if (es_intacta(x1, y1, x2, y2)) return false;
     // Los puntos de apoyo del pincel, recortados a la trama como en la gruesa.
     Extremos_px e;
     if (!Recortar_recta(x1 / twips_por_pixel_, y1 / twips_por_pixel_, x2 / twips_por_pixel_,

@@ -72,6 +72,8 @@ private:
     };
     static constexpr std::size_t Max_rectas_intactas = 64;
     std::vector<Recta_intacta> intactas_;
+    std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
+    bool es_intacta(float x1, float y1, float x2, float y2);
 };
 
 }  // namespace comun

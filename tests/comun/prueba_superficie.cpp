@@ -15,6 +15,7 @@
 #include "comun/declaracion.h"
 #include "comun/registro_dibujos.h"
 #include "comun/superficie.h"
+#include "comun/trama_fina.h"
 
 namespace {
 
@@ -322,3 +323,29 @@ TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
 }
 
 }  // namespace
+
+// Un gráfico de tendencia como el de pH: la rejilla entera en el mismo orden
+// en cada tic y cuatro trazas que la cruzan, con la trama fina encendida. En
+// el último píxel fino de cada píxel grueso la trama fina debe ser la gruesa,
+// tic tras tic: una recta de la rejilla que un punto tapó y que cualquiera de
+// las dos tramas diera por intacta sin volver a trazarla haría que difieran.
+TEST(Superficie_trama_fina, LaRejillaRepetidaConTrazasQueLaCruzanCoincideConLaGruesa) {
+    Superficie s{tendencia, nullptr};
+    s.llevar_trama_fina();
+    const comun::Trama_fina& fina = *s.trama_fina();
+    const int f = comun::Trama_fina::Factor;
+    for (int tic = 1; tic <= 400; ++tic) {
+        for (int x = 263; x <= 8775; x += 263) s.Line(x, 0.0, x, 1215.0);
+        s.Line(0.0, 606.0, 8775.0, 606.0);
+        const double X = 8775.0 * tic / 400.0;
+        s.PSet(X, 606.0 + 500.0 * std::sin(tic / 9.0), comun::Rojo);
+        s.PSet(X, 606.0 + 300.0 * std::cos(tic / 5.0), comun::Azul);
+        s.PSet(X, 606.0, comun::Negro);
+        s.PSet(X, 1215.0 * (tic % 7) / 7.0, comun::Violeta);
+        if (tic % 20 != 0) continue;
+        for (int n = 0; n < s.alto_px(); ++n)
+            for (int m = 0; m < s.ancho_px(); ++m)
+                ASSERT_EQ(fina.pixel(f * m + f - 1, f * n + f - 1), s.pixel(m, n))
+                    << "tic " << tic << ", píxel " << m << ", " << n;
+    }
+}
