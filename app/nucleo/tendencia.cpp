@@ -25,7 +25,10 @@ Tendencia::Tendencia(std::vector<Columna_tendencia> columnas, const comun::Super
     : columnas_(std::move(columnas)),
       grafico_(grafico),
       tope_(std::max<std::size_t>(tope_filas, 1)),
-      borrados_(grafico.borrados()) {}
+      borrados_(grafico.borrados()),
+      // El anillo entero desde el principio y ya escrito: la memoria de la
+      // ventana no crece durante una corrida ni se copia al llenarse.
+      valores_(tope_ * columnas_.size(), 0.0) {}
 
 void Tendencia::anotar() {
     if (!vigente()) {
@@ -38,13 +41,6 @@ void Tendencia::anotar() {
     if (filas_ < tope_) {
         fila = (primera_ + filas_) % tope_;
         ++filas_;
-        // El anillo crece al doble hasta el tope; una vez lleno no reserva más.
-        const std::size_t necesario = (fila + 1) * ancho;
-        if (valores_.size() < necesario) {
-            if (valores_.capacity() < necesario)
-                valores_.reserve(std::min(std::max(necesario, 2 * valores_.capacity()), tope_ * ancho));
-            valores_.resize(necesario);
-        }
     } else {
         // Lleno: la fila más vieja deja su sitio a la nueva.
         fila = primera_;

@@ -26,7 +26,7 @@ struct Columna_tendencia {
 class Tendencia {
 public:
     // 100000 filas: más de tres corridas de pH de 30000 s; con siete columnas
-    // de doble precisión son 5,6 MB como mucho.
+    // de doble precisión son 5,6 MB, reservados al crear la tendencia.
     static constexpr std::size_t Tope_filas = 100000;
 
     // Las columnas y el gráfico deben vivir tanto como la tendencia.
