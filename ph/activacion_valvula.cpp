@@ -36,20 +36,9 @@ void Ventana_pH::Variante_activacion(Forma_inicio forma) {
     // se redondean.
     Aplicar_caracteristica(reset);
 
-    e_.Flujo_neutralizante = pv_flujo_neutralizante_.numero();
-    double medido = Con_ruido_y_deriva(pv_flujo_neutralizante_.numero(), ruido_neutralizante_,
-                                       deriva_neutralizante_);
-    if (!reset) medido = comun::Redondear(medido, 3);
-    e_.Flujo_neutralizante_medido = medido;
-    pv_flujo_neutralizante_.escribir(medido);
-    Refresh();
-
-    double afluente = Con_ruido_y_deriva(pv_flujo_afluente_.numero(), ruido_afluente_,
-                                         deriva_afluente_);
-    if (!reset) afluente = comun::Redondear(afluente, 3);
-    e_.Flujo_afluente = afluente;
-    pv_flujo_afluente_.escribir(afluente);
-    Refresh();
+    // Aquí el neutralizante se mide antes que el ácido.
+    Medir_neutralizante(!reset);
+    Medir_afluente(!reset);
 }
 
 }  // namespace ph

@@ -1,6 +1,7 @@
 // Caudal de neutralizante que da la válvula y los dos medidores de caudal.
 #include <cmath>
 
+#include "comun/numeros.h"
 #include "ph/ventana_ph.h"
 
 namespace ph {
@@ -31,6 +32,25 @@ double Ventana_pH::Con_ruido_y_deriva(double caudal, const comun::Campo& ruido,
     u = generador_.Aleatorio();
     caudal = caudal * ((u - 0.5) * (d / 100.0) + 1.0);
     return caudal;
+}
+
+void Ventana_pH::Medir_afluente(bool redondear) {
+    double afluente = Con_ruido_y_deriva(pv_flujo_afluente_.numero(), ruido_afluente_,
+                                         deriva_afluente_);
+    if (redondear) afluente = comun::Redondear(afluente, 3);
+    e_.Flujo_afluente = afluente;
+    pv_flujo_afluente_.escribir(afluente);
+    Refresh();
+}
+
+void Ventana_pH::Medir_neutralizante(bool redondear) {
+    e_.Flujo_neutralizante = pv_flujo_neutralizante_.numero();
+    double medido = Con_ruido_y_deriva(pv_flujo_neutralizante_.numero(), ruido_neutralizante_,
+                                       deriva_neutralizante_);
+    if (redondear) medido = comun::Redondear(medido, 3);
+    e_.Flujo_neutralizante_medido = medido;
+    pv_flujo_neutralizante_.escribir(medido);
+    Refresh();
 }
 
 }  // namespace ph

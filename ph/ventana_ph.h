@@ -73,6 +73,11 @@ private:
     // Medición con ruido y deriva en % (dos sorteos, ruido primero), l/s.
     double Con_ruido_y_deriva(double caudal, const comun::Campo& ruido,
                               const comun::Campo& deriva);
+    // Mide el caudal ácido (l/s, dos sorteos) y lo escribe; a 3 decimales si se pide.
+    void Medir_afluente(bool redondear);
+    // Mide el caudal de neutralizante (l/s, dos sorteos) y lo escribe; a 3
+    // decimales si se pide.
+    void Medir_neutralizante(bool redondear);
     // RUN: los dos temporizadores al intervalo de Text2 (ms).
     void Marchar();
     // PAUSE: los dos temporizadores detenidos.
