@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "comun/numeros.h"
+#include "comun/paso_valvula.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
@@ -22,15 +23,7 @@ void Ventana_nivel::Dinamica_de_valvula() {
     if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
     e_.Velocidad_valvula = 100.0 / e_.Tiempo_reaccion;
 
-    // Un paso hacia el mando si falta más de medio paso, y llegada si lo que
-    // queda cabe en un paso: una distancia de hasta dos pasos se cierra en
-    // una llamada.
-    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) > e_.Velocidad_valvula * 0.5)
-        e_.Posicion_valvula = e_.Posicion_valvula +
-                              comun::Signo(e_.Comando_valvula - e_.Posicion_valvula) *
-                                  e_.Velocidad_valvula;
-    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) <= e_.Velocidad_valvula)
-        e_.Posicion_valvula = e_.Comando_valvula;
+    comun::Acercar_al_mando(e_.Posicion_valvula, e_.Comando_valvula, e_.Velocidad_valvula);
     if (e_.Posicion_valvula <= 0.0) e_.Posicion_valvula = 0.0;
 
     // Banda muerta según el sentido del mando; va después del tope en 0, así

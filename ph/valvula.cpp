@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "comun/numeros.h"
+#include "comun/paso_valvula.h"
 #include "ph/ventana_ph.h"
 
 namespace ph {
@@ -25,23 +26,12 @@ void Ventana_pH::Tic_valvula() {
     Mostrar_posicion();
 
     // Caudal ácido: el medio con ruido y deriva, a 3 decimales.
-    double afluente = Con_ruido_y_deriva(pv_flujo_afluente_.numero(), ruido_afluente_,
-                                         deriva_afluente_);
-    afluente = comun::Redondear(afluente, 3);
-    e_.Flujo_afluente = afluente;
-    pv_flujo_afluente_.escribir(afluente);
-    Refresh();
+    Medir_afluente(true);
 
     Aplicar_caracteristica(false);
 
     // Caudal de neutralizante medido, a 3 decimales.
-    e_.Flujo_neutralizante = pv_flujo_neutralizante_.numero();
-    double medido = Con_ruido_y_deriva(pv_flujo_neutralizante_.numero(), ruido_neutralizante_,
-                                       deriva_neutralizante_);
-    medido = comun::Redondear(medido, 3);
-    e_.Flujo_neutralizante_medido = medido;
-    pv_flujo_neutralizante_.escribir(medido);
-    Refresh();
+    Medir_neutralizante(true);
 
     Preparar_pileta(Corte::Sin_cortar);
     Mostrar_pileta();
@@ -52,14 +42,7 @@ void Ventana_pH::Mover_valvula() {
     if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
     e_.Velocidad_valvula = 100.0 / e_.Tiempo_reaccion;  // % por paso
 
-    // Un paso hacia el mando si falta más de medio paso, y llegada si lo que
-    // queda cabe en un paso.
-    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) > e_.Velocidad_valvula * 0.5)
-        e_.Posicion_valvula = e_.Posicion_valvula +
-                              comun::Signo(e_.Comando_valvula - e_.Posicion_valvula) *
-                                  e_.Velocidad_valvula;
-    if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) <= e_.Velocidad_valvula)
-        e_.Posicion_valvula = e_.Comando_valvula;
+    comun::Acercar_al_mando(e_.Posicion_valvula, e_.Comando_valvula, e_.Velocidad_valvula);
     if (e_.Posicion_valvula < 0.0) e_.Posicion_valvula = 0.0;
 
     // La banda muerta va después del tope en 0: puede dejar la posición bajo 0
