@@ -9,13 +9,16 @@ construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico.
+# zlib comprime el PNG del gráfico. Para el paquete: gzip comprime las páginas
+# de manual y el changelog; lintian, hardening-check (devscripts), man-db y
+# groff-base (las páginas de manual) y python3-debian (el copyright) lo revisan.
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    dpkg-dev fakeroot file desktop-file-utils appstream
+    dpkg-dev fakeroot file gzip desktop-file-utils appstream
+    lintian devscripts man-db groff-base python3-debian
     python3
 )
 

@@ -2,7 +2,9 @@
 # Arma el paquete Debian en un directorio temporal a partir del árbol ya
 # construido y revisa lo que un usuario recibiría al instalarlo: los campos de
 # control, la lista de archivos, que la entrada de menú, el icono y el
-# metainfo se correspondan, y que el programa despojado de símbolos arranque.
+# metainfo se correspondan, la licencia, el changelog, el endurecimiento de
+# los binarios, que el programa despojado de símbolos arranque y que lintian
+# no tenga nada que objetar.
 #   probar_paquete.sh CONSTRUCCION VERSION
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
@@ -14,12 +16,19 @@ if ! command -v dpkg-deb >/dev/null; then
     echo "dpkg-deb no está: no es un sistema Debian, se salta la prueba del paquete"
     exit 77
 fi
-for herramienta in cpack dpkg-shlibdeps file; do
+for herramienta in cpack dpkg-shlibdeps file lintian hardening-check; do
     if ! command -v "$herramienta" >/dev/null; then
-        echo "FALLO: falta $herramienta (dpkg-shlibdeps viene en dpkg-dev, file en file)" >&2
+        echo "FALLO: falta $herramienta (dpkg-shlibdeps viene en dpkg-dev, file en file," \
+            "hardening-check en devscripts; herramientas/preparar.sh los instala)" >&2
         exit 1
     fi
 done
+# El copyright se lee con el lector de Debian, del Python de Debian.
+python_debian=/usr/bin/python3
+if ! "$python_debian" -c 'import debian.copyright' 2>/dev/null; then
+    echo "FALLO: falta el módulo debian de $python_debian (paquete python3-debian)" >&2
+    exit 1
+fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -63,6 +72,7 @@ forma_mantenedor='^[^<>]+ <[^<>@]+@[^<>@]+>$'
 descripcion=$(campo Description)
 resumen=$(head -n 1 <<<"$descripcion")
 [ -n "$resumen" ] || falla "la descripción no tiene resumen"
+[[ "${resumen,,}" != simulador* ]] || falla "el resumen empieza con el nombre del paquete: '$resumen'"
 [ "${#resumen}" -le 80 ] || falla "el resumen pasa de 80 caracteres: '$resumen'"
 [[ "$resumen" != *. ]] || falla "el resumen termina en punto: '$resumen'"
 [ "$(wc -l <<<"$descripcion")" -ge 3 ] || falla "falta la descripción larga"
@@ -98,7 +108,12 @@ forma_id='^[a-z][a-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*){2,}$'
 for ruta in \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/metainfo/$id.metainfo.xml" \
-    ./usr/share/doc/simulador/README.md; do
+    ./usr/share/doc/simulador/README.md \
+    ./usr/share/doc/simulador/docs/guion.md \
+    ./usr/share/doc/simulador/copyright \
+    ./usr/share/doc/simulador/changelog.gz \
+    ./usr/share/man/man1/simulador.1.gz \
+    ./usr/share/man/man1/simulador-escritorio.1.gz; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "falta $ruta (o no es un archivo -rw-r--r--)"
 done
 # Nada fuera de usr/bin y usr/share: ni bibliotecas estáticas, ni cabeceras,
@@ -112,9 +127,19 @@ raiz="$tmp/raiz"
 dpkg-deb -x "$deb" "$raiz"
 share="$raiz/usr/share"
 
-file -b "$raiz/usr/bin/simulador" >"$tmp/file"
-grep -q '^ELF ' "$tmp/file" || falla "usr/bin/simulador no es un ELF: $(cat "$tmp/file")"
-grep -q ', stripped' "$tmp/file" || falla "usr/bin/simulador conserva los símbolos: $(cat "$tmp/file")"
+for binario in simulador simulador-escritorio; do
+    file -b "$raiz/usr/bin/$binario" >"$tmp/file"
+    grep -q '^ELF ' "$tmp/file" || falla "usr/bin/$binario no es un ELF: $(cat "$tmp/file")"
+    grep -q ', stripped' "$tmp/file" || falla "usr/bin/$binario conserva los símbolos: $(cat "$tmp/file")"
+    # PIE, protector de pila, fortify, relro y now. La protección del flujo
+    # de control no se pide: Debian 12 no la da. El sondeo de pila,
+    # hardening-check no lo reconoce en la forma que le da GCC 12 y lo deja
+    # en "unknown", que no es un fallo.
+    if ! hardening-check --nocfprotection "$raiz/usr/bin/$binario" >"$tmp/endurecido"; then
+        cat "$tmp/endurecido" >&2
+        falla "usr/bin/$binario no tiene todas las protecciones (arriba)"
+    fi
+done
 
 # Las bibliotecas vienen todas del sistema: ninguna ruta de búsqueda propia.
 if command -v readelf >/dev/null; then
@@ -143,7 +168,8 @@ if [ -f "$entrada" ]; then
     [ "$(clave Type)" = Application ] || falla "Type no es Application"
     [ "$(clave Name)" = "Simulador de lazos de control" ] || falla "Name es '$(clave Name)'"
     [ -n "$(clave Comment)" ] || falla "falta Comment"
-    [ "$(clave Categories)" = "Education;Science;" ] || falla "Categories es '$(clave Categories)'"
+    # Una sola categoría principal (si no, el menú la muestra dos veces).
+    [ "$(clave Categories)" = "Education;Engineering;" ] || falla "Categories es '$(clave Categories)'"
     # Exec apunta al binario del paquete, por su nombre en el PATH.
     [ "$(clave Exec | cut -d' ' -f1)" = simulador ] || falla "Exec es '$(clave Exec)'"
     # El icono se busca por nombre en el tema: debe ser el que instala el paquete.
@@ -169,7 +195,43 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         falla "el metainfo no lanza $id.desktop"
     grep -q '<metadata_license>' "$metainfo" || falla "el metainfo no declara la licencia del metadato"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        falla "el metainfo no declara la licencia GPL-3.0-or-later del programa"
+    grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
+        falla "el metainfo no tiene la versión $version con su fecha en <releases>"
     grep -q '<screenshot' "$metainfo" || falla "el metainfo no tiene captura"
+fi
+
+# --- Licencia y changelog -----------------------------------------------------------
+# copyright en el formato legible por máquina de Debian: el lector estricto
+# rechaza un campo o un párrafo mal formado, y todo el paquete es GPL-3+.
+copyright="$share/doc/simulador/copyright"
+if [ -f "$copyright" ]; then
+    "$python_debian" - "$copyright" <<'FIN' || falla "el copyright no es el formato de Debian con todo en GPL-3+"
+import sys
+from debian import copyright
+
+with open(sys.argv[1], encoding="utf-8") as archivo:
+    documento = copyright.Copyright(archivo, strict=True)
+parrafos = list(documento.all_files_paragraphs())
+licencias = {p.license.synopsis for p in parrafos}
+if not any(p.files == ("*",) for p in parrafos) or licencias != {"GPL-3+"}:
+    sys.exit(f"archivos y licencias: {[(p.files, p.license.synopsis) for p in parrafos]}")
+textos = [p for p in documento.all_license_paragraphs() if p.license.synopsis == "GPL-3+"]
+if not textos or "/usr/share/common-licenses/GPL-3" not in textos[0].license.text:
+    sys.exit("falta el párrafo License: GPL-3+ que remite a /usr/share/common-licenses/GPL-3")
+FIN
+fi
+changelog="$share/doc/simulador/changelog.gz"
+if [ -f "$changelog" ]; then
+    # gzip -n: la cabecera no lleva fecha (bytes 4 a 7) ni nombre (bit 3 de
+    # los indicadores), así que el archivo sale igual en cada construcción.
+    cabecera_gzip=$(od -An -tx1 -N8 "$changelog" | tr -d ' \n')
+    [[ "$cabecera_gzip" =~ ^1f8b08(00|02|04|06|10|12|14|16)00000000$ ]] ||
+        falla "changelog.gz lleva fecha o nombre en la cabecera de gzip: $cabecera_gzip"
+    primera=$(gzip -dc "$changelog" | head -n 1)
+    [[ "$primera" == "simulador ($version) "* ]] ||
+        falla "la última entrada del changelog no es la versión $version: '$primera'"
 fi
 
 # --- Validadores del escritorio, si están -----------------------------------------
@@ -180,11 +242,29 @@ else
     echo "desktop-file-validate no está (paquete desktop-file-utils): se salta"
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" || falla "appstreamcli validate rechazó el metainfo"
+    # Con --pedantic; sale bien aunque tenga observaciones, así que se falla
+    # con cualquiera (E, W, I o P).
+    appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/appstream" 2>&1 ||
+        falla "appstreamcli validate rechazó el metainfo"
+    if grep -E '^[EWIP]: ' "$tmp/appstream" >&2; then
+        falla "appstreamcli validate --pedantic tiene observaciones sobre el metainfo (arriba)"
+    fi
     # Sobre el árbol instalado comprueba además que exista la entrada que lanza.
     appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree rechazó el árbol"
 else
     echo "appstreamcli no está (paquete appstream): se salta"
+fi
+
+# --- lintian --------------------------------------------------------------------------
+# Cualquier error o aviso es un fallo, también los que se quisieran callar con
+# un override; las etiquetas informativas y pedantes se muestran.
+if ! lintian --pedantic --display-info --no-override --fail-on error,warning "$deb" \
+        >"$tmp/lintian" 2>"$tmp/lintian.err"; then
+    cat "$tmp/lintian" "$tmp/lintian.err" >&2
+    falla "lintian encontró errores o avisos (arriba)"
+elif [ -s "$tmp/lintian" ]; then
+    echo "lintian, etiquetas informativas y pedantes:"
+    cat "$tmp/lintian"
 fi
 
 if [ "$fallos" -ne 0 ]; then
