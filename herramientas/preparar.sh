@@ -9,10 +9,10 @@ construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico.
+# zlib comprime el PNG del gráfico; GSL hace los ajustes de la sintonía.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev libgsl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file desktop-file-utils appstream

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "app/sintonia/identificacion.h"
@@ -33,6 +34,8 @@ struct Caso_recuperacion {
     double tol_tau;    // relativa
     double tol_theta;  // s
 };
+
+void PrintTo(const Caso_recuperacion& c, std::ostream* os) { *os << c.nombre; }
 
 class Recupera : public ::testing::TestWithParam<Caso_recuperacion> {};
 
@@ -106,6 +109,8 @@ struct Caso_rechazo {
     Motivo_rechazo motivo;
     const char* dice;  // un trozo del mensaje
 };
+
+void PrintTo(const Caso_rechazo& c, std::ostream* os) { *os << c.nombre; }
 
 // Una prueba buena de la que salen las malas: K = 2, τ = 30 s, θ = 5 s, un
 // escalón de 10 % en t = 50 s y datos hasta 400 s (θ + 11τ).
