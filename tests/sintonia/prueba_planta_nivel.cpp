@@ -116,7 +116,7 @@ TEST(Planta_nivel, SinAzarElModeloEsElDelTanqueLinealizado) {
 // niveles asentados (77.2 % y 27.8 %). En 24 corridas como esta con el azar
 // corrido, K quedó en −2.47 ± 0.10 (4 %) y r² entre 0.909 y 0.935; la
 // tolerancia de K es tres desviaciones. τ y θ no se comparan: con este ruido
-// varían de corrida en corrida (τ de 2 a 6 s, θ de 0 a 6 s).
+// varían de corrida en corrida (τ de 2 a 6.4 s, θ de 0 a 5.7 s).
 TEST(Planta_nivel, ConElAzarPorOmisionLaCurvaExplicaLosDatos) {
     const Serie_escalon serie = Correr({"", 30, 50, 600, 1500}, 150, 1500);
     const auto r = Identificar(serie);
