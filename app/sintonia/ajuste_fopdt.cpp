@@ -42,6 +42,7 @@ public:
         : serie_(serie), arranque_(arranque), x_(gsl_vector_alloc(3)) {
         gsl_multifit_nlinear_parameters parametros = gsl_multifit_nlinear_default_parameters();
         parametros.trs = gsl_multifit_nlinear_trs_lm;
+        parametros.solver = gsl_multifit_nlinear_solver_cholesky;
         trabajo_.reset(gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &parametros,
                                                   serie.t.size(), 3));
         const std::size_t n = serie.t.size();
