@@ -41,8 +41,8 @@ enum class Motivo_rechazo {
 // docs/sintonia.md.
 struct Umbrales {
     double escalon_minimo = 0.5;           // % de salida: un salto menor no es escalón
-    std::size_t muestras_antes = 5;        // para la línea base
-    std::size_t muestras_despues = 20;     // para la respuesta
+    std::size_t muestras_antes = 5;        // para la línea base (nunca menos de 1)
+    std::size_t muestras_despues = 20;     // para la respuesta (nunca menos de 4)
     double constantes_de_tiempo = 3.0;     // la prueba dura al menos θ + 3τ (95 % del cambio)
     double fraccion_cola = 0.25;           // la cola: el último cuarto tras el escalón
     std::size_t muestras_cola = 10;        // y nunca menos muestras que estas

@@ -92,14 +92,18 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
     if (!buscado) return R::Negado(buscado.motivo, buscado.mensaje);
     const Escalon escalon = *buscado.valor;
 
+    // Con umbrales más chicos que estos no hay base, ni periodo, ni más
+    // muestras que los cuatro parámetros.
+    const std::size_t minimo_antes = std::max<std::size_t>(u.muestras_antes, 1);
+    const std::size_t minimo_despues = std::max<std::size_t>(u.muestras_despues, 4);
     const std::size_t antes = escalon.indice;
     const std::size_t despues = n - escalon.indice;
-    if (antes < u.muestras_antes || despues < u.muestras_despues)
+    if (antes < minimo_antes || despues < minimo_despues)
         return R::Negado(Motivo_rechazo::corto,
                          "demasiado corto: hay " + std::to_string(antes) + " muestras antes del escalón y " +
                              std::to_string(despues) + " desde el escalón; hacen falta al menos " +
-                             std::to_string(u.muestras_antes) + " antes (la línea base) y " +
-                             std::to_string(u.muestras_despues) + " después (la respuesta)");
+                             std::to_string(minimo_antes) + " antes (la línea base) y " +
+                             std::to_string(minimo_despues) + " después (la respuesta)");
 
     Identificacion id;
     id.escalon = escalon;
@@ -138,9 +142,11 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
     if (deriva.significativa && std::fabs(deriva.cambio) > u.deriva_cola * cambio)
         return R::Negado(Motivo_rechazo::sin_asentar,
                          "sin asentar: en los últimos " + C(deriva.duracion) +
-                             " s la medición todavía cambia " + C(deriva.cambio) + " % (" +
-                             C(100.0 * std::fabs(deriva.cambio) / cambio) +
-                             " % del cambio del escalón); siga la prueba hasta que se quede quieta");
+                             " s la medición todavía cambia " + C(deriva.cambio) + " %" +
+                             (cambio > 0.0 ? " (" + C(100.0 * std::fabs(deriva.cambio) / cambio) +
+                                                 " % del cambio del escalón)"
+                                           : std::string()) +
+                             "; siga la prueba hasta que se quede quieta");
 
     if (id.senal_ruido < u.senal_ruido_minima)
         return R::Negado(Motivo_rechazo::ruidoso,

@@ -101,6 +101,20 @@ TEST(Escalon_marcado, DaElMismoModeloQueElBuscado) {
     EXPECT_EQ(r.valor->modelo.theta, buscado.valor->modelo.theta);
 }
 
+// Un escalón marcado en el primer dato o antes no deja línea base: corto,
+// aunque los umbrales no pidan ninguna muestra antes (la base sería el
+// promedio de nada).
+TEST(Escalon_marcado, EnElPrimerDatoEsCortoAunSinMinimoDeMuestras) {
+    Serie_escalon serie = prueba::Serie({2.0, 30, 5, 40, 40, 50, 0, 400, 0.2});
+    serie.op.clear();
+    Opciones_identificacion opciones;
+    opciones.marcado = sintonia::Escalon_marcado{-5.0, 10.0};
+    opciones.umbrales.muestras_antes = 0;
+    const auto r = Identificar(serie, opciones);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.motivo, Motivo_rechazo::corto) << r.mensaje;
+}
+
 // --- Niega con su motivo --------------------------------------------------------
 
 struct Caso_rechazo {
