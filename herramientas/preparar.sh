@@ -9,12 +9,13 @@ construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico. Para el paquete: gzip comprime las páginas
+# zlib comprime el PNG del gráfico; GSL hace los ajustes de la sintonía.
+# Para el paquete: gzip comprime las páginas
 # de manual y el changelog; lintian, hardening-check (devscripts), man-db y
 # groff-base (las páginas de manual) y python3-debian (el copyright) lo revisan.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev libgsl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
