@@ -83,6 +83,9 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
     ASSERT_EQ(entradas.size(), 2);
     EXPECT_EQ(entradas[0]->text(), "Control de nivel");
     EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));
+    // La marca está en la ventana propia.
+    EXPECT_TRUE(entradas[0]->isChecked());
+    EXPECT_FALSE(entradas[1]->isChecked());
 
     // Los twips se miden desde el área cliente, que empieza bajo la barra.
     QWidget* area = nivel->area();
