@@ -129,6 +129,13 @@ struct Cierre_corrida {
 using Fabrica_ventana = std::unique_ptr<Ventana> (*)(Reloj& reloj, Generador& generador,
                                                      const Registro_dibujos* registro);
 
+// La fábrica de una ventana que se construye con (reloj, generador, registro).
+template <class Clase_ventana>
+std::unique_ptr<Ventana> Crear_ventana(Reloj& reloj, Generador& generador,
+                                       const Registro_dibujos* registro) {
+    return std::make_unique<Clase_ventana>(reloj, generador, registro);
+}
+
 struct Descriptor_ventana {
     std::string_view nombre_en_guion;  // "nivel": orden "ventana" y prácticas
     std::string_view nombre;           // "Ventana_nivel": prefijo de "mostrar" y "estado"

@@ -10,15 +10,6 @@ using comun::del_campo;
 using Eje = comun::Eje_tendencia;
 using Medida = comun::Medida_indicador;
 
-// Colores de las columnas que el gráfico de la ventana no traza (0x00BBGGRR).
-constexpr std::uint32_t Verde = 0x008000;
-constexpr std::uint32_t Naranja = 0x0080FF;
-
-std::unique_ptr<comun::Ventana> crear(comun::Reloj& reloj, comun::Generador& generador,
-                                      const comun::Registro_dibujos* registro) {
-    return std::make_unique<Ventana_nivel>(reloj, generador, registro);
-}
-
 // Lo que traza el gráfico (nivel medido en negro, válvula en rojo y consigna
 // en azul, como en la ventana) y los valores que lo acompañan, leídos tras
 // cada tic de Timer2.
@@ -28,8 +19,8 @@ constexpr comun::Columna_tendencia tendencia[] = {
     {"Posición de la válvula", "%", del_campo("Posicion_real_valvula"), Eje::Porcentaje,
      comun::Rojo},
     {"Consigna SP", "%", del_campo("Setpoint"), Eje::Porcentaje, comun::Azul},
-    {"Flujo de entrada", "m3/s", del_campo("Flujo_entrada"), Eje::Caudal_m3_s, Verde},
-    {"Flujo de salida", "m3/s", del_campo("Flujo_salida"), Eje::Caudal_m3_s, Naranja},
+    {"Flujo de entrada", "m3/s", del_campo("Flujo_entrada"), Eje::Caudal_m3_s, comun::Verde},
+    {"Flujo de salida", "m3/s", del_campo("Flujo_salida"), Eje::Caudal_m3_s, comun::Naranja},
     {"Salida OP", "%", del_campo("OP_controlador"), Eje::Porcentaje, comun::Violeta},
 };
 
@@ -93,7 +84,7 @@ constexpr comun::Descriptor_ventana Descriptor_nivel{
     .ancho = 4680,
     .alto = 3195,
     .tabla = Controles_nivel,
-    .crear = crear,
+    .crear = comun::Crear_ventana<Ventana_nivel>,
     .tic_proceso = "Timer2",
     .grafico = "Grafico",
     .tendencia = tendencia,

@@ -11,29 +11,21 @@ using comun::del_estado;
 using Eje = comun::Eje_tendencia;
 using Medida = comun::Medida_indicador;
 
-// Colores de las columnas que el gráfico de la ventana no traza (0x00BBGGRR).
-constexpr std::uint32_t Verde = 0x008000;
-constexpr std::uint32_t Naranja = 0x0080FF;
-
-std::unique_ptr<comun::Ventana> crear(comun::Reloj& reloj, comun::Generador& generador,
-                                      const comun::Registro_dibujos* registro) {
-    return std::make_unique<Ventana_pH>(reloj, generador, registro);
-}
-
 // Lo que traza el gráfico, con sus colores (pH en rojo, caudal de
 // neutralizante en azul, consigna de pH en negro y consigna del esclavo en
 // violeta), y los valores que lo acompañan, leídos tras cada tic de Timer1.
 constexpr comun::Columna_tendencia tendencia[] = {
     {"Tiempo", "s", del_campo("Tiempo_corrida"), Eje::Tiempo, comun::Negro},
     {"pH del efluente", "pH", del_campo("ph_proceso"), Eje::pH, comun::Rojo},
-    {"pH del analizador", "pH", del_campo("ph_analisis"), Eje::pH, Naranja},
+    {"pH del analizador", "pH", del_campo("ph_analisis"), Eje::pH, comun::Naranja},
     // El caudal que traza el gráfico no tiene campo propio: sale del registro.
     {"Flujo de neutralizante", "l/s", del_estado("Flujo_neutralizante"), Eje::Caudal_l_s,
      comun::Azul},
     {"Consigna de pH", "pH", del_campo("SP_pH_efluente"), Eje::pH, comun::Negro},
     {"Consigna de flujo del esclavo", "l/s", del_campo("SP_flujo_en_esclavo"), Eje::Caudal_l_s,
      comun::Violeta},
-    {"Salida OP del esclavo", "%", del_campo("OP_controlador_esclavo"), Eje::Porcentaje, Verde},
+    {"Salida OP del esclavo", "%", del_campo("OP_controlador_esclavo"), Eje::Porcentaje,
+     comun::Verde},
 };
 
 // Química de la pileta, analizador, los dos controladores, la medición de
@@ -146,7 +138,7 @@ constexpr comun::Descriptor_ventana Descriptor_pH{
     .ancho = 9195,
     .alto = 5460,
     .tabla = Controles_pH,
-    .crear = crear,
+    .crear = comun::Crear_ventana<Ventana_pH>,
     .tic_proceso = "Timer1",
     .grafico = "Grafico_senal_tiempo",
     .tendencia = tendencia,

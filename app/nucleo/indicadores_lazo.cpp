@@ -13,8 +13,8 @@ bool mide_error(Medida m) { return m == Medida::Error_absoluto || m == Medida::E
 
 [[noreturn]] void descriptor_mal(const comun::Descriptor_ventana& d, std::string_view que,
                                  std::string_view nombre) {
-    std::fprintf(stderr, "el descriptor de %.*s: %.*s %.*s\n", int(d.nombre.size()), d.nombre.data(),
-                 int(que.size()), que.data(), int(nombre.size()), nombre.data());
+    std::fprintf(stderr, "el descriptor de %.*s: %.*s %.*s\n", int(d.nombre.size()),
+                 d.nombre.data(), int(que.size()), que.data(), int(nombre.size()), nombre.data());
     std::abort();
 }
 
@@ -31,14 +31,16 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
       borrados_vistos_(grafico_.borrados()) {
     for (const comun::Indicador_lazo& indicador : d.indicadores) {
         const comun::Lazo_control* lazo = comun::Buscar_lazo(d, indicador.lazo);
-        if (lazo == nullptr) descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
+        if (lazo == nullptr)
+            descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
         if (mide_error(indicador.medida)) {
             if (ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
                                 Resolver_fuente(ventana, lazo->pv), Integral_error{}});
         } else {
             if (ya_esta(valvulas_, lazo->nombre)) continue;
-            if (lazo->valvula.empty()) descriptor_mal(d, "el lazo no mueve una válvula:", lazo->nombre);
+            if (lazo->valvula.empty())
+                descriptor_mal(d, "el lazo no mueve una válvula:", lazo->nombre);
             const comun::Campo& posicion = ventana.campo(lazo->valvula);
             valvulas_.push_back({lazo->nombre, &posicion, Recorrido_valvula(posicion.numero())});
         }
