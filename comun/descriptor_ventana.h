@@ -141,6 +141,7 @@ struct Descriptor_ventana {
     std::string_view nombre;           // "Ventana_nivel": prefijo de "mostrar" y "estado"
     std::string_view titulo;           // título de la ventana
     std::string_view titulo_menu;      // entrada del menú "Ventana"
+    std::string_view descripcion;      // qué es la planta, para "Acerca de"
     int ancho = 0, alto = 0;           // tamaño de diseño, twips
     // Tabla de controles, para validar sin cargar la ventana.
     std::span<const Declaracion> (*tabla)() = nullptr;

@@ -81,6 +81,10 @@ constexpr comun::Descriptor_ventana Descriptor_nivel{
     .nombre = "Ventana_nivel",
     .titulo = "Control de nivel en tanque vertical",
     .titulo_menu = "Control de nivel",
+    .descripcion = "un tanque cilíndrico que se llena con un caudal aleatorio y se vacía por "
+                   "una válvula de control (lineal o de igual porcentaje, con banda muerta, "
+                   "stiction y velocidad limitada), con un transmisor de nivel con ruido y "
+                   "deriva y un controlador PID en manual o automático.",
     .ancho = 4680,
     .alto = 3195,
     .tabla = Controles_nivel,

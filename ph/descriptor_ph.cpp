@@ -135,6 +135,10 @@ constexpr comun::Descriptor_ventana Descriptor_pH{
     .nombre = "Ventana_pH",
     .titulo = "Simulacion control de pH",
     .titulo_menu = "Control de pH",
+    .descripcion = "una pileta de neutralización que recibe un afluente ácido y un "
+                   "neutralizante básico, un analizador de pH con tiempos de muestreo y de "
+                   "análisis, y una cascada: el controlador de pH fija la consigna del "
+                   "controlador de caudal de neutralizante, que mueve la válvula.",
     .ancho = 9195,
     .alto = 5460,
     .tabla = Controles_pH,

@@ -28,7 +28,7 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
         if (avisos_.ir_a) avisos_.ir_a(d);
     });
-    Agregar_menu_ayuda(*menuBar(), *this);
+    Agregar_menu_ayuda(*menuBar(), *this, registro);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
     panel_->fijar_escala(area_->escala());

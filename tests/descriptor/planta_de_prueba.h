@@ -145,6 +145,7 @@ inline constexpr c::Descriptor_ventana Descriptor_calefactor{
     .nombre = "Ventana_calefactor",
     .titulo = "Calefactor de prueba",
     .titulo_menu = "Control de temperatura",
+    .descripcion = "un calefactor de prueba con un lazo de temperatura.",
     .ancho = 3600,
     .alto = 3000,
     .tabla = [] { return std::span<const c::Declaracion>(Tabla_calefactor); },

@@ -13,6 +13,7 @@
 
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
+#include "app/qt/menu_ayuda.h"
 #include "app/qt/ventana_principal.h"
 #include "planta_de_prueba.h"
 #include "tests/archivo/carpeta_temporal.h"
@@ -71,6 +72,8 @@ TEST_F(Escritorio_con_calefactor, LaAbreConSusWidgetsYSuMenuVentanaLaLista) {
     EXPECT_EQ(consigna->text(), "50");
     EXPECT_EQ(ventanas(*calor),
               (std::vector<std::string>{"*Control de temperatura", "Control de nivel"}));
+    EXPECT_TRUE(app::interfaz::Texto_acerca_de(programa.registro())
+                    .contains(QString::fromUtf8("<b>Control de temperatura</b>: un calefactor")));
 
     // El menú lleva a la otra ventana; la marca de cada menú sigue en la suya.
     for (QAction* a : menu(*calor, "Ventana")->actions())

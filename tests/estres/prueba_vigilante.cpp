@@ -13,10 +13,9 @@
 #include "app/nucleo/programa.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
+#include "nivel/descriptor_nivel.h"
 #include "tests/estres/texto_de_numero.h"
 #include "tests/estres/vigilante.h"
-#include "nivel/descriptor_nivel.h"
-#include "ph/descriptor_ph.h"
 
 namespace estres {
 namespace {

@@ -319,7 +319,11 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         ASSERT_EQ(menus[3]->menu()->actions().size(), 1);
         EXPECT_EQ(menus[3]->menu()->actions()[0]->text(), "Acerca de");
     }
-    EXPECT_TRUE(app::interfaz::Texto_acerca_de().contains(QStringLiteral("Simulador de lazos de control")));
+    const QString acerca = app::interfaz::Texto_acerca_de(programa.registro());
+    EXPECT_TRUE(acerca.contains(QStringLiteral("Simulador de lazos de control")));
+    // Una entrada por ventana del registro.
+    EXPECT_TRUE(acerca.contains(QStringLiteral("<b>Control de nivel</b>: un tanque cilíndrico")));
+    EXPECT_TRUE(acerca.contains(QStringLiteral("<b>Control de pH</b>: una pileta")));
 }
 
 TEST_F(Menus_ver_y_ayuda, TamanoOriginalDesdeElMenu) {
