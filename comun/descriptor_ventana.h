@@ -110,7 +110,7 @@ enum class Medida_indicador {
 
 // Un indicador del lazo, en el orden en que se muestra.
 struct Indicador_lazo {
-    std::string_view nombre;  // en la salida del guion, p. ej. "IAE"
+    std::string_view nombre;       // en la salida del guion, p. ej. "IAE"
     Medida_indicador medida;
     std::string_view lazo;         // nombre del lazo cuya PV, SP o válvula mide
     std::string_view unidad;       // para mostrar, p. ej. "% · s"
