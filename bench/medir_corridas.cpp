@@ -1,6 +1,6 @@
 // Corridas completas por el mismo camino que "simulador --guion": la corrida
-// por omisión de Ventana_nivel (301 s) y una corrida de 30000 s de Ventana_pH
-// a 1 ms por tic.
+// por omisión de la ventana de nivel (301 s) y una corrida de 30000 s de la
+// de pH a 1 ms por tic.
 #include <benchmark/benchmark.h>
 
 #include <sstream>

@@ -1,28 +1,42 @@
-// Costo de un tic de cada manejador de proceso, con su dibujo incluido. Los
+// Costo de un tic de cada temporizador de cada ventana del registro, con su
+// dibujo incluido (y, en el de proceso, la tendencia y los indicadores). Los
 // temporizadores están detenidos: cada iteración llama al manejador a mano.
+// Cada medición se llama Tic/VENTANA/TEMPORIZADOR, con "/proceso" en el tic
+// de proceso.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "app/nucleo/programa.h"
 
 namespace {
 
-// Corre el manejador del temporizador una vez por iteración.
-void medir_tic(benchmark::State& estado, app::Cual cual, const char* temporizador) {
+void medir_tic(benchmark::State& estado, const comun::Descriptor_ventana& d, std::size_t fila) {
     app::Programa programa;
-    comun::Ventana& ventana = programa.activar(cual);
-    comun::Temporizador& t = ventana.temporizador(temporizador);
-    for (const char* nombre : {"Timer1", "Timer2"}) ventana.temporizador(nombre).fijar_intervalo(0);
+    comun::Ventana& ventana = programa.activar(d);
+    for (std::size_t i = 0; i < ventana.tabla().size(); ++i)
+        if (ventana.tabla()[i].clase == comun::Clase_control::Temporizador)
+            static_cast<comun::Temporizador&>(ventana.control(i)).fijar_intervalo(0);
+    auto& t = static_cast<comun::Temporizador&>(ventana.control(fila));
     for (auto _ : estado) {
         t.al_vencer();
     }
 }
 
-void Tic_tanque_nivel(benchmark::State& e) { medir_tic(e, app::Cual::Nivel, "Timer2"); }
-void Tic_proceso_pH(benchmark::State& e) { medir_tic(e, app::Cual::PH, "Timer1"); }
-void Tic_valvula_pH(benchmark::State& e) { medir_tic(e, app::Cual::PH, "Timer2"); }
-
-BENCHMARK(Tic_tanque_nivel);
-BENCHMARK(Tic_proceso_pH);
-BENCHMARK(Tic_valvula_pH);
+[[maybe_unused]] const bool registradas = [] {
+    for (const comun::Descriptor_ventana* d : app::Ventanas_del_simulador()) {
+        const auto tabla = d->tabla();
+        for (std::size_t i = 0; i < tabla.size(); ++i) {
+            if (tabla[i].clase != comun::Clase_control::Temporizador) continue;
+            std::string nombre = "Tic/" + std::string(d->nombre_en_guion) + "/" +
+                                 std::string(tabla[i].nombre);
+            if (tabla[i].nombre == d->tic_proceso) nombre += "/proceso";
+            benchmark::RegisterBenchmark(nombre.c_str(), [d, i](benchmark::State& estado) {
+                medir_tic(estado, *d, i);
+            });
+        }
+    }
+    return true;
+}();
 
 }  // namespace

@@ -5,15 +5,17 @@
 // como lo haría el usuario. Mide:
 //   - por ventana, los segundos simulados por segundo de pared (un tic de
 //     proceso es un segundo simulado);
-//   - el tiempo de cada manejador de tic (media, percentil 99, máximo), y el
+//   - el tiempo del manejador de cada temporizador (media, percentil 99,
+//     máximo; el de proceso con su tendencia e indicadores), y el
 //     de cada puesta al día y cada pintado, que son el trabajo de repintado
 //     de los tics (un Refresh no pinta: la vista se pone al día cada 16 ms);
 //   - el uso de procesador del proceso entero y su memoria (pico y crecimiento).
 //
 //   tiempo_real [SEGUNDOS]     las dos ventanas corren SEGUNDOS de pared (10)
 //   tiempo_real --larga        hasta que termina la corrida de pH de 30000 s
-//   tiempo_real --arranque [N] del arranque a la primera Ventana_nivel
-//                              pintada, N arranques (5) de un proceso nuevo
+//   tiempo_real --arranque [N] del arranque a la primera ventana pintada (la
+//                              primera del registro), N arranques (5) de un
+//                              proceso nuevo
 //
 // La ventana de nivel corre con un límite de 30000 s (Limite_tiempo y RESET
 // antes de RUN): con los 300 s de su texto por omisión terminaría a los 0,3 s.
@@ -108,12 +110,12 @@ double Residente_mb() { return Valor_proc_mb("/proc/self/smaps_rollup", "Rss:");
 // Pico de memoria residente (VmHWM).
 double Pico_mb() { return Valor_proc_mb("/proc/self/status", "VmHWM:"); }
 
-// MB que ocupan las filas de las tendencias de las dos ventanas: crecen una
-// fila por tic de proceso hasta su tope (Tendencia::Tope_filas), a propósito.
+// MB que ocupan las filas de las tendencias de las ventanas: crecen una fila
+// por tic de proceso hasta su tope (Tendencia::Tope_filas), a propósito.
 double Memoria_tendencias(const app::Programa& programa) {
     double bytes = 0.0;
-    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH})
-        if (const app::Tendencia* t = programa.tendencia(cual))
+    for (const comun::Descriptor_ventana* d : programa.registro())
+        if (const app::Tendencia* t = programa.tendencia(*d))
             bytes += double(t->filas() * t->columnas() * sizeof(double));
     return bytes / 1048576.0;
 }
@@ -125,11 +127,11 @@ double Procesador_s() {
     return s(uso.ru_utime) + s(uso.ru_stime);
 }
 
-// Lo medido de una ventana: sus dos temporizadores y su pintado.
+// Lo medido de una ventana: cada uno de sus temporizadores y su pintado.
 struct Medida_ventana {
-    const char* nombre = "";
-    const char* proceso = "";  // nombre del temporizador del tic de proceso
-    Histograma tics[2];        // Timer1, Timer2
+    const comun::Descriptor_ventana* descriptor = nullptr;
+    std::vector<std::string> temporizadores;  // en el orden de la tabla
+    std::vector<Histograma> tics;              // uno por temporizador
     Histograma pintado;
     std::uint64_t tics_proceso = 0;
     std::function<void()> tras_tic_proceso;
@@ -172,13 +174,19 @@ public:
     std::function<void(QObject*)> al_pintar;
 };
 
-// Envuelve los manejadores de los dos temporizadores de la ventana (después
-// de la tendencia y los indicadores que ya les puso el programa).
+// Envuelve los manejadores de los temporizadores de la ventana (el de
+// proceso, con los avisos a la tendencia y los indicadores que ya le puso el
+// programa).
 void Medir_temporizadores(comun::Ventana& ventana, Medida_ventana& medida) {
-    const char* nombres[2] = {"Timer1", "Timer2"};
-    for (int i = 0; i < 2; ++i) {
-        comun::Temporizador& t = ventana.temporizador(nombres[i]);
-        const bool es_proceso = std::strcmp(nombres[i], medida.proceso) == 0;
+    for (std::size_t fila = 0; fila < ventana.tabla().size(); ++fila) {
+        if (ventana.tabla()[fila].clase != comun::Clase_control::Temporizador) continue;
+        auto& t = static_cast<comun::Temporizador&>(ventana.control(fila));
+        medida.temporizadores.emplace_back(t.nombre());
+        medida.tics.emplace_back();
+    }
+    for (std::size_t i = 0; i < medida.temporizadores.size(); ++i) {
+        comun::Temporizador& t = ventana.temporizador(medida.temporizadores[i]);
+        const bool es_proceso = medida.temporizadores[i] == medida.descriptor->tic_proceso;
         t.al_vencer = [manejador = std::move(t.al_vencer), &medida, i, es_proceso] {
             const auto inicio = Reloj_pared::now();
             if (manejador) manejador();
@@ -229,18 +237,22 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
     app::Programa programa;
     app::interfaz::Escritorio escritorio(programa);
     escritorio.arrancar();
-    escritorio.ir_a(app::Cual::PH);
+    const comun::Descriptor_ventana* de_nivel = programa.registro().buscar("nivel");
+    const comun::Descriptor_ventana* de_ph = programa.registro().buscar("ph");
+    if (de_nivel == nullptr || de_ph == nullptr) {
+        std::fprintf(stderr, "el registro no tiene las ventanas nivel y ph\n");
+        return 1;
+    }
+    escritorio.ir_a(*de_ph);
 
     Medida_ventana nivel, ph;
-    nivel.nombre = "Ventana_nivel";
-    nivel.proceso = "Timer2";
-    ph.nombre = "Ventana_pH";
-    ph.proceso = "Timer1";
-    QWidget& vista_nivel = *escritorio.ventana(app::Cual::Nivel);
-    QWidget& vista_ph = *escritorio.ventana(app::Cual::PH);
+    nivel.descriptor = de_nivel;
+    ph.descriptor = de_ph;
+    QWidget& vista_nivel = *escritorio.ventana(*de_nivel);
+    QWidget& vista_ph = *escritorio.ventana(*de_ph);
     aplicacion.ventanas = {{&vista_nivel, &nivel}, {&vista_ph, &ph}};
-    Medir_temporizadores(*programa.nivel(), nivel);
-    Medir_temporizadores(*programa.ph(), ph);
+    Medir_temporizadores(*programa.ventana(*de_nivel), nivel);
+    Medir_temporizadores(*programa.ventana(*de_ph), ph);
 
     // Memoria al primer minuto simulado de pH y a los 60 s de pared.
     double memoria_minuto = 0.0, memoria_60_s = 0.0, tendencias_minuto = 0.0;
@@ -257,7 +269,7 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
         if (larga && ph.tics_proceso % 5000 == 0)
             memoria_por_tramo.emplace_back(ph.tics_proceso, Residente_mb());
         if (larga && fin_larga == Reloj_pared::time_point{} &&
-            programa.ph()->temporizador("Timer1").intervalo() == 0) {
+            programa.ventana(*de_ph)->temporizador(de_ph->tic_proceso).intervalo() == 0) {
             fin_larga = Reloj_pared::now();
             QTimer::singleShot(0, &aplicacion, [&] {
                 informar();
@@ -296,16 +308,21 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
         for (Medida_ventana* m : {&nivel, &ph}) {
             const std::uint64_t tics =
                 m->tics_proceso - (m == &nivel ? tics_nivel_inicio : tics_ph_inicio);
-            std::printf("%s: %.1f s simulados por segundo de pared\n", m->nombre, double(tics) / pared);
-            Mostrar("manejador de Timer1", m->tics[0]);
-            Mostrar("manejador de Timer2", m->tics[1]);
+            std::printf("%.*s: %.1f s simulados por segundo de pared\n",
+                        int(m->descriptor->nombre.size()), m->descriptor->nombre.data(),
+                        double(tics) / pared);
+            std::uint64_t todos = 0;
+            double p99 = 0.0;
+            for (std::size_t i = 0; i < m->tics.size(); ++i) {
+                Mostrar(("manejador de " + m->temporizadores[i]).c_str(), m->tics[i]);
+                todos += m->tics[i].cuenta();
+                p99 = std::max(p99, m->tics[i].percentil_ms(0.99));
+            }
             Mostrar("pintado de la ventana", m->pintado);
             // El repintado de los tics se reparte entre ellos: la puesta al día
             // (de las dos ventanas, a medias) y el pintado de esta.
-            const std::uint64_t todos = m->tics[0].cuenta() + m->tics[1].cuenta();
             const double repintado_por_tic =
                 todos == 0 ? 0.0 : (aplicacion.puesta_al_dia.suma_ms() / 2.0 + m->pintado.suma_ms()) / double(todos);
-            const double p99 = std::max(m->tics[0].percentil_ms(0.99), m->tics[1].percentil_ms(0.99));
             std::printf("  tic con su repintado: p99 del manejador %.4f ms + repintado por tic %.4f ms = %.4f ms\n\n",
                         p99, repintado_por_tic, p99 + repintado_por_tic);
             peor_tic_con_repintado = std::max(peor_tic_con_repintado, p99 + repintado_por_tic);
@@ -365,17 +382,18 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
 }
 
 // Hijo de --arranque: arma el escritorio y sale al terminar de pintar la
-// primera vez Ventana_nivel, con el tiempo desde inicio_ns (reloj monótono
-// del padre justo antes de crear este proceso) en la salida estándar.
+// primera vez la ventana que abre al arrancar, con el tiempo desde inicio_ns
+// (reloj monótono del padre justo antes de crear este proceso) en la salida
+// estándar.
 int Primer_pintado(int argc, char** argv, long long inicio_ns) {
     Preparar_offscreen();
     Aplicacion_medida aplicacion(argc, argv);
     aplicacion.setQuitOnLastWindowClosed(false);
     app::Programa programa;
     app::interfaz::Escritorio escritorio(programa);
-    QObject* vista_nivel = escritorio.ventana(app::Cual::Nivel);
+    QObject* primera = escritorio.ventana(programa.registro()[0]);
     aplicacion.al_pintar = [&](QObject* ventana) {
-        if (ventana != vista_nivel) return;
+        if (ventana != primera) return;
         const long long ahora = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                     Reloj_pared::now().time_since_epoch())
                                     .count();
@@ -414,13 +432,13 @@ int Arranques(int veces) {
         int estado = 0;
         waitpid(hijo, &estado, 0);
         if (leidos <= 0) {
-            std::fprintf(stderr, "el arranque %d no pintó Ventana_nivel\n", i + 1);
+            std::fprintf(stderr, "el arranque %d no pintó la primera ventana\n", i + 1);
             return 1;
         }
         tiempos.push_back(std::atof(texto));
     }
     std::sort(tiempos.begin(), tiempos.end());
-    std::printf("Del arranque a la primera Ventana_nivel pintada (%d arranques): mediana %.1f ms, "
+    std::printf("Del arranque a la primera ventana pintada (%d arranques): mediana %.1f ms, "
                 "máximo %.1f ms; meta < 300 ms: %s\n",
                 veces, tiempos[tiempos.size() / 2], tiempos.back(),
                 tiempos.back() < 300.0 ? "cumple" : "NO cumple");

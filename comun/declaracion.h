@@ -30,6 +30,8 @@ inline constexpr std::uint32_t Blanco = 0xFFFFFF;
 inline constexpr std::uint32_t Rojo = 0x0000FF;
 inline constexpr std::uint32_t Azul = 0xFF0000;
 inline constexpr std::uint32_t Violeta = 0xFF00FF;
+inline constexpr std::uint32_t Verde = 0x008000;
+inline constexpr std::uint32_t Naranja = 0x0080FF;
 // Relleno de una figura que deja ver lo que tiene debajo (solo el borde).
 inline constexpr std::uint32_t Transparente = 0xFFFFFFFF;
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
+#include "comun/descriptor_ventana.h"
 #include "comun/reloj.h"
 
 namespace comun {
@@ -35,7 +37,22 @@ Ventana::Ventana(std::string_view nombre, std::string_view titulo, int ancho, in
         for (Opcion* o : miembros) o->grupo_ = &miembros;
 }
 
+Ventana::Ventana(const Descriptor_ventana& d, Reloj& reloj, const Registro_dibujos* registro)
+    : Ventana(d.nombre, d.titulo, d.ancho, d.alto, d.tabla(), reloj, registro) {}
+
 Ventana::~Ventana() = default;
+
+std::function<double()> Ventana::lector_estado(std::string_view nombre) const {
+    for (const Valor_estado& v : valores_estado()) {
+        if (v.nombre != nombre) continue;
+        return [this, buscado = std::string(nombre)] {
+            for (const Valor_estado& x : valores_estado())
+                if (x.nombre == buscado) return x.valor;
+            return std::numeric_limits<double>::quiet_NaN();
+        };
+    }
+    return {};
+}
 
 Control* Ventana::buscar(std::string_view nombre) {
     auto it = por_nombre_.find(nombre);

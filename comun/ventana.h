@@ -19,6 +19,7 @@
 namespace comun {
 
 class Reloj;
+struct Descriptor_ventana;
 
 // Un valor con nombre del registro de estado, para listarlo ("estado" del guion).
 struct Valor_estado {
@@ -32,6 +33,8 @@ public:
     // ventana); los temporizadores empiezan a contar ya, con su intervalo de carga.
     Ventana(std::string_view nombre, std::string_view titulo, int ancho, int alto,
             std::span<const Declaracion> tabla, Reloj& reloj, const Registro_dibujos* registro);
+    // Nombre, título, tamaño y tabla del descriptor de su planta.
+    Ventana(const Descriptor_ventana& descriptor, Reloj& reloj, const Registro_dibujos* registro);
     virtual ~Ventana();
     Ventana(const Ventana&) = delete;
     Ventana& operator=(const Ventana&) = delete;
@@ -40,6 +43,11 @@ public:
     virtual void Activar() = 0;
     // Todos los valores del registro de estado, en cualquier orden.
     virtual std::vector<Valor_estado> valores_estado() const = 0;
+    // Lectura del número del registro de estado con ese nombre, para quien lo
+    // lee tras cada tic (tendencia, indicadores) sin buscarlo cada vez; vacía
+    // si no hay ninguno. Por omisión busca en valores_estado() en cada
+    // lectura; las ventanas del simulador la resuelven una vez.
+    virtual std::function<double()> lector_estado(std::string_view nombre) const;
 
     std::string_view nombre() const { return nombre_; }
     std::string_view titulo() const { return titulo_; }

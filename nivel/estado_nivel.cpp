@@ -1,37 +1,49 @@
 #include "nivel/estado_nivel.h"
 
+#include "comun/registro_estado.h"
+
 namespace nivel {
+namespace {
+
+// Cada número del registro con su nombre, en el orden de declaración.
+constexpr comun::Numero_con_nombre<Estado_nivel> numeros[] = {
+    {"Nivel_real", comun::Leer_miembro<&Estado_nivel::Nivel_real>},
+    {"Caudal_entrada", comun::Leer_miembro<&Estado_nivel::Caudal_entrada>},
+    {"Caudal_salida", comun::Leer_miembro<&Estado_nivel::Caudal_salida>},
+    {"Diametro", comun::Leer_miembro<&Estado_nivel::Diametro>},
+    {"Altura", comun::Leer_miembro<&Estado_nivel::Altura>},
+    {"Volumen_tanque", comun::Leer_miembro<&Estado_nivel::Volumen_tanque>},
+    {"Capacitancia_tanque", comun::Leer_miembro<&Estado_nivel::Capacitancia_tanque>},
+    {"Tiempo_simulado", comun::Leer_miembro<&Estado_nivel::Tiempo_simulado>},
+    {"Paso_integracion", comun::Leer_miembro<&Estado_nivel::Paso_integracion>},
+    {"Tiempo_limite", comun::Leer_miembro<&Estado_nivel::Tiempo_limite>},
+    {"Contador_grafico", comun::Leer_miembro<&Estado_nivel::Contador_grafico>},
+    {"SP_nivel", comun::Leer_miembro<&Estado_nivel::SP_nivel>},
+    {"PV_nivel", comun::Leer_miembro<&Estado_nivel::PV_nivel>},
+    {"Error_nivel", comun::Leer_miembro<&Estado_nivel::Error_nivel>},
+    {"Error_anterior_nivel", comun::Leer_miembro<&Estado_nivel::Error_anterior_nivel>},
+    {"Ganancia_nivel", comun::Leer_miembro<&Estado_nivel::Ganancia_nivel>},
+    {"TI_nivel", comun::Leer_miembro<&Estado_nivel::TI_nivel>},
+    {"TD_nivel", comun::Leer_miembro<&Estado_nivel::TD_nivel>},
+    {"Integral_nivel", comun::Leer_miembro<&Estado_nivel::Integral_nivel>},
+    {"Bias_nivel", comun::Leer_miembro<&Estado_nivel::Bias_nivel>},
+    {"OP_nivel", comun::Leer_miembro<&Estado_nivel::OP_nivel>},
+    {"Comando_valvula", comun::Leer_miembro<&Estado_nivel::Comando_valvula>},
+    {"Comando_valvula_anterior", comun::Leer_miembro<&Estado_nivel::Comando_valvula_anterior>},
+    {"Posicion_valvula", comun::Leer_miembro<&Estado_nivel::Posicion_valvula>},
+    {"Tiempo_reaccion", comun::Leer_miembro<&Estado_nivel::Tiempo_reaccion>},
+    {"Velocidad_valvula", comun::Leer_miembro<&Estado_nivel::Velocidad_valvula>},
+    {"Stiction_actual", comun::Leer_miembro<&Estado_nivel::Stiction_actual>},
+};
+
+}  // namespace
 
 std::vector<comun::Valor_estado> Valores_estado(const Estado_nivel& e) {
-    return {
-        {"Nivel_real", e.Nivel_real},
-        {"Caudal_entrada", e.Caudal_entrada},
-        {"Caudal_salida", e.Caudal_salida},
-        {"Diametro", e.Diametro},
-        {"Altura", e.Altura},
-        {"Volumen_tanque", e.Volumen_tanque},
-        {"Capacitancia_tanque", e.Capacitancia_tanque},
-        {"Tiempo_simulado", e.Tiempo_simulado},
-        {"Paso_integracion", e.Paso_integracion},
-        {"Tiempo_limite", e.Tiempo_limite},
-        {"Contador_grafico", e.Contador_grafico},
-        {"SP_nivel", e.SP_nivel},
-        {"PV_nivel", e.PV_nivel},
-        {"Error_nivel", e.Error_nivel},
-        {"Error_anterior_nivel", e.Error_anterior_nivel},
-        {"Ganancia_nivel", e.Ganancia_nivel},
-        {"TI_nivel", e.TI_nivel},
-        {"TD_nivel", e.TD_nivel},
-        {"Integral_nivel", e.Integral_nivel},
-        {"Bias_nivel", e.Bias_nivel},
-        {"OP_nivel", e.OP_nivel},
-        {"Comando_valvula", e.Comando_valvula},
-        {"Comando_valvula_anterior", e.Comando_valvula_anterior},
-        {"Posicion_valvula", e.Posicion_valvula},
-        {"Tiempo_reaccion", e.Tiempo_reaccion},
-        {"Velocidad_valvula", e.Velocidad_valvula},
-        {"Stiction_actual", e.Stiction_actual},
-    };
+    return comun::Valores_de<Estado_nivel>(numeros, e);
+}
+
+std::function<double()> Lector_estado(const Estado_nivel& e, std::string_view nombre) {
+    return comun::Lector_de<Estado_nivel>(numeros, e, nombre);
 }
 
 }  // namespace nivel

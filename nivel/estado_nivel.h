@@ -3,6 +3,8 @@
 // asignación sin valor finito no lo cambia.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "comun/numero.h"
@@ -46,5 +48,7 @@ struct Estado_nivel {
 
 // Todos los miembros del registro con su nombre (orden de declaración).
 std::vector<comun::Valor_estado> Valores_estado(const Estado_nivel& e);
+// Lectura del número con ese nombre (el registro debe vivir más que ella), o vacía.
+std::function<double()> Lector_estado(const Estado_nivel& e, std::string_view nombre);
 
 }  // namespace nivel

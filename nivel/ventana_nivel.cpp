@@ -1,13 +1,12 @@
 #include "nivel/ventana_nivel.h"
 
-#include "nivel/controles_nivel.h"
+#include "nivel/descriptor_nivel.h"
 
 namespace nivel {
 
 Ventana_nivel::Ventana_nivel(comun::Reloj& reloj, comun::Generador& generador,
                              const comun::Registro_dibujos* registro)
-    : comun::Ventana("Ventana_nivel", "Control de nivel en tanque vertical", 4680, 3195,
-                     Controles_nivel(), reloj, registro),
+    : comun::Ventana(Descriptor_nivel, reloj, registro),
       generador_(generador),
       diametro_tanque_(campo("Diametro_tanque")),
       altura_tanque_(campo("Altura_tanque")),
@@ -54,6 +53,10 @@ void Ventana_nivel::Activar() { Inicializar(); }
 
 std::vector<comun::Valor_estado> Ventana_nivel::valores_estado() const {
     return Valores_estado(e_);
+}
+
+std::function<double()> Ventana_nivel::lector_estado(std::string_view nombre) const {
+    return Lector_estado(e_, nombre);
 }
 
 }  // namespace nivel

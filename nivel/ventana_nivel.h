@@ -2,6 +2,8 @@
 // transmisor de nivel, el controlador y la válvula de salida.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "comun/aleatorio.h"
@@ -25,6 +27,7 @@ public:
     void Activar() override;
     // Todos los números del registro de estado, con su nombre.
     std::vector<comun::Valor_estado> valores_estado() const override;
+    std::function<double()> lector_estado(std::string_view nombre) const override;
 
     const Estado_nivel& estado() const { return e_; }
 

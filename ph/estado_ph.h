@@ -4,6 +4,8 @@
 // una asignación sin valor finito no lo cambia.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "comun/numero.h"
@@ -61,5 +63,7 @@ struct Estado_pH {
 
 // Todos los miembros del registro con su nombre (orden de declaración).
 std::vector<comun::Valor_estado> Valores_estado(const Estado_pH& e);
+// Lectura del número con ese nombre (el registro debe vivir más que ella), o vacía.
+std::function<double()> Lector_estado(const Estado_pH& e, std::string_view nombre);
 
 }  // namespace ph

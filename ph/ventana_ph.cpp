@@ -1,13 +1,12 @@
 #include "ph/ventana_ph.h"
 
-#include "ph/controles_ph.h"
+#include "ph/descriptor_ph.h"
 
 namespace ph {
 
 Ventana_pH::Ventana_pH(comun::Reloj& reloj, comun::Generador& generador,
                        const comun::Registro_dibujos* registro)
-    : comun::Ventana("Ventana_pH", "Simulacion control de pH", 9195, 5460, Controles_pH(), reloj,
-                     registro),
+    : comun::Ventana(Descriptor_pH, reloj, registro),
       generador_(generador),
       pv_flujo_afluente_(campo("PV_flujo_afluente")),
       concentracion_afluente_(campo("Concentracion_afluente")),
@@ -77,6 +76,10 @@ void Ventana_pH::Activar() { Inicializar(Forma_inicio::Activacion); }
 
 std::vector<comun::Valor_estado> Ventana_pH::valores_estado() const {
     return Valores_estado(e_);
+}
+
+std::function<double()> Ventana_pH::lector_estado(std::string_view nombre) const {
+    return Lector_estado(e_, nombre);
 }
 
 }  // namespace ph

@@ -2,6 +2,8 @@
 // cascada pH-caudal y la válvula de neutralizante.
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "comun/aleatorio.h"
@@ -31,6 +33,7 @@ public:
     void Activar() override;
     // Todos los números del registro de estado, con su nombre.
     std::vector<comun::Valor_estado> valores_estado() const override;
+    std::function<double()> lector_estado(std::string_view nombre) const override;
 
     const Estado_pH& estado() const { return e_; }
     Estado_pH& estado() { return e_; }

@@ -11,7 +11,7 @@ std::string Texto_csv(const Tendencia& t) {
     // Las cabeceras no llevan comas ni comillas: van tal cual.
     for (std::size_t c = 0; c < t.columnas(); ++c) {
         if (c > 0) texto += ',';
-        texto += t.columna(c).cabecera;
+        texto += t.cabecera(c);
     }
     texto += '\n';
     texto.reserve(texto.size() + t.filas() * t.columnas() * 12);

@@ -9,10 +9,11 @@
 namespace app {
 
 // CSV de la tendencia de la ventana (cargada) en ruta; false con el motivo.
-bool Exportar_tendencia(Programa& programa, Cual cual, const std::string& ruta,
-                        std::string& error);
+bool Exportar_tendencia(Programa& programa, const comun::Descriptor_ventana& ventana,
+                        const std::string& ruta, std::string& error);
 
 // PNG del gráfico de la ventana (cargada) tal como está dibujado, en ruta.
-bool Guardar_grafico(Programa& programa, Cual cual, const std::string& ruta, std::string& error);
+bool Guardar_grafico(Programa& programa, const comun::Descriptor_ventana& ventana,
+                     const std::string& ruta, std::string& error);
 
 }  // namespace app

@@ -13,28 +13,31 @@
 namespace app {
 namespace {
 
-// El programa sin pantalla tal como arranca: Ventana_nivel cargada y activa.
+// El programa sin pantalla tal como arranca: la primera ventana del
+// registro cargada y activa.
 class Anfitrion_programa : public Anfitrion_guion {
 public:
+    explicit Anfitrion_programa(const Registro_ventanas& registro) : programa_(registro) {}
+
     bool activar(std::string_view nombre) override {
-        if (nombre == "nivel") programa_.activar(Cual::Nivel);
-        else if (nombre == "ph") programa_.activar(Cual::PH);
-        else return false;
+        const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
+        if (d == nullptr) return false;
+        programa_.activar(*d);
         return true;
     }
     comun::Ventana& activa() override { return *programa_.activa(); }
     comun::Reloj& reloj() override { return programa_.reloj(); }
     comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
     const Indicadores_lazo* indicadores() override {
-        return programa_.indicadores(programa_.cual(*programa_.activa()));
+        return programa_.indicadores(*programa_.descriptor_activa());
     }
     bool exportar_tendencia(const std::string& ruta, std::string& error) override {
         if (!escribe_archivos(error)) return false;
-        return Exportar_tendencia(programa_, programa_.cual(*programa_.activa()), ruta, error);
+        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
     }
     bool guardar_grafico(const std::string& ruta, std::string& error) override {
         if (!escribe_archivos(error)) return false;
-        return Guardar_grafico(programa_, programa_.cual(*programa_.activa()), ruta, error);
+        return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
     }
 
     bool sin_archivos = false;
@@ -71,14 +74,15 @@ int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
 
 }  // namespace
 
-int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores) {
-    Anfitrion_programa anfitrion;
+int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
+                   const Registro_ventanas& registro) {
+    Anfitrion_programa anfitrion(registro);
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
-                                std::ostream& errores) {
-    Anfitrion_programa anfitrion;
+                                std::ostream& errores, const Registro_ventanas& registro) {
+    Anfitrion_programa anfitrion(registro);
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }

@@ -1,12 +1,51 @@
 #include "app/nucleo/indicadores_lazo.h"
 
-#include "app/nucleo/indicadores_nivel.h"
-#include "app/nucleo/indicadores_ph.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
+namespace {
 
-Indicadores_lazo::Indicadores_lazo(const comun::Superficie& grafico)
-    : grafico_(grafico), borrados_vistos_(grafico.borrados()) {}
+using Medida = comun::Medida_indicador;
+
+bool mide_error(Medida m) { return m == Medida::Error_absoluto || m == Medida::Error_cuadratico; }
+
+[[noreturn]] void descriptor_mal(const comun::Descriptor_ventana& d, std::string_view que,
+                                 std::string_view nombre) {
+    std::fprintf(stderr, "el descriptor de %.*s: %.*s %.*s\n", int(d.nombre.size()),
+                 d.nombre.data(), int(que.size()), que.data(), int(nombre.size()), nombre.data());
+    std::abort();
+}
+
+template <class Acumulado>
+bool ya_esta(const std::vector<Acumulado>& v, std::string_view lazo) {
+    return std::any_of(v.begin(), v.end(), [&](const Acumulado& a) { return a.lazo == lazo; });
+}
+
+}  // namespace
+
+Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ventana& ventana)
+    : descriptor_(d),
+      grafico_(ventana.superficie(d.grafico)),
+      borrados_vistos_(grafico_.borrados()) {
+    for (const comun::Indicador_lazo& indicador : d.indicadores) {
+        const comun::Lazo_control* lazo = comun::Buscar_lazo(d, indicador.lazo);
+        if (lazo == nullptr)
+            descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
+        if (mide_error(indicador.medida)) {
+            if (ya_esta(errores_, lazo->nombre)) continue;
+            errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
+                                Resolver_fuente(ventana, lazo->pv), Integral_error{}});
+        } else {
+            if (ya_esta(valvulas_, lazo->nombre)) continue;
+            if (lazo->valvula.empty())
+                descriptor_mal(d, "el lazo no mueve una válvula:", lazo->nombre);
+            const comun::Campo& posicion = ventana.campo(lazo->valvula);
+            valvulas_.push_back({lazo->nombre, &posicion, Recorrido_valvula(posicion.numero())});
+        }
+    }
+}
 
 void Indicadores_lazo::tras_tic_proceso() {
     if (grafico_.borrados() != borrados_vistos_) {
@@ -21,19 +60,48 @@ void Indicadores_lazo::tras_activar() {
     reiniciar(true);
 }
 
-std::vector<Valor_indicador> Indicadores_lazo::valores() const {
-    std::vector<Valor_indicador> lista = listar();
-    if (grafico_.borrados() != borrados_vistos_)
-        for (Valor_indicador& v : lista) v.valor = 0.0;
-    return lista;
+void Indicadores_lazo::reiniciar(bool desde_ahora) {
+    for (Error_lazo& e : errores_) e.integral.reiniciar();
+    for (Valvula_lazo& v : valvulas_) {
+        if (desde_ahora) v.recorrido.reiniciar(v.posicion->numero());
+        else v.recorrido.reiniciar();
+    }
 }
 
-std::unique_ptr<Indicadores_lazo> Crear_indicadores(comun::Ventana& ventana) {
-    if (auto* v = dynamic_cast<nivel::Ventana_nivel*>(&ventana))
-        return std::make_unique<Indicadores_nivel>(*v);
-    if (auto* v = dynamic_cast<ph::Ventana_pH*>(&ventana))
-        return std::make_unique<Indicadores_pH>(*v);
-    return nullptr;
+void Indicadores_lazo::muestrear() {
+    for (Error_lazo& e : errores_)
+        e.integral.agregar(e.consigna->numero() - e.medicion.leer(), Paso_tic_s);
+    for (Valvula_lazo& v : valvulas_) v.recorrido.agregar(v.posicion->numero());
+}
+
+const Indicadores_lazo::Error_lazo& Indicadores_lazo::error_de(std::string_view lazo) const {
+    return *std::find_if(errores_.begin(), errores_.end(),
+                         [&](const Error_lazo& e) { return e.lazo == lazo; });
+}
+
+const Indicadores_lazo::Valvula_lazo& Indicadores_lazo::valvula_de(std::string_view lazo) const {
+    return *std::find_if(valvulas_.begin(), valvulas_.end(),
+                         [&](const Valvula_lazo& v) { return v.lazo == lazo; });
+}
+
+std::vector<Valor_indicador> Indicadores_lazo::valores() const {
+    // Tras un borrado aún sin muestra, la corrida nueva no contó nada.
+    const bool vigentes = grafico_.borrados() == borrados_vistos_;
+    std::vector<Valor_indicador> lista;
+    lista.reserve(descriptor_.indicadores.size());
+    for (const comun::Indicador_lazo& i : descriptor_.indicadores) {
+        double valor = 0.0;
+        switch (i.medida) {
+            case Medida::Error_absoluto: valor = error_de(i.lazo).integral.absoluta(); break;
+            case Medida::Error_cuadratico: valor = error_de(i.lazo).integral.cuadratica(); break;
+            case Medida::Recorrido_valvula: valor = valvula_de(i.lazo).recorrido.recorrido(); break;
+            case Medida::Inversiones_valvula:
+                valor = double(valvula_de(i.lazo).recorrido.inversiones());
+                break;
+        }
+        lista.push_back({i.nombre, vigentes ? valor : 0.0, i.unidad, i.descripcion});
+    }
+    return lista;
 }
 
 }  // namespace app

@@ -1,22 +1,27 @@
-// Indicadores del desempeño de un lazo a lo largo de una corrida (integrales
-// del error, recorrido e inversiones de la válvula). Se calculan con lo que
-// cada tic de proceso ya dejó en los campos y en el registro de estado, tras
-// el tic: solo leen, nunca escriben un campo, el registro ni el generador,
-// así que la simulación es la misma con ellos o sin ellos.
+// Indicadores del desempeño de los lazos de una ventana a lo largo de una
+// corrida (integrales del error, recorrido e inversiones de la válvula), tal
+// como los declara su descriptor. Se calculan con lo que cada tic de proceso
+// ya dejó en los campos y en el registro de estado, tras el tic: solo leen,
+// nunca escriben un campo, el registro ni el generador, así que la simulación
+// es la misma con ellos o sin ellos.
 //
 // Una corrida empieza con cada borrado del gráfico de tendencia de la ventana
-// (su activación, RESET y, en la de pH, Cls): los indicadores cuentan lo que
-// muestra el gráfico. La válvula se mide desde la última posición vista; tras
-// una activación, desde donde la deja la inicialización (al cargar la ventana
-// de pH su campo dice "50.00" pero la válvula está en 0, y la activación lo
-// corrige sin que la válvula se mueva).
+// (su activación y cada cierre de corrida del descriptor: RESET y, en la de
+// pH, Cls): los indicadores cuentan lo que muestra el gráfico. La válvula se
+// mide desde la última posición vista; tras una activación, desde donde la
+// deja la inicialización (al cargar la ventana de pH su campo dice "50.00"
+// pero la válvula está en 0, y la activación lo corrige sin que la válvula se
+// mueva).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "app/nucleo/integral_error.h"
+#include "app/nucleo/numero_vivo.h"
+#include "app/nucleo/recorrido_valvula.h"
+#include "comun/descriptor_ventana.h"
 #include "comun/superficie.h"
 #include "comun/ventana.h"
 
@@ -34,7 +39,9 @@ struct Valor_indicador {
 
 class Indicadores_lazo {
 public:
-    virtual ~Indicadores_lazo() = default;
+    // Los indicadores que declara el descriptor, sobre la ventana (de su
+    // clase) ya cargada; el descriptor y la ventana deben vivir más que ellos.
+    Indicadores_lazo(const comun::Descriptor_ventana& descriptor, comun::Ventana& ventana);
     Indicadores_lazo(const Indicadores_lazo&) = delete;
     Indicadores_lazo& operator=(const Indicadores_lazo&) = delete;
 
@@ -44,27 +51,39 @@ public:
     // Tras el Activate de la ventana: corrida nueva, con la válvula donde la
     // dejó la inicialización.
     void tras_activar();
-    // Los indicadores de la corrida en curso, en el orden en que se muestran;
+    // Los indicadores de la corrida en curso, en el orden del descriptor;
     // todos en 0 si el gráfico se borró después de la última muestra.
     std::vector<Valor_indicador> valores() const;
 
-protected:
-    explicit Indicadores_lazo(const comun::Superficie& grafico);
-
 private:
+    // El error SP − PV de un lazo, integrado.
+    struct Error_lazo {
+        std::string_view lazo;
+        const comun::Campo* consigna;
+        Numero_vivo medicion;
+        Integral_error integral;
+    };
+    // La válvula que mueve un lazo.
+    struct Valvula_lazo {
+        std::string_view lazo;
+        const comun::Campo* posicion;
+        Recorrido_valvula recorrido;
+    };
+
     // Vuelve a 0 los acumulados; con desde_ahora, la válvula se mide desde su
     // posición actual y no desde la última muestra.
-    virtual void reiniciar(bool desde_ahora) = 0;
+    void reiniciar(bool desde_ahora);
     // Lee los campos y el estado del tic que acaba de correr.
-    virtual void muestrear() = 0;
-    virtual std::vector<Valor_indicador> listar() const = 0;
+    void muestrear();
+    const Error_lazo& error_de(std::string_view lazo) const;
+    const Valvula_lazo& valvula_de(std::string_view lazo) const;
 
+    const comun::Descriptor_ventana& descriptor_;
     const comun::Superficie& grafico_;
     std::uint64_t borrados_vistos_;
+    // Un acumulado por lazo medido, en el orden en que lo nombran los indicadores.
+    std::vector<Error_lazo> errores_;
+    std::vector<Valvula_lazo> valvulas_;
 };
-
-// Los indicadores de una ventana del simulador (nivel o pH); nullptr si es
-// de otra clase. La ventana debe vivir más que ellos.
-std::unique_ptr<Indicadores_lazo> Crear_indicadores(comun::Ventana& ventana);
 
 }  // namespace app

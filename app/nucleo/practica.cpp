@@ -7,7 +7,6 @@
 
 #include "app/nucleo/escritura_atomica.h"
 #include "app/nucleo/guion_lector.h"
-#include "app/nucleo/practica_ventanas.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -144,11 +143,9 @@ bool es_otra_orden_del_guion(std::string_view orden) {
     return false;
 }
 
-std::string nombre_ventana(Cual cual) { return cual == Cual::Nivel ? "Ventana_nivel" : "Ventana_pH"; }
-
 // Valida una línea no vacía y la deja en orden; false con el motivo.
-bool leer_orden(Lector_linea& lector, const Cual*& activa, Cual& ventana_leida,
-                Orden_practica& orden) {
+bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
+                const comun::Descriptor_ventana*& activa, Orden_practica& orden) {
     if (lector.actual().entre_comillas) {
         lector.motivo = "se esperaba una orden, no un texto entre comillas";
         return false;
@@ -157,13 +154,14 @@ bool leer_orden(Lector_linea& lector, const Cual*& activa, Cual& ventana_leida,
     if (palabra == "ventana") {
         std::string_view nombre;
         if (!lector.palabra("el nombre de la ventana", nombre) || !lector.fin()) return false;
-        if (!Ventana_de_nombre(nombre, ventana_leida)) {
+        const comun::Descriptor_ventana* leida = registro.buscar(nombre);
+        if (leida == nullptr) {
             lector.motivo = "ventana desconocida: " + citar(nombre);
             return false;
         }
-        activa = &ventana_leida;
+        activa = leida;
         orden.tipo = Orden_practica::Tipo::Ventana;
-        orden.ventana = ventana_leida;
+        orden.ventana = leida;
         return true;
     }
     const bool escribir = palabra == "escribir";
@@ -180,12 +178,12 @@ bool leer_orden(Lector_linea& lector, const Cual*& activa, Cual& ventana_leida,
         lector.motivo = "falta una línea ventana antes: no hay ninguna ventana activa";
         return false;
     }
-    const comun::Declaracion* d = Buscar_en_tabla(*activa, control);
+    const comun::Declaracion* d = comun::Buscar_en_tabla(*activa, control);
     if (d == nullptr) {
-        lector.motivo = nombre_ventana(*activa) + " no tiene el control " + citar(control);
+        lector.motivo = std::string(activa->nombre) + " no tiene el control " + citar(control);
         return false;
     }
-    orden.ventana = *activa;
+    orden.ventana = activa;
     orden.control.assign(control);
     if (escribir) {
         if (!es_campo(d->clase)) {
@@ -259,23 +257,23 @@ std::string Error_practica::texto() const {
 
 bool Texto_practica(Programa& programa, std::string& texto, std::string& error) {
     texto.clear();
-    comun::Ventana* activa = programa.activa();
-    // Las ventanas que no son la activa primero, en su orden de carga.
-    std::vector<Cual> orden;
-    for (Cual c : Ventanas_practica)
-        if (programa.ventana(c) != nullptr && programa.ventana(c) != activa) orden.push_back(c);
-    if (activa != nullptr) orden.push_back(programa.cual(*activa));
+    const comun::Descriptor_ventana* activa = programa.descriptor_activa();
+    // Las ventanas que no son la activa primero, en el orden del registro.
+    std::vector<const comun::Descriptor_ventana*> orden;
+    for (const comun::Descriptor_ventana* d : programa.registro())
+        if (d != activa && programa.ventana(*d) != nullptr) orden.push_back(d);
+    if (activa != nullptr) orden.push_back(activa);
 
     std::string linea;
-    for (Cual cual : orden) {
-        comun::Ventana& v = *programa.ventana(cual);
+    for (const comun::Descriptor_ventana* d : orden) {
+        comun::Ventana& v = *programa.ventana(*d);
         texto += "ventana ";
-        texto += Nombre_en_guion(cual);
+        texto += d->nombre_en_guion;
         texto += '\n';
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             const comun::Control& c = v.control(i);
             linea.clear();
-            if (es_campo(c.clase()) && Es_campo_de_entrada(cual, c.nombre())) {
+            if (es_campo(c.clase()) && comun::Es_campo_de_entrada(*d, c.nombre())) {
                 linea = "escribir ";
                 linea += c.nombre();
                 linea += ' ';
@@ -303,16 +301,15 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
     return true;
 }
 
-bool Leer_practica(std::string_view contenido, const Cual* activa,
-                   std::vector<Orden_practica>& ordenes, Error_practica& error) {
+bool Leer_practica(std::string_view contenido, const Registro_ventanas& registro,
+                   const comun::Descriptor_ventana* activa, std::vector<Orden_practica>& ordenes,
+                   Error_practica& error) {
     ordenes.clear();
     if (contenido.size() > Largo_practica_maximo) {
         error = {0, "el archivo pasa de 16 MiB: no es una práctica"};
         return false;
     }
-    Cual inicial = activa != nullptr ? *activa : Cual::Nivel;
-    const Cual* actual = activa != nullptr ? &inicial : nullptr;
-    Cual ventana_leida = inicial;
+    const comun::Descriptor_ventana* actual = activa;
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
@@ -332,7 +329,7 @@ bool Leer_practica(std::string_view contenido, const Cual* activa,
         if (primera == Lectura::Fin) continue;  // en blanco o comentario
         if (primera == Lectura::Error) return fallar(lector.motivo);
         Orden_practica orden;
-        if (!leer_orden(lector, actual, ventana_leida, orden)) return fallar(lector.motivo);
+        if (!leer_orden(lector, registro, actual, orden)) return fallar(lector.motivo);
         ordenes.push_back(std::move(orden));
     }
     return true;
@@ -341,12 +338,12 @@ bool Leer_practica(std::string_view contenido, const Cual* activa,
 void Aplicar_practica(Programa& programa, const std::vector<Orden_practica>& ordenes) {
     for (const Orden_practica& o : ordenes) {
         switch (o.tipo) {
-            case Orden_practica::Tipo::Ventana: programa.activar(o.ventana); break;
+            case Orden_practica::Tipo::Ventana: programa.activar(*o.ventana); break;
             case Orden_practica::Tipo::Escribir:
-                programa.ventana(o.ventana)->campo(o.control).fijar_texto(o.texto);
+                programa.ventana(*o.ventana)->campo(o.control).fijar_texto(o.texto);
                 break;
             case Orden_practica::Tipo::Clic:
-                programa.ventana(o.ventana)->opcion(o.control).seleccionar();
+                programa.ventana(*o.ventana)->opcion(o.control).seleccionar();
                 break;
         }
     }
@@ -362,13 +359,8 @@ bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica&
     std::string contenido;
     if (!leer_archivo(ruta, contenido, error)) return false;
     std::vector<Orden_practica> ordenes;
-    Cual activa = Cual::Nivel;
-    const Cual* hay_activa = nullptr;
-    if (programa.activa() != nullptr) {
-        activa = programa.cual(*programa.activa());
-        hay_activa = &activa;
-    }
-    if (!Leer_practica(contenido, hay_activa, ordenes, error)) return false;
+    if (!Leer_practica(contenido, programa.registro(), programa.descriptor_activa(), ordenes, error))
+        return false;
     Aplicar_practica(programa, ordenes);
     return true;
 }

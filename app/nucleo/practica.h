@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/nucleo/programa.h"
+#include "app/nucleo/registro_ventanas.h"
+#include "comun/descriptor_ventana.h"
 
 namespace app {
 
@@ -32,20 +34,23 @@ struct Error_practica {
 struct Orden_practica {
     enum class Tipo { Ventana, Escribir, Clic };
     Tipo tipo = Tipo::Ventana;
-    Cual ventana = Cual::Nivel;  // la ventana sobre la que actúa
-    std::string control;         // Escribir y Clic
-    std::string texto;           // Escribir: el texto sin comillas ni escapes
+    const comun::Descriptor_ventana* ventana = nullptr;  // la ventana sobre la que actúa
+    std::string control;  // Escribir y Clic
+    std::string texto;    // Escribir: el texto sin comillas ni escapes
 };
 
-// Texto de la práctica de las ventanas cargadas; la activa va al final, para
-// que siga siéndolo al abrirla. false (con el motivo) si un campo tiene un
+// Texto de la práctica de las ventanas cargadas, en el orden del registro; la
+// activa va al final, para que siga siéndolo al abrirla. De cada una, los
+// campos de entrada de su descriptor y la opción elegida de cada grupo. false (con el motivo) si un campo tiene un
 // texto que no se puede guardar como línea de texto UTF-8 de hasta 1 MiB.
 bool Texto_practica(Programa& programa, std::string& texto, std::string& error);
 
-// Lee y valida la práctica entera sin tocar nada. activa es la ventana sobre
-// la que actúan las líneas anteriores a la primera "ventana" (nullptr: ninguna).
-bool Leer_practica(std::string_view contenido, const Cual* activa,
-                   std::vector<Orden_practica>& ordenes, Error_practica& error);
+// Lee y valida la práctica entera sin tocar nada, con las tablas de las
+// ventanas del registro (sin cargarlas). activa es la ventana sobre la que
+// actúan las líneas anteriores a la primera "ventana" (nullptr: ninguna).
+bool Leer_practica(std::string_view contenido, const Registro_ventanas& registro,
+                   const comun::Descriptor_ventana* activa, std::vector<Orden_practica>& ordenes,
+                   Error_practica& error);
 
 // Aplica las órdenes leídas como si se teclearan.
 void Aplicar_practica(Programa& programa, const std::vector<Orden_practica>& ordenes);

@@ -1,107 +1,120 @@
 #include "app/nucleo/programa.h"
 
-#include "app/nucleo/tendencia_ventanas.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
-Programa::Programa() { activar(Cual::Nivel); }
+Programa::Programa(const Registro_ventanas& registro)
+    : registro_(registro), cargadas_(registro.size()) {
+    if (registro_.size() == 0) {
+        std::fprintf(stderr, "un programa necesita al menos una ventana en su registro\n");
+        std::abort();
+    }
+    activar(registro_[0]);
+}
 
 Programa::~Programa() = default;
 
-comun::Ventana* Programa::ventana(Cual cual) {
-    if (cual == Cual::Nivel) return nivel_.get();
-    return ph_.get();
-}
-
-Cual Programa::cual(const comun::Ventana& v) const {
-    return &v == nivel_.get() ? Cual::Nivel : Cual::PH;
-}
-
-comun::Ventana& Programa::cargar(Cual cual) {
-    if (comun::Ventana* v = ventana(cual)) return *v;
-    comun::Ventana* nueva = nullptr;
-    if (cual == Cual::Nivel) {
-        nivel_ = std::make_unique<nivel::Ventana_nivel>(reloj_, generador_, &registro_);
-        nueva = nivel_.get();
-    } else {
-        ph_ = std::make_unique<ph::Ventana_pH>(reloj_, generador_, &registro_);
-        nueva = ph_.get();
+Programa::Cargada& Programa::entrada(const Descriptor& d) {
+    const std::size_t i = registro_.indice(d);
+    if (i == registro_.size()) {
+        std::fprintf(stderr, "ventana que no está en el registro: %.*s\n", int(d.nombre.size()),
+                     d.nombre.data());
+        std::abort();
     }
-    enganchar_tendencia(cual);
-    enganchar_indicadores(cual);
-    if (al_cargar) al_cargar(cual, *nueva);
-    return *nueva;
+    return cargadas_[i];
 }
 
-comun::Ventana& Programa::activar(Cual cual) {
-    comun::Ventana& v = cargar(cual);
+const Programa::Cargada* Programa::entrada_si_hay(const Descriptor& d) const {
+    const std::size_t i = registro_.indice(d);
+    return i == registro_.size() ? nullptr : &cargadas_[i];
+}
+
+comun::Ventana* Programa::ventana(const Descriptor& d) {
+    const Cargada* c = entrada_si_hay(d);
+    return c != nullptr ? c->ventana.get() : nullptr;
+}
+
+const Programa::Descriptor* Programa::descriptor_de(const comun::Ventana& v) const {
+    for (std::size_t i = 0; i < cargadas_.size(); ++i)
+        if (cargadas_[i].ventana.get() == &v) return &registro_[i];
+    return nullptr;
+}
+
+const Programa::Descriptor* Programa::descriptor_activa() const {
+    return activa_ != nullptr ? descriptor_de(*activa_) : nullptr;
+}
+
+comun::Ventana& Programa::cargar(const Descriptor& d) {
+    Cargada& c = entrada(d);
+    if (c.ventana != nullptr) return *c.ventana;
+    c.ventana = d.crear(reloj_, generador_, &registro_dibujos_);
+    comun::Ventana& v = *c.ventana;
+    // Nacen con la ventana; cada Activate empieza con ellos una corrida.
+    if (!d.grafico.empty()) {
+        c.tendencia = std::make_unique<Tendencia>(d.tendencia, v, v.superficie(d.grafico));
+        if (!d.indicadores.empty()) c.indicadores = std::make_unique<Indicadores_lazo>(d, v);
+    }
+    // El tic de proceso corre su manejador de siempre y después avisa.
+    comun::Temporizador& proceso = v.temporizador(d.tic_proceso);
+    proceso.al_vencer = [this, i = registro_.indice(d), manejador = std::move(proceso.al_vencer)] {
+        if (manejador) manejador();
+        tras_tic_proceso(i);
+    };
+    if (al_cargar) al_cargar(d, v);
+    return v;
+}
+
+void Programa::tras_tic_proceso(std::size_t i) {
+    Cargada& c = cargadas_[i];
+    if (c.tendencia) c.tendencia->anotar();
+    if (c.indicadores) c.indicadores->tras_tic_proceso();
+    for (const Observador& o : observadores_) o.avisar(registro_[i], *c.ventana);
+}
+
+comun::Ventana& Programa::activar(const Descriptor& d) {
+    comun::Ventana& v = cargar(d);
     if (activa_ != &v) {
         activa_ = &v;
         v.Activar();
         // La corrida de los indicadores empieza donde la deja la inicialización.
-        Indicadores_lazo* i = cual == Cual::Nivel ? indicadores_nivel_.get() : indicadores_ph_.get();
-        if (i != nullptr) i->tras_activar();
+        if (Indicadores_lazo* i = entrada(d).indicadores.get()) i->tras_activar();
     }
     return v;
 }
 
-void Programa::cerrar(Cual cual) {
-    comun::Ventana* v = ventana(cual);
-    if (v == nullptr) return;
-    if (al_cerrar) al_cerrar(cual, *v);
-    if (activa_ == v) activa_ = nullptr;
-    if (cual == Cual::Nivel) {
-        nivel_.reset();
-        tendencia_nivel_.reset();
-        indicadores_nivel_.reset();
-    } else {
-        ph_.reset();
-        tendencia_ph_.reset();
-        indicadores_ph_.reset();
-    }
+void Programa::cerrar(const Descriptor& d) {
+    Cargada& c = entrada(d);
+    if (c.ventana == nullptr) return;
+    if (al_cerrar) al_cerrar(d, *c.ventana);
+    if (activa_ == c.ventana.get()) activa_ = nullptr;
+    c.indicadores.reset();
+    c.tendencia.reset();
+    c.ventana.reset();
 }
 
-const Tendencia* Programa::tendencia(Cual cual) const {
-    return cual == Cual::Nivel ? tendencia_nivel_.get() : tendencia_ph_.get();
+const Tendencia* Programa::tendencia(const Descriptor& d) const {
+    const Cargada* c = entrada_si_hay(d);
+    return c != nullptr ? c->tendencia.get() : nullptr;
 }
 
-void Programa::enganchar_tendencia(Cual cual) {
-    // El tic de proceso (Timer2 en nivel, Timer1 en pH) corre su manejador de
-    // siempre y después se anota lo que quedó en los campos.
-    comun::Temporizador* proceso = nullptr;
-    Tendencia* tendencia = nullptr;
-    if (cual == Cual::Nivel) {
-        tendencia_nivel_ = Tendencia_de(*nivel_);
-        tendencia = tendencia_nivel_.get();
-        proceso = &nivel_->temporizador("Timer2");
-    } else {
-        tendencia_ph_ = Tendencia_de(*ph_);
-        tendencia = tendencia_ph_.get();
-        proceso = &ph_->temporizador("Timer1");
-    }
-    proceso->al_vencer = [manejador = std::move(proceso->al_vencer), tendencia] {
-        if (manejador) manejador();
-        tendencia->anotar();
-    };
+const Indicadores_lazo* Programa::indicadores(const Descriptor& d) const {
+    const Cargada* c = entrada_si_hay(d);
+    return c != nullptr ? c->indicadores.get() : nullptr;
 }
 
-const Indicadores_lazo* Programa::indicadores(Cual cual) const {
-    return cual == Cual::Nivel ? indicadores_nivel_.get() : indicadores_ph_.get();
+std::uint64_t Programa::observar_tic_proceso(Observador_tic observador) {
+    const std::uint64_t id = proximo_observador_++;
+    observadores_.push_back({id, std::move(observador)});
+    return id;
 }
 
-void Programa::enganchar_indicadores(Cual cual) {
-    // Nacen con la ventana; cada Activate empieza con ellos una corrida.
-    // Envuelven el manejador del tic de proceso que ya hay (con la
-    // tendencia), así que toman su muestra al final del tic.
-    std::unique_ptr<Indicadores_lazo>& propios =
-        cual == Cual::Nivel ? indicadores_nivel_ : indicadores_ph_;
-    comun::Ventana& v = *ventana(cual);
-    propios = Crear_indicadores(v);
-    comun::Temporizador& proceso = v.temporizador(cual == Cual::Nivel ? "Timer2" : "Timer1");
-    proceso.al_vencer = [manejador = std::move(proceso.al_vencer), indicadores = propios.get()] {
-        if (manejador) manejador();
-        indicadores->tras_tic_proceso();
-    };
+void Programa::dejar_de_observar(std::uint64_t id) {
+    observadores_.erase(std::remove_if(observadores_.begin(), observadores_.end(),
+                                       [id](const Observador& o) { return o.id == id; }),
+                        observadores_.end());
 }
 
 }  // namespace app

@@ -1,80 +1,117 @@
 // El programa sin interfaz: el único generador aleatorio, el reloj virtual de
-// todos los temporizadores y las dos ventanas, cargadas y activadas como en el
-// programa de escritorio. El guion y la interfaz Qt trabajan sobre este objeto.
+// todos los temporizadores y las ventanas de su registro, cargadas y
+// activadas como en el programa de escritorio. El guion y la interfaz Qt
+// trabajan sobre este objeto. Cada ventana se nombra por su descriptor, que es
+// también su identidad: programa.ventana(descriptor).
+//
+// Tras cada tic de proceso de una ventana (el temporizador que nombra su
+// descriptor, lo entregue el reloj o la orden "tic" del guion) el programa
+// avisa, en este orden:
+//   1. a la tendencia de la ventana, que anota una fila;
+//   2. a sus indicadores del lazo, que toman su muestra;
+//   3. a los observadores de observar_tic_proceso, en el orden en que se
+//      agregaron (el archivo de corridas, la interfaz...).
+// Todos solo leen la ventana: la corrida es la misma con ellos o sin ellos.
+// Para eso el programa envuelve una sola vez el manejador del tic de proceso
+// al cargar la ventana; quien reemplace después ese manejador se lleva
+// también los avisos.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/nucleo/indicadores_lazo.h"
+#include "app/nucleo/registro_ventanas.h"
 #include "app/nucleo/tendencia.h"
 #include "comun/aleatorio.h"
+#include "comun/descriptor_ventana.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "comun/ventana.h"
-#include "nivel/ventana_nivel.h"
-#include "ph/ventana_ph.h"
 
 namespace app {
 
-enum class Cual { Nivel, PH };
-
 class Programa {
 public:
-    // Arranque: generador en su estado fijo, tiempo 0, Ventana_nivel cargada y
-    // activada (su Activate corre antes que cualquier tic).
-    Programa();
-    ~Programa();
+    using Descriptor = comun::Descriptor_ventana;
 
+    // Arranque: generador en su estado fijo, tiempo 0 y la primera ventana del
+    // registro cargada y activada (su Activate corre antes que cualquier tic).
+    // El registro (no vacío) debe vivir más que el programa.
+    explicit Programa(const Registro_ventanas& registro = Ventanas_del_simulador());
+    ~Programa();
+    Programa(const Programa&) = delete;
+    Programa& operator=(const Programa&) = delete;
+
+    const Registro_ventanas& registro() const { return registro_; }
     comun::Reloj& reloj() { return reloj_; }
     comun::Generador& generador() { return generador_; }
-    // Eco de dibujos de las dos ventanas (apagado al arrancar).
-    comun::Registro_dibujos& registro_dibujos() { return registro_; }
+    // Eco de dibujos de todas las ventanas (apagado al arrancar).
+    comun::Registro_dibujos& registro_dibujos() { return registro_dibujos_; }
 
-    // La ventana si está cargada, o nullptr.
-    comun::Ventana* ventana(Cual cual);
-    nivel::Ventana_nivel* nivel() { return nivel_.get(); }
-    ph::Ventana_pH* ph() { return ph_.get(); }
+    // La ventana si está cargada, o nullptr (también si no es del registro).
+    comun::Ventana* ventana(const Descriptor& d);
 
     // Carga la ventana si no lo está (textos por omisión, estado nuevo,
-    // temporizadores contando desde ahora); no la activa.
-    comun::Ventana& cargar(Cual cual);
+    // temporizadores contando desde ahora); no la activa. Debe ser del registro.
+    comun::Ventana& cargar(const Descriptor& d);
     // La hace activa, cargándola antes si hace falta; su Activate corre solo
     // si no era ya la ventana activa.
-    comun::Ventana& activar(Cual cual);
+    comun::Ventana& activar(const Descriptor& d);
     // Descarga la ventana: se detienen sus temporizadores y se pierde su estado.
-    void cerrar(Cual cual);
+    void cerrar(const Descriptor& d);
 
     comun::Ventana* activa() { return activa_; }
-    Cual cual(const comun::Ventana& v) const;
+    // El descriptor de la ventana activa, o nullptr si no hay ninguna.
+    const Descriptor* descriptor_activa() const;
+    // El descriptor de una ventana cargada de este programa, o nullptr.
+    const Descriptor* descriptor_de(const comun::Ventana& v) const;
 
     // Lo que trazó el gráfico de la ventana desde que se borró por última vez
     // (una fila por tic de proceso), o nullptr si no está cargada.
-    const Tendencia* tendencia(Cual cual) const;
+    const Tendencia* tendencia(const Descriptor& d) const;
     // Indicadores del lazo de la ventana en la corrida en curso, o nullptr si
-    // no está cargada.
-    const Indicadores_lazo* indicadores(Cual cual) const;
+    // no está cargada o su descriptor no declara ninguno.
+    const Indicadores_lazo* indicadores(const Descriptor& d) const;
 
     // Avisa de cada ventana recién cargada (la interfaz construye sus widgets).
-    std::function<void(Cual, comun::Ventana&)> al_cargar;
+    std::function<void(const Descriptor&, comun::Ventana&)> al_cargar;
     // Avisa justo antes de descargar una ventana.
-    std::function<void(Cual, comun::Ventana&)> al_cerrar;
+    std::function<void(const Descriptor&, comun::Ventana&)> al_cerrar;
+
+    // Tras cada tic de proceso de cualquier ventana, después de la tendencia y
+    // los indicadores. Devuelve con qué dejar de observar. Un observador no
+    // agrega ni quita observadores desde su aviso.
+    using Observador_tic = std::function<void(const Descriptor&, comun::Ventana&)>;
+    std::uint64_t observar_tic_proceso(Observador_tic observador);
+    void dejar_de_observar(std::uint64_t id);
 
 private:
-    // Tras cada tic de proceso de la ventana recién cargada se anota una fila.
-    void enganchar_tendencia(Cual cual);
-    // Y después los indicadores del lazo toman la suya.
-    void enganchar_indicadores(Cual cual);
+    // Lo que el programa lleva de cada ventana del registro, en su orden.
+    struct Cargada {
+        std::unique_ptr<comun::Ventana> ventana;
+        std::unique_ptr<Tendencia> tendencia;
+        std::unique_ptr<Indicadores_lazo> indicadores;
+    };
+    struct Observador {
+        std::uint64_t id;
+        Observador_tic avisar;
+    };
 
+    // La entrada de la ventana; aborta si no es del registro.
+    Cargada& entrada(const Descriptor& d);
+    const Cargada* entrada_si_hay(const Descriptor& d) const;
+    void tras_tic_proceso(std::size_t i);
+
+    const Registro_ventanas& registro_;
     comun::Generador generador_;
     comun::Reloj reloj_;
-    comun::Registro_dibujos registro_;
-    std::unique_ptr<nivel::Ventana_nivel> nivel_;
-    std::unique_ptr<ph::Ventana_pH> ph_;
-    std::unique_ptr<Tendencia> tendencia_nivel_;
-    std::unique_ptr<Tendencia> tendencia_ph_;
-    std::unique_ptr<Indicadores_lazo> indicadores_nivel_;
-    std::unique_ptr<Indicadores_lazo> indicadores_ph_;
+    comun::Registro_dibujos registro_dibujos_;
+    std::vector<Cargada> cargadas_;  // una por ventana del registro, en su orden
+    std::vector<Observador> observadores_;
+    std::uint64_t proximo_observador_ = 1;
     comun::Ventana* activa_ = nullptr;
 };
 

@@ -12,23 +12,32 @@ bool en_blanco(const std::string& texto) {
     return std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-double leer(const Columna_tendencia& columna) {
-    if (columna.numero != nullptr) return *columna.numero;
-    if (en_blanco(columna.campo->texto())) return std::numeric_limits<double>::quiet_NaN();
-    return columna.campo->numero();
-}
-
 }  // namespace
 
-Tendencia::Tendencia(std::vector<Columna_tendencia> columnas, const comun::Superficie& grafico,
-                     std::size_t tope_filas)
-    : columnas_(std::move(columnas)),
-      grafico_(grafico),
+double Tendencia::leer(const Columna& columna) {
+    const comun::Campo* campo = columna.numero.campo;
+    if (campo == nullptr) return columna.numero.estado();
+    if (en_blanco(campo->texto())) return std::numeric_limits<double>::quiet_NaN();
+    return campo->numero();
+}
+
+Tendencia::Tendencia(std::span<const comun::Columna_tendencia> columnas, comun::Ventana& ventana,
+                     const comun::Superficie& grafico, std::size_t tope_filas)
+    : grafico_(grafico),
       tope_(std::max<std::size_t>(tope_filas, 1)),
       borrados_(grafico.borrados()),
       // El anillo entero desde el principio y ya escrito: la memoria de la
       // ventana no crece durante una corrida ni se copia al llenarse.
-      valores_(tope_ * columnas_.size(), 0.0) {}
+      valores_(tope_ * columnas.size(), 0.0) {
+    columnas_.reserve(columnas.size());
+    for (const comun::Columna_tendencia& c : columnas) {
+        std::string cabecera(c.nombre);
+        cabecera += " (";
+        cabecera += c.unidad;
+        cabecera += ')';
+        columnas_.push_back({&c, std::move(cabecera), Resolver_fuente(ventana, c.fuente)});
+    }
+}
 
 void Tendencia::anotar() {
     if (!vigente()) {
@@ -47,7 +56,7 @@ void Tendencia::anotar() {
         primera_ = (primera_ + 1) % tope_;
     }
     double* destino = valores_.data() + fila * ancho;
-    for (const Columna_tendencia& c : columnas_) *destino++ = leer(c);
+    for (const Columna& c : columnas_) *destino++ = leer(c);
 }
 
 double Tendencia::valor(std::size_t f, std::size_t c) const {

@@ -6,22 +6,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "comun/controles.h"
-#include "comun/numero.h"
+#include "app/nucleo/numero_vivo.h"
+#include "comun/descriptor_ventana.h"
 #include "comun/superficie.h"
+#include "comun/ventana.h"
 
 namespace app {
-
-// Una columna: su cabecera (nombre y unidad) y de dónde sale el valor, el
-// número de un campo o un número del registro de estado.
-struct Columna_tendencia {
-    std::string_view cabecera;
-    const comun::Campo* campo = nullptr;
-    const comun::Numero* numero = nullptr;
-};
 
 class Tendencia {
 public:
@@ -29,9 +24,10 @@ public:
     // de doble precisión son 5,6 MB, reservados al crear la tendencia.
     static constexpr std::size_t Tope_filas = 100000;
 
-    // Las columnas y el gráfico deben vivir tanto como la tendencia.
-    Tendencia(std::vector<Columna_tendencia> columnas, const comun::Superficie& grafico,
-              std::size_t tope_filas = Tope_filas);
+    // Las columnas que declara el descriptor, leídas de la ventana; las
+    // declaraciones, la ventana y su gráfico deben vivir tanto como la tendencia.
+    Tendencia(std::span<const comun::Columna_tendencia> columnas, comun::Ventana& ventana,
+              const comun::Superficie& grafico, std::size_t tope_filas = Tope_filas);
 
     // Tras cada tic de proceso: una fila con los valores actuales. Si el
     // gráfico se borró desde la fila anterior, la tendencia empieza de nuevo.
@@ -40,16 +36,26 @@ public:
     // Filas vigentes: ninguna si el gráfico se borró después de la última.
     std::size_t filas() const { return vigente() ? filas_ : 0; }
     std::size_t columnas() const { return columnas_.size(); }
-    const Columna_tendencia& columna(std::size_t c) const { return columnas_[c]; }
+    // "Nombre (unidad)", la cabecera del CSV.
+    std::string_view cabecera(std::size_t c) const { return columnas_[c].cabecera; }
+    // La declaración de la columna en el descriptor (eje y color, para graficarla).
+    const comun::Columna_tendencia& declaracion(std::size_t c) const { return *columnas_[c].declarada; }
     // Valor de la fila f (0 = la más vieja) en la columna c; NaN si el campo
     // estaba en blanco.
     double valor(std::size_t f, std::size_t c) const;
     std::size_t tope_filas() const { return tope_; }
 
 private:
-    bool vigente() const { return grafico_.borrados() == borrados_; }
+    struct Columna {
+        const comun::Columna_tendencia* declarada;
+        std::string cabecera;
+        Numero_vivo numero;
+    };
 
-    std::vector<Columna_tendencia> columnas_;
+    bool vigente() const { return grafico_.borrados() == borrados_; }
+    static double leer(const Columna& columna);
+
+    std::vector<Columna> columnas_;
     const comun::Superficie& grafico_;
     std::size_t tope_;
     std::uint64_t borrados_;      // borrados del gráfico cuando empezó esta tendencia

@@ -17,12 +17,15 @@ const QString Filtro_png = QStringLiteral("Imagen PNG (*.png);;Todos los archivo
 std::string a_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
 QString de_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
 
-QString nombre_corto(Cual cual) { return cual == Cual::Nivel ? "nivel" : "ph"; }
+// El nombre que sugieren los diálogos: "tendencia_nivel.csv".
+QString nombre_corto(const comun::Descriptor_ventana& d) {
+    return QString::fromUtf8(d.nombre_en_guion.data(), qsizetype(d.nombre_en_guion.size()));
+}
 
 }  // namespace
 
-bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidget* padre,
-                     const Dialogos_archivo& dialogos) {
+bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
+                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos) {
     std::string error;
     switch (accion) {
         case Accion_archivo::Abrir_practica: {
@@ -46,16 +49,16 @@ bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidg
         case Accion_archivo::Exportar_tendencia: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Exportar tendencia (CSV)"), Filtro_csv,
-                QStringLiteral("tendencia_%1.csv").arg(nombre_corto(cual)), QStringLiteral("csv"));
-            if (ruta.isEmpty() || Exportar_tendencia(programa, cual, a_ruta(ruta), error)) return false;
+                QStringLiteral("tendencia_%1.csv").arg(nombre_corto(ventana)), QStringLiteral("csv"));
+            if (ruta.isEmpty() || Exportar_tendencia(programa, ventana, a_ruta(ruta), error)) return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), de_texto(error));
             return false;
         }
         case Accion_archivo::Guardar_grafico: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
-                QStringLiteral("grafico_%1.png").arg(nombre_corto(cual)), QStringLiteral("png"));
-            if (ruta.isEmpty() || Guardar_grafico(programa, cual, a_ruta(ruta), error)) return false;
+                QStringLiteral("grafico_%1.png").arg(nombre_corto(ventana)), QStringLiteral("png"));
+            if (ruta.isEmpty() || Guardar_grafico(programa, ventana, a_ruta(ruta), error)) return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), de_texto(error));
             return false;
         }

@@ -10,9 +10,9 @@
 
 namespace app::interfaz {
 
-// Atiende la acción elegida en el menú de la ventana cual (Salir no es de
-// aquí); true si se abrió una práctica, para que la interfaz se ponga al día.
-bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidget* padre,
-                     const Dialogos_archivo& dialogos);
+// Atiende la acción elegida en el menú de esa ventana (Salir no es de aquí);
+// true si se abrió una práctica, para que la interfaz se ponga al día.
+bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
+                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos);
 
 }  // namespace app::interfaz

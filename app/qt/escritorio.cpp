@@ -7,21 +7,26 @@
 namespace app::interfaz {
 
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
-    : programa_(programa), planificador_(programa.reloj(), std::move(fuente)) {
+    : programa_(programa),
+      planificador_(programa.reloj(), std::move(fuente)),
+      ventanas_(programa.registro().size(), nullptr) {
     al_terminar = [] { QCoreApplication::quit(); };
     refresco_.setInterval(Intervalo_refresco_ms);
     connect(&refresco_, &QTimer::timeout, this, &Escritorio::poner_al_dia);
-    programa_.al_cargar = [this](Cual cual, comun::Ventana& modelo) { abrir(cual, modelo); };
-    programa_.al_cerrar = [this](Cual cual, comun::Ventana&) { retirar(cual); };
+    programa_.al_cargar = [this](const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
+        abrir(d, modelo);
+    };
+    programa_.al_cerrar = [this](const comun::Descriptor_ventana& d, comun::Ventana&) { retirar(d); };
     // El programa ya cargó y activó su primera ventana antes de existir la interfaz.
-    for (Cual cual : {Cual::Nivel, Cual::PH})
-        if (comun::Ventana* modelo = programa_.ventana(cual)) abrir(cual, *modelo);
+    for (const comun::Descriptor_ventana* d : programa_.registro())
+        if (comun::Ventana* modelo = programa_.ventana(*d)) abrir(*d, *modelo);
 }
 
 Escritorio::~Escritorio() {
     programa_.al_cargar = nullptr;
     programa_.al_cerrar = nullptr;
-    for (auto& [cual, ventana] : ventanas_) {
+    for (Ventana_principal* ventana : ventanas_) {
+        if (ventana == nullptr) continue;
         ventana->soltar_modelo();
         delete ventana;
     }
@@ -32,64 +37,66 @@ void Escritorio::arrancar() {
     refresco_.start();
 }
 
-Ventana_principal* Escritorio::ventana(Cual cual) {
-    auto it = ventanas_.find(cual);
-    return it == ventanas_.end() ? nullptr : it->second;
+Ventana_principal* Escritorio::ventana(const comun::Descriptor_ventana& d) {
+    const std::size_t i = programa_.registro().indice(d);
+    return i < ventanas_.size() ? ventanas_[i] : nullptr;
 }
 
-void Escritorio::abrir(Cual cual, comun::Ventana& modelo) {
-    if (ventana(cual) != nullptr) return;
+void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
+    if (ventana(d) != nullptr) return;
+    const comun::Descriptor_ventana* propia = &d;
     Ventana_principal::Avisos avisos;
-    avisos.activada = [this, cual] { programa_.activar(cual); };
-    avisos.cerrada = [this, cual] { cerrada_por_el_usuario(cual); };
-    avisos.ir_a = [this](Cual otra) { ir_a(otra); };
-    avisos.archivo = [this, cual](Accion_archivo accion) { archivo(cual, accion); };
-    auto* nueva = new Ventana_principal(modelo, std::move(avisos));
-    nueva->fijar_indicadores(programa_.indicadores(cual));
-    ventanas_[cual] = nueva;
+    avisos.activada = [this, propia] { programa_.activar(*propia); };
+    avisos.cerrada = [this, propia] { cerrada_por_el_usuario(*propia); };
+    avisos.ir_a = [this](const comun::Descriptor_ventana& otra) { ir_a(otra); };
+    avisos.archivo = [this, propia](Accion_archivo accion) { archivo(*propia, accion); };
+    auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos));
+    nueva->fijar_indicadores(programa_.indicadores(d));
+    ventanas_[programa_.registro().indice(d)] = nueva;
     nueva->mostrar_maximizada();
 }
 
-void Escritorio::ir_a(Cual cual) {
-    programa_.activar(cual);  // carga (y abre) la ventana si no lo estaba
-    if (Ventana_principal* v = ventana(cual)) {
+void Escritorio::ir_a(const comun::Descriptor_ventana& d) {
+    programa_.activar(d);  // carga (y abre) la ventana si no lo estaba
+    if (Ventana_principal* v = ventana(d)) {
         v->poner_al_dia();
         v->traer_al_frente();
     }
 }
 
-void Escritorio::retirar(Cual cual) {
-    Ventana_principal* v = ventana(cual);
+void Escritorio::retirar(const comun::Descriptor_ventana& d) {
+    Ventana_principal* v = ventana(d);
     if (v == nullptr) return;
-    ventanas_.erase(cual);
+    ventanas_[programa_.registro().indice(d)] = nullptr;
     v->soltar_modelo();
     v->hide();
     v->deleteLater();
 }
 
-void Escritorio::cerrada_por_el_usuario(Cual cual) {
+void Escritorio::cerrada_por_el_usuario(const comun::Descriptor_ventana& d) {
     // Cerrar descarga la ventana: sus temporizadores paran y la próxima vez
     // se carga de nuevo con sus valores por omisión.
-    programa_.cerrar(cual);
-    if (programa_.ventana(Cual::Nivel) == nullptr && programa_.ventana(Cual::PH) == nullptr &&
-        al_terminar)
-        al_terminar();
+    programa_.cerrar(d);
+    for (const comun::Descriptor_ventana* otra : programa_.registro())
+        if (programa_.ventana(*otra) != nullptr) return;
+    if (al_terminar) al_terminar();
 }
 
 void Escritorio::poner_al_dia() {
-    for (auto& [cual, ventana] : ventanas_) ventana->poner_al_dia();
+    for (Ventana_principal* ventana : ventanas_)
+        if (ventana != nullptr) ventana->poner_al_dia();
 }
 
-void Escritorio::archivo(Cual cual, Accion_archivo accion) {
+void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo accion) {
     if (accion == Accion_archivo::Salir) {
         if (al_terminar) al_terminar();
         return;
     }
-    // Una práctica abierta pudo cargar la otra ventana y cambiar la activa:
-    // las vistas se ponen al día y la activa del programa pasa al frente.
-    if (Atender_archivo(programa_, cual, accion, ventana(cual), dialogos) &&
-        programa_.activa() != nullptr)
-        ir_a(programa_.cual(*programa_.activa()));
+    // Una práctica abierta pudo cargar otra ventana y cambiar la activa: las
+    // vistas se ponen al día y la activa del programa pasa al frente.
+    if (Atender_archivo(programa_, d, accion, ventana(d), dialogos) &&
+        programa_.descriptor_activa() != nullptr)
+        ir_a(*programa_.descriptor_activa());
     poner_al_dia();
 }
 

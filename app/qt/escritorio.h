@@ -1,12 +1,12 @@
 // El programa de escritorio: una Ventana_principal por cada ventana cargada
-// del Programa, el planificador de sus temporizadores y la puesta al día de
-// las vistas a lo sumo unas 60 veces por segundo.
+// del Programa (las de su registro), el planificador de sus temporizadores y
+// la puesta al día de las vistas a lo sumo unas 60 veces por segundo.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "app/nucleo/programa.h"
 #include "app/qt/dialogos_archivo.h"
@@ -29,12 +29,12 @@ public:
     void arrancar();
 
     // La ventana de escritorio de esa ventana del programa, o nullptr.
-    Ventana_principal* ventana(Cual cual);
+    Ventana_principal* ventana(const comun::Descriptor_ventana& d);
     Planificador& planificador() { return planificador_; }
 
     // Elección del menú: carga la ventana si hace falta, la activa en el
-    // programa (su Activate corre si antes estaba activa la otra) y la trae al frente.
-    void ir_a(Cual cual);
+    // programa (su Activate corre si antes estaba activa otra) y la trae al frente.
+    void ir_a(const comun::Descriptor_ventana& d);
     // Pone al día todas las vistas con el modelo.
     void poner_al_dia();
 
@@ -47,15 +47,16 @@ public:
     static constexpr int Intervalo_refresco_ms = 16;
 
 private:
-    void abrir(Cual cual, comun::Ventana& modelo);
-    void retirar(Cual cual);
-    void cerrada_por_el_usuario(Cual cual);
-    void archivo(Cual cual, Accion_archivo accion);
+    void abrir(const comun::Descriptor_ventana& d, comun::Ventana& modelo);
+    void retirar(const comun::Descriptor_ventana& d);
+    void cerrada_por_el_usuario(const comun::Descriptor_ventana& d);
+    void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
 
     Programa& programa_;
     Planificador planificador_;
     QTimer refresco_;
-    std::map<Cual, Ventana_principal*> ventanas_;
+    // Una por ventana del registro, en su orden; nullptr si no está abierta.
+    std::vector<Ventana_principal*> ventanas_;
 };
 
 }  // namespace app::interfaz

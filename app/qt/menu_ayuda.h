@@ -5,12 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/nucleo/registro_ventanas.h"
+
 namespace app::interfaz {
 
 // Agrega el menú a la barra; "Acerca de" abre su cuadro sobre ventana.
-void Agregar_menu_ayuda(QMenuBar& barra, QWidget& ventana);
+void Agregar_menu_ayuda(QMenuBar& barra, QWidget& ventana, const Registro_ventanas& registro);
 
-// El texto del cuadro "Acerca de".
-QString Texto_acerca_de();
+// El texto del cuadro "Acerca de", con una entrada por ventana del registro.
+QString Texto_acerca_de(const Registro_ventanas& registro);
 
 }  // namespace app::interfaz

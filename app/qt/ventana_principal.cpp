@@ -11,7 +11,8 @@
 
 namespace app::interfaz {
 
-Ventana_principal::Ventana_principal(comun::Ventana& modelo, Avisos avisos)
+Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
+                                     const comun::Descriptor_ventana& propia, Avisos avisos)
     : area_(new Area_cliente(modelo)),
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
@@ -24,10 +25,10 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, Avisos avisos)
     Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), [this](bool original) {
         if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
     });
-    Agregar_menu_ventanas(*menuBar(), [this](Cual cual) {
-        if (avisos_.ir_a) avisos_.ir_a(cual);
+    Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
+        if (avisos_.ir_a) avisos_.ir_a(d);
     });
-    Agregar_menu_ayuda(*menuBar(), *this);
+    Agregar_menu_ayuda(*menuBar(), *this, registro);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
     panel_->fijar_escala(area_->escala());
@@ -75,7 +76,7 @@ void Ventana_principal::soltar_modelo() {
 
 bool Ventana_principal::event(QEvent* evento) {
     // Se avisa cada activación de esta ventana; el programa corre Activate
-    // solo si antes estaba activa su otra ventana, así que volver de un
+    // solo si antes estaba activa otra de sus ventanas, así que volver de un
     // diálogo, de un menú o de otra aplicación no corre nada.
     if (evento->type() == QEvent::WindowActivate && avisos_.activada) avisos_.activada();
     return QMainWindow::event(evento);

@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/indicadores_lazo.h"
+#include "app/nucleo/registro_ventanas.h"
 #include "app/qt/area_cliente.h"
 #include "app/qt/lienzo.h"
 #include "app/qt/menu_archivo.h"
 #include "app/qt/panel_indicadores.h"
+#include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
 
 namespace app::interfaz {
@@ -23,11 +25,14 @@ public:
     struct Avisos {
         std::function<void()> activada;   // pasó a ser la ventana activa de Qt
         std::function<void()> cerrada;    // el usuario la cerró
-        std::function<void(Cual)> ir_a;   // elección del menú "Ventana"
+        std::function<void(const comun::Descriptor_ventana&)> ir_a;  // elección del menú "Ventana"
         std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
     };
 
-    Ventana_principal(comun::Ventana& modelo, Avisos avisos);
+    // El modelo es la ventana que describe propia; el menú "Ventana" lista
+    // las del registro.
+    Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
+                      const comun::Descriptor_ventana& propia, Avisos avisos);
 
     // El área cliente, o nullptr una vez soltado el modelo.
     Area_cliente* area() { return area_; }

@@ -11,6 +11,7 @@
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
 #include "carpeta_temporal.h"
+#include "nivel/descriptor_nivel.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(Guion_exportar, CsvDeLaCorridaPorOmisionYPngComoElDelPrograma) {
     app::Programa p;
     p.reloj().avanzar_hasta(60000);
     std::string png, error;
-    ASSERT_TRUE(app::Codificar_png(p.nivel()->superficie("Grafico"), png, error));
+    ASSERT_TRUE(app::Codificar_png(p.ventana(nivel::Descriptor_nivel)->superficie("Grafico"), png, error));
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "g.png"), png);
 }
 

@@ -15,10 +15,11 @@
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
 #include "carpeta_temporal.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace {
 
-using app::Cual;
 using app::interfaz::Escritorio;
 using app::interfaz::Ventana_principal;
 
@@ -47,7 +48,7 @@ protected:
         return menus.isEmpty() ? nullptr : menus[0]->menu();
     }
     // Elige la entrada del menú "Archivo" de la ventana, como un clic.
-    void elegir(Cual cual, const char* texto) {
+    void elegir(const comun::Descriptor_ventana& cual, const char* texto) {
         Ventana_principal* v = escritorio.ventana(cual);
         ASSERT_NE(v, nullptr);
         QMenu* menu = menu_archivo(*v);
@@ -72,9 +73,9 @@ protected:
 };
 
 TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
-    escritorio.ir_a(Cual::PH);
-    for (Cual cual : {Cual::Nivel, Cual::PH}) {
-        Ventana_principal* v = escritorio.ventana(cual);
+    escritorio.ir_a(ph::Descriptor_pH);
+    for (const comun::Descriptor_ventana* cual : programa.registro()) {
+        Ventana_principal* v = escritorio.ventana(*cual);
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();
         ASSERT_EQ(menus.size(), 4);
@@ -95,11 +96,11 @@ TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
 }
 
 TEST_F(Menu_archivo, GuardarYAbrirUnaPracticaDevuelveLosTextosALaVentana) {
-    programa.nivel()->campo("Ganancia").fijar_texto("0.75");
-    programa.nivel()->opcion("Opcion_auto").seleccionar();
+    programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").fijar_texto("0.75");
+    programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").seleccionar();
     const std::string ruta = carpeta / "clase.guion";
     responder(ruta);
-    elegir(Cual::Nivel, "Guardar práctica…");
+    elegir(nivel::Descriptor_nivel, "Guardar práctica…");
     EXPECT_TRUE(avisos.empty());
     ASSERT_EQ(sugeridos.size(), 1u);
     EXPECT_EQ(sugeridos[0], "practica.guion|guion");
@@ -107,14 +108,14 @@ TEST_F(Menu_archivo, GuardarYAbrirUnaPracticaDevuelveLosTextosALaVentana) {
     ASSERT_TRUE(app::Texto_practica(programa, esperado, error));
     EXPECT_EQ(prueba::Leer_archivo(ruta), esperado);
 
-    programa.nivel()->campo("Ganancia").fijar_texto("9");
-    programa.nivel()->opcion("Opcion_manual").seleccionar();
-    elegir(Cual::Nivel, "Abrir práctica…");
+    programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").fijar_texto("9");
+    programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_manual").seleccionar();
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
     EXPECT_TRUE(avisos.empty());
-    EXPECT_EQ(programa.nivel()->campo("Ganancia").texto(), "0.75");
-    EXPECT_TRUE(programa.nivel()->opcion("Opcion_auto").activa());
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), "0.75");
+    EXPECT_TRUE(programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").activa());
     // La vista ya lo muestra.
-    auto* ganancia = escritorio.ventana(Cual::Nivel)->findChild<QLineEdit*>("Ganancia");
+    auto* ganancia = escritorio.ventana(nivel::Descriptor_nivel)->findChild<QLineEdit*>("Ganancia");
     ASSERT_NE(ganancia, nullptr);
     EXPECT_EQ(ganancia->text(), "0.75");
 }
@@ -123,30 +124,30 @@ TEST_F(Menu_archivo, UnaPracticaQueCargaLaOtraVentanaLaAbreYLaTraeAlFrente) {
     const std::string ruta = carpeta / "ph.guion";
     prueba::Escribir_archivo(ruta, "ventana ph\nescribir Text2 \"250\"\n");
     responder(ruta);
-    elegir(Cual::Nivel, "Abrir práctica…");
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
     EXPECT_TRUE(avisos.empty());
-    ASSERT_NE(escritorio.ventana(Cual::PH), nullptr);
-    EXPECT_EQ(programa.activa(), programa.ph());
-    EXPECT_EQ(programa.ph()->campo("Text2").texto(), "250");
+    ASSERT_NE(escritorio.ventana(ph::Descriptor_pH), nullptr);
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH)->campo("Text2").texto(), "250");
 }
 
 TEST_F(Menu_archivo, UnaPracticaQueNoValeAvisaConLaLineaYNoCambiaNada) {
     const std::string ruta = carpeta / "mala.guion";
     prueba::Escribir_archivo(ruta, "escribir Ganancia \"5\"\nclic RUN\n");
     responder(ruta);
-    elegir(Cual::Nivel, "Abrir práctica…");
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("línea 2: "), std::string::npos) << avisos[0];
     EXPECT_NE(avisos[0].find("No se cambió nada"), std::string::npos);
-    EXPECT_EQ(programa.nivel()->campo("Ganancia").texto(), "0.100");
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), "0.100");
 }
 
 TEST_F(Menu_archivo, ExportaLaTendenciaYElGraficoDeSuVentana) {
-    for (int i = 0; i < 10; ++i) programa.nivel()->temporizador("Timer2").al_vencer();
+    for (int i = 0; i < 10; ++i) programa.ventana(nivel::Descriptor_nivel)->temporizador("Timer2").al_vencer();
     responder(carpeta / "t.csv");
-    elegir(Cual::Nivel, "Exportar tendencia (CSV)…");
+    elegir(nivel::Descriptor_nivel, "Exportar tendencia (CSV)…");
     responder(carpeta / "g.png");
-    elegir(Cual::Nivel, "Guardar gráfico (PNG)…");
+    elegir(nivel::Descriptor_nivel, "Guardar gráfico (PNG)…");
     EXPECT_TRUE(avisos.empty());
     EXPECT_EQ(sugeridos, (std::vector<QString>{"tendencia_nivel.csv|csv", "grafico_nivel.png|png"}));
     EXPECT_EQ(prueba::Lineas(prueba::Leer_archivo(carpeta / "t.csv")).size(), 11u);
@@ -155,20 +156,20 @@ TEST_F(Menu_archivo, ExportaLaTendenciaYElGraficoDeSuVentana) {
 
 TEST_F(Menu_archivo, UnaRutaQueNoSePuedeEscribirSeAvisaYCancelarNoHaceNada) {
     responder(carpeta / "no_existe/t.csv");
-    elegir(Cual::Nivel, "Exportar tendencia (CSV)…");
+    elegir(nivel::Descriptor_nivel, "Exportar tendencia (CSV)…");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("no se puede escribir"), std::string::npos) << avisos[0];
 
     responder("");
     for (const char* e : {"Abrir práctica…", "Guardar práctica…", "Exportar tendencia (CSV)…",
                           "Guardar gráfico (PNG)…"})
-        elegir(Cual::Nivel, e);
+        elegir(nivel::Descriptor_nivel, e);
     EXPECT_EQ(avisos.size(), 1u);
     EXPECT_TRUE(carpeta.contenido().empty());
 }
 
 TEST_F(Menu_archivo, SalirTerminaElPrograma) {
-    elegir(Cual::Nivel, "Salir");
+    elegir(nivel::Descriptor_nivel, "Salir");
     EXPECT_EQ(terminado, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
 #include "carpeta_temporal.h"
+#include "nivel/descriptor_nivel.h"
 
 namespace {
 
@@ -106,13 +107,13 @@ TEST(Png, TramaVaciaEsUnError) {
 
 TEST(Png, ElGraficoDeUnaCorridaSeGuardaTalComoEstaDibujado) {
     app::Programa p;
-    comun::Temporizador& t2 = p.nivel()->temporizador("Timer2");
+    comun::Temporizador& t2 = p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2");
     for (int i = 0; i < 120; ++i) t2.al_vencer();
     prueba::Carpeta_temporal carpeta;
     std::string error;
-    ASSERT_TRUE(app::Guardar_grafico(p, app::Cual::Nivel, carpeta / "nivel.png", error)) << error;
+    ASSERT_TRUE(app::Guardar_grafico(p, nivel::Descriptor_nivel, carpeta / "nivel.png", error)) << error;
     const Imagen imagen = decodificar(prueba::Leer_archivo(carpeta / "nivel.png"));
-    const comun::Superficie& g = p.nivel()->superficie("Grafico");
+    const comun::Superficie& g = p.ventana(nivel::Descriptor_nivel)->superficie("Grafico");
     EXPECT_EQ(imagen.ancho, g.ancho_px());
     EXPECT_EQ(imagen.alto, g.alto_px());
     EXPECT_EQ(imagen.pixeles, g.pixeles());

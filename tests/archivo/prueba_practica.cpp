@@ -11,16 +11,19 @@
 
 #include "app/nucleo/guion.h"
 #include "app/nucleo/practica.h"
-#include "app/nucleo/practica_ventanas.h"
 #include "app/nucleo/programa.h"
+#include "app/nucleo/registro_ventanas.h"
 #include "carpeta_temporal.h"
 #include "comun/controles.h"
+#include "comun/descriptor_ventana.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace {
 
-using app::Cual;
 using app::Programa;
 using Clase = comun::Clase_control;
+using Descriptor = comun::Descriptor_ventana;
 
 bool es_campo(const comun::Control& c) {
     return c.clase() == Clase::Campo || c.clase() == Clase::Campo_multilinea;
@@ -32,8 +35,8 @@ std::string foto(Programa& p) {
     std::string f = "activa=";
     f += p.activa() == nullptr ? "-" : std::string(p.activa()->nombre());
     f += '\n';
-    for (Cual cual : app::Ventanas_practica) {
-        comun::Ventana* v = p.ventana(cual);
+    for (const Descriptor* d : p.registro()) {
+        comun::Ventana* v = p.ventana(*d);
         if (v == nullptr) continue;
         for (std::size_t i = 0; i < v->tabla().size(); ++i) {
             const comun::Control& c = v->control(i);
@@ -68,21 +71,21 @@ std::string texto_de_prueba(std::string_view nombre) {
 
 TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
     Programa a;
-    a.activar(Cual::PH);
-    a.activar(Cual::Nivel);
-    for (Cual cual : app::Ventanas_practica) {
-        comun::Ventana& v = *a.ventana(cual);
+    a.activar(ph::Descriptor_pH);
+    a.activar(nivel::Descriptor_nivel);
+    for (const Descriptor* d : a.registro()) {
+        comun::Ventana& v = *a.ventana(*d);
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             comun::Control& c = v.control(i);
-            if (es_campo(c) && app::Es_campo_de_entrada(cual, c.nombre()))
+            if (es_campo(c) && comun::Es_campo_de_entrada(*d, c.nombre()))
                 static_cast<comun::Campo&>(c).fijar_texto(texto_de_prueba(c.nombre()));
         }
     }
-    a.nivel()->campo("Setpoint").fijar_texto("línea 1\r\nlínea 2");
-    for (const char* o : {"Opcion_igual_porcentaje", "Opcion_auto"}) a.nivel()->opcion(o).seleccionar();
+    a.ventana(nivel::Descriptor_nivel)->campo("Setpoint").fijar_texto("línea 1\r\nlínea 2");
+    for (const char* o : {"Opcion_igual_porcentaje", "Opcion_auto"}) a.ventana(nivel::Descriptor_nivel)->opcion(o).seleccionar();
     for (const char* o : {"Opcion_automatico_maestro", "Opcion_cascada_esclavo",
                           "Opcion_valvula_igual_porcentaje"})
-        a.ph()->opcion(o).seleccionar();
+        a.ventana(ph::Descriptor_pH)->opcion(o).seleccionar();
 
     prueba::Carpeta_temporal carpeta;
     const std::string ruta = carpeta / "práctica.guion";
@@ -111,16 +114,16 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
     Programa b;
     app::Error_practica fallo;
     ASSERT_TRUE(app::Abrir_practica(b, ruta, fallo)) << fallo.texto();
-    ASSERT_NE(b.ph(), nullptr);
-    ASSERT_EQ(b.activa(), b.nivel());
-    for (Cual cual : app::Ventanas_practica) {
-        comun::Ventana& va = *a.ventana(cual);
-        comun::Ventana& vb = *b.ventana(cual);
+    ASSERT_NE(b.ventana(ph::Descriptor_pH), nullptr);
+    ASSERT_EQ(b.activa(), b.ventana(nivel::Descriptor_nivel));
+    for (const Descriptor* d : a.registro()) {
+        comun::Ventana& va = *a.ventana(*d);
+        comun::Ventana& vb = *b.ventana(*d);
         for (std::size_t i = 0; i < va.tabla().size(); ++i) {
             const comun::Control& ca = va.control(i);
             const comun::Control& cb = vb.control(i);
             SCOPED_TRACE(std::string(va.nombre()) + "." + std::string(ca.nombre()));
-            if (es_campo(ca) && app::Es_campo_de_entrada(cual, ca.nombre())) {
+            if (es_campo(ca) && comun::Es_campo_de_entrada(*d, ca.nombre())) {
                 EXPECT_EQ(static_cast<const comun::Campo&>(cb).texto(),
                           static_cast<const comun::Campo&>(ca).texto());
             }
@@ -134,21 +137,22 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
 
 TEST(Practica, LosCamposDeEntradaExistenYSonCampos) {
     // La lista de parámetros de cada ventana y su tabla de controles no se separan.
-    const std::size_t esperados[] = {18, 33};
-    for (Cual cual : app::Ventanas_practica) {
+    const std::pair<const Descriptor*, std::size_t> esperados[] = {
+        {&nivel::Descriptor_nivel, 18}, {&ph::Descriptor_pH, 33}};
+    for (auto [ventana, cuantos] : esperados) {
         std::size_t entradas = 0;
-        for (const comun::Declaracion& d : app::Tabla_de(cual))
-            if (app::Es_campo_de_entrada(cual, d.nombre)) {
+        for (const comun::Declaracion& d : ventana->tabla())
+            if (comun::Es_campo_de_entrada(*ventana, d.nombre)) {
                 EXPECT_EQ(d.clase, Clase::Campo) << d.nombre;
                 ++entradas;
             }
-        EXPECT_EQ(entradas, esperados[cual == Cual::Nivel ? 0 : 1]);
+        EXPECT_EQ(entradas, cuantos) << ventana->nombre;
     }
     // Los campos de resultados y la leyenda no son parámetros.
     for (const char* n : {"PV_controlador", "tiempo", "Flujo_salida", "Posicion_real_valvula"})
-        EXPECT_FALSE(app::Es_campo_de_entrada(Cual::Nivel, n)) << n;
+        EXPECT_FALSE(comun::Es_campo_de_entrada(nivel::Descriptor_nivel, n)) << n;
     for (const char* n : {"ph_proceso", "Tiempo_corrida", "PV_flujo_afluente", "Text1"})
-        EXPECT_FALSE(app::Es_campo_de_entrada(Cual::PH, n)) << n;
+        EXPECT_FALSE(comun::Es_campo_de_entrada(ph::Descriptor_pH, n)) << n;
 }
 
 TEST(Practica, CorridaQueParteDeLaPracticaEsLaMismaQueTecleadaAMano) {
@@ -172,17 +176,17 @@ TEST(Practica, CorridaQueParteDeLaPracticaEsLaMismaQueTecleadaAMano) {
 
     // La misma preparación en un programa, guardada como práctica.
     Programa p;
-    p.activar(Cual::PH);
-    p.ph()->campo("Volumen_piscina").fijar_texto("8");
-    p.ph()->campo("Ganancia_control_maestro").fijar_texto("0.3");
-    p.ph()->opcion("Opcion_cascada_esclavo").seleccionar();
-    p.activar(Cual::Nivel);
-    p.nivel()->campo("Ganancia").fijar_texto("0.5");
-    p.nivel()->campo("Tiempo_integral").fijar_texto("0.4");
-    p.nivel()->campo("Limite_tiempo").fijar_texto("150");
-    p.nivel()->campo("Setpoint").fijar_texto("62");
-    p.nivel()->opcion("Opcion_auto").seleccionar();
-    p.nivel()->opcion("Opcion_igual_porcentaje").seleccionar();
+    p.activar(ph::Descriptor_pH);
+    p.ventana(ph::Descriptor_pH)->campo("Volumen_piscina").fijar_texto("8");
+    p.ventana(ph::Descriptor_pH)->campo("Ganancia_control_maestro").fijar_texto("0.3");
+    p.ventana(ph::Descriptor_pH)->opcion("Opcion_cascada_esclavo").seleccionar();
+    p.activar(nivel::Descriptor_nivel);
+    p.ventana(nivel::Descriptor_nivel)->campo("Ganancia").fijar_texto("0.5");
+    p.ventana(nivel::Descriptor_nivel)->campo("Tiempo_integral").fijar_texto("0.4");
+    p.ventana(nivel::Descriptor_nivel)->campo("Limite_tiempo").fijar_texto("150");
+    p.ventana(nivel::Descriptor_nivel)->campo("Setpoint").fijar_texto("62");
+    p.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").seleccionar();
+    p.ventana(nivel::Descriptor_nivel)->opcion("Opcion_igual_porcentaje").seleccionar();
     prueba::Carpeta_temporal carpeta;
     const std::string ruta = carpeta / "p.guion";
     std::string error;
@@ -222,7 +226,7 @@ TEST_P(Practica_hostil, NoCambiaNadaYNombraLaLinea) {
     prueba::Escribir_archivo(ruta, caso.contenido);
 
     Programa p;
-    p.nivel()->campo("Ganancia").fijar_texto("0.25");
+    p.ventana(nivel::Descriptor_nivel)->campo("Ganancia").fijar_texto("0.25");
     const std::string antes = foto(p);
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(p, ruta, error));
@@ -230,7 +234,7 @@ TEST_P(Practica_hostil, NoCambiaNadaYNombraLaLinea) {
     EXPECT_NE(error.motivo.find(caso.motivo), std::string::npos) << error.motivo;
     EXPECT_NE(error.texto().find("línea " + std::to_string(caso.linea) + ": "), std::string::npos);
     EXPECT_EQ(foto(p), antes);
-    EXPECT_EQ(p.ph(), nullptr);
+    EXPECT_EQ(p.ventana(ph::Descriptor_pH), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,11 +306,14 @@ TEST(Practica, UnArchivoDeMasDe16MiBSeRechazaEnLaLineaQueLosPasa) {
 TEST(Practica, SinVentanaActivaHaceFaltaUnaLineaVentana) {
     std::vector<app::Orden_practica> ordenes;
     app::Error_practica error;
-    EXPECT_FALSE(app::Leer_practica("# hola\nescribir Ganancia \"1\"\n", nullptr, ordenes, error));
+    const app::Registro_ventanas& registro = app::Ventanas_del_simulador();
+    EXPECT_FALSE(
+        app::Leer_practica("# hola\nescribir Ganancia \"1\"\n", registro, nullptr, ordenes, error));
     EXPECT_EQ(error.linea, 2u);
     EXPECT_NE(error.motivo.find("ventana"), std::string::npos);
     EXPECT_TRUE(ordenes.empty());
-    EXPECT_TRUE(app::Leer_practica("ventana ph\nescribir Text2 \"1\"\n", nullptr, ordenes, error));
+    EXPECT_TRUE(app::Leer_practica("ventana ph\nescribir Text2 \"1\"\n", registro, nullptr, ordenes,
+                                   error));
     EXPECT_EQ(ordenes.size(), 2u);
 }
 
@@ -353,7 +360,7 @@ TEST(Practica, GuardarSobreUnArchivoLoReemplazaEntero) {
 TEST(Practica, UnTextoQueNoSePodriaAbrirNoSeGuarda) {
     prueba::Carpeta_temporal carpeta;
     Programa p;
-    p.nivel()->campo("Densidad").fijar_texto(std::string("10\x01", 3));
+    p.ventana(nivel::Descriptor_nivel)->campo("Densidad").fijar_texto(std::string("10\x01", 3));
     std::string error;
     EXPECT_FALSE(app::Guardar_practica(p, carpeta / "p.guion", error));
     EXPECT_NE(error.find("Densidad"), std::string::npos) << error;

@@ -10,11 +10,14 @@
 #include "app/nucleo/tendencia.h"
 #include "carpeta_temporal.h"
 #include "comun/declaracion.h"
+#include "comun/descriptor_ventana.h"
 #include "comun/numeros.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
+#include "ph/ventana_ph.h"
 
 namespace {
 
-using app::Cual;
 using app::Programa;
 using prueba::Celdas;
 using prueba::Lineas;
@@ -31,11 +34,11 @@ const char* const campos_nivel[] = {"tiempo",        "PV_controlador", "Posicion
 
 // Envuelve el tic de proceso de nivel para copiar los textos tras cada tic.
 void leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
-    comun::Temporizador& t = p.nivel()->temporizador("Timer2");
+    comun::Temporizador& t = p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2");
     t.al_vencer = [&p, &lecturas, interior = std::move(t.al_vencer)] {
         interior();
         Lectura_nivel l;
-        for (const char* nombre : campos_nivel) l.textos.push_back(p.nivel()->campo(nombre).texto());
+        for (const char* nombre : campos_nivel) l.textos.push_back(p.ventana(nivel::Descriptor_nivel)->campo(nombre).texto());
         lecturas.push_back(std::move(l));
     };
 }
@@ -48,9 +51,9 @@ TEST(Tendencia, CorridaPorOmisionDeNivelTieneUnaFilaPorTicConLosTextosDeLosCampo
     // que encuentra 301 s > 300 s los detiene y se completa.
     p.reloj().avanzar_hasta(10 * 60 * 1000);
     ASSERT_EQ(lecturas.size(), 301u);
-    ASSERT_EQ(p.nivel()->temporizador("Timer2").intervalo(), 0);
+    ASSERT_EQ(p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2").intervalo(), 0);
 
-    const std::vector<std::string> lineas = Lineas(app::Texto_csv(*p.tendencia(Cual::Nivel)));
+    const std::vector<std::string> lineas = Lineas(app::Texto_csv(*p.tendencia(nivel::Descriptor_nivel)));
     ASSERT_EQ(lineas.size(), 1u + 301u);
     EXPECT_EQ(lineas[0],
               "Tiempo (s),Nivel PV (%),Posición de la válvula (%),Consigna SP (%),"
@@ -71,39 +74,39 @@ TEST(Tendencia, CorridaPorOmisionDeNivelTieneUnaFilaPorTicConLosTextosDeLosCampo
 
 TEST(Tendencia, EmpiezaDeNuevoConCadaBorradoDelGrafico) {
     Programa p;
-    comun::Temporizador& t2 = p.nivel()->temporizador("Timer2");
+    comun::Temporizador& t2 = p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2");
     for (int i = 0; i < 5; ++i) t2.al_vencer();
-    EXPECT_EQ(p.tendencia(Cual::Nivel)->filas(), 5u);
+    EXPECT_EQ(p.tendencia(nivel::Descriptor_nivel)->filas(), 5u);
 
     // RESET borra el gráfico: la tendencia queda vacía ya, antes de otro tic.
-    p.nivel()->boton("RESET").pulsar();
-    EXPECT_EQ(p.tendencia(Cual::Nivel)->filas(), 0u);
+    p.ventana(nivel::Descriptor_nivel)->boton("RESET").pulsar();
+    EXPECT_EQ(p.tendencia(nivel::Descriptor_nivel)->filas(), 0u);
     t2.al_vencer();
-    ASSERT_EQ(p.tendencia(Cual::Nivel)->filas(), 1u);
-    EXPECT_EQ(p.tendencia(Cual::Nivel)->valor(0, 0), 1.0);  // el tiempo volvió a empezar
+    ASSERT_EQ(p.tendencia(nivel::Descriptor_nivel)->filas(), 1u);
+    EXPECT_EQ(p.tendencia(nivel::Descriptor_nivel)->valor(0, 0), 1.0);  // el tiempo volvió a empezar
 
     // En pH también borran la activación y el botón Cls, que no toca el tiempo.
-    p.activar(Cual::PH);
-    comun::Temporizador& t1 = p.ph()->temporizador("Timer1");
+    p.activar(ph::Descriptor_pH);
+    comun::Temporizador& t1 = p.ventana(ph::Descriptor_pH)->temporizador("Timer1");
     for (int i = 0; i < 3; ++i) t1.al_vencer();
-    const app::Tendencia& ph = *p.tendencia(Cual::PH);
+    const app::Tendencia& ph = *p.tendencia(ph::Descriptor_pH);
     ASSERT_EQ(ph.filas(), 3u);
     const double tiempo = ph.valor(2, 0);
-    p.ph()->boton("Command3").pulsar();
+    p.ventana(ph::Descriptor_pH)->boton("Command3").pulsar();
     EXPECT_EQ(ph.filas(), 0u);
     t1.al_vencer();
     ASSERT_EQ(ph.filas(), 1u);
     EXPECT_EQ(ph.valor(0, 0), tiempo + 1.0);
 
     // Volver a nivel corre su Activate, que borra su gráfico.
-    p.activar(Cual::Nivel);
-    EXPECT_EQ(p.tendencia(Cual::Nivel)->filas(), 0u);
+    p.activar(nivel::Descriptor_nivel);
+    EXPECT_EQ(p.tendencia(nivel::Descriptor_nivel)->filas(), 0u);
 }
 
 TEST(Tendencia, ColumnasDePhSonLoQueTrazaElGrafico) {
     Programa p;
-    p.activar(Cual::PH);
-    ph::Ventana_pH& v = *p.ph();
+    p.activar(ph::Descriptor_pH);
+    auto& v = static_cast<ph::Ventana_pH&>(*p.ventana(ph::Descriptor_pH));
     v.opcion("Opcion_cascada_esclavo").seleccionar();
     comun::Temporizador& t1 = v.temporizador("Timer1");
     comun::Temporizador& t2 = v.temporizador("Timer2");
@@ -111,7 +114,7 @@ TEST(Tendencia, ColumnasDePhSonLoQueTrazaElGrafico) {
         t1.al_vencer();
         if (i % 3 == 0) t2.al_vencer();
     }
-    const app::Tendencia& t = *p.tendencia(Cual::PH);
+    const app::Tendencia& t = *p.tendencia(ph::Descriptor_pH);
     ASSERT_EQ(t.filas(), 40u);
     const std::vector<std::string> lineas = Lineas(app::Texto_csv(t));
     EXPECT_EQ(lineas[0],
@@ -129,7 +132,7 @@ TEST(Tendencia, ColumnasDePhSonLoQueTrazaElGrafico) {
     EXPECT_EQ(ultima[6], v.campo("OP_controlador_esclavo").texto());
 }
 
-// Una tendencia suelta sobre dos campos y una superficie de prueba.
+// Una tendencia suelta sobre dos campos y una superficie de una ventana de prueba.
 class Tendencia_suelta : public ::testing::Test {
 protected:
     static constexpr comun::Declaracion filas_[] = {
@@ -137,10 +140,23 @@ protected:
         comun::campo("B", " ", 0, 0, 100, 100),
         comun::superficie("G", 0, 0, 300, 300, comun::Blanco),
     };
-    comun::Campo a{filas_[0]};
-    comun::Campo b{filas_[1]};
-    comun::Superficie g{filas_[2], nullptr};
-    app::Tendencia t{{{"A (s)", &a, nullptr}, {"B (%)", &b, nullptr}}, g, 3};
+    static constexpr comun::Columna_tendencia columnas_[] = {
+        {"A", "s", comun::del_campo("A")},
+        {"B", "%", comun::del_campo("B")},
+    };
+    class Ventana_suelta : public comun::Ventana {
+    public:
+        explicit Ventana_suelta(comun::Reloj& reloj)
+            : comun::Ventana("Ventana_suelta", "Suelta", 300, 300, filas_, reloj, nullptr) {}
+        void Activar() override {}
+        std::vector<comun::Valor_estado> valores_estado() const override { return {}; }
+    };
+    comun::Reloj reloj;
+    Ventana_suelta ventana{reloj};
+    comun::Campo& a = ventana.campo("A");
+    comun::Campo& b = ventana.campo("B");
+    comun::Superficie& g = ventana.superficie("G");
+    app::Tendencia t{columnas_, ventana, g, 3};
 };
 
 TEST_F(Tendencia_suelta, PasadoElTopeDescartaLasFilasMasViejas) {
@@ -177,13 +193,13 @@ TEST_F(Tendencia_suelta, CampoEnBlancoDaCeldaVaciaYLosNumerosVanComoLosCampos) {
 
 TEST(Tendencia, UnaCorridaLargaQuedaEnElTopeConLasFilasMasRecientes) {
     Programa p;
-    p.nivel()->campo("Limite_tiempo").fijar_texto("1000000");
-    p.nivel()->boton("RESET").pulsar();
-    comun::Temporizador& t2 = p.nivel()->temporizador("Timer2");
+    p.ventana(nivel::Descriptor_nivel)->campo("Limite_tiempo").fijar_texto("1000000");
+    p.ventana(nivel::Descriptor_nivel)->boton("RESET").pulsar();
+    comun::Temporizador& t2 = p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2");
     const std::size_t tope = app::Tendencia::Tope_filas;
     const std::size_t tics = tope + tope / 2;
     for (std::size_t i = 0; i < tics; ++i) t2.al_vencer();
-    const app::Tendencia& t = *p.tendencia(Cual::Nivel);
+    const app::Tendencia& t = *p.tendencia(nivel::Descriptor_nivel);
     ASSERT_EQ(t.filas(), tope);
     EXPECT_EQ(t.valor(0, 0), double(tics - tope + 1));
     EXPECT_EQ(t.valor(tope - 1, 0), double(tics));

@@ -21,6 +21,8 @@
 
 #include "app/nucleo/programa.h"
 #include "comun/controles.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace {
 
@@ -67,8 +69,8 @@ int main(int argc, char** argv) {
 
     app::Programa programa;
     informar("arranque", 0);
-    comun::Ventana& nivel = *programa.ventana(app::Cual::Nivel);
-    comun::Ventana& ph = programa.activar(app::Cual::PH);
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    comun::Ventana& ph = programa.activar(ph::Descriptor_pH);
     comun::Boton* reset_nivel = nivel.buscar("RESET") ? &nivel.boton("RESET") : nullptr;
 
     long pico_tras_calentamiento = 0;

@@ -56,8 +56,8 @@ TEST(Tormenta, NingunPasoDejaBasuraYLuegoLaPlantaSeRecupera) {
 // Todo lo que una ventana muestra y guarda, en texto, para comparar corridas.
 std::string foto(app::Programa& programa) {
     std::string t;
-    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH}) {
-        comun::Ventana* v = programa.ventana(cual);
+    for (const comun::Descriptor_ventana* d : programa.registro()) {
+        comun::Ventana* v = programa.ventana(*d);
         if (v == nullptr) continue;
         for (const comun::Valor_estado& e : v->valores_estado())
             t += std::string(e.nombre) + "=" + comun::Texto_g17(e.valor) + "\n";

@@ -13,6 +13,7 @@
 #include "app/nucleo/programa.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
+#include "nivel/descriptor_nivel.h"
 #include "tests/estres/texto_de_numero.h"
 #include "tests/estres/vigilante.h"
 
@@ -54,7 +55,7 @@ TEST(Texto_de_numero, RechazaLoQueNingunNumeroEscribe) {
 // que lo envuelve).
 class Vigilante_con_boton : public testing::Test {
 protected:
-    comun::Ventana& nivel() { return *programa.ventana(app::Cual::Nivel); }
+    comun::Ventana& nivel() { return *programa.ventana(nivel::Descriptor_nivel); }
 
     // Filas de la tabla de la clase dada.
     std::vector<std::size_t> filas(comun::Clase_control clase) {
@@ -103,7 +104,7 @@ TEST_F(Vigilante_con_boton, UnNumeroEscritoConTextoNumeroNoEsBasura) {
 TEST_F(Vigilante_con_boton, LaCopiaDeUnTextoTecleadoNoEsBasura) {
     preparar = [&] {
         campo(0).fijar_texto("abc");
-        vigilante->tecleado(app::Cual::Nivel, filas(comun::Clase_control::Campo).at(0));
+        vigilante->tecleado(nivel::Descriptor_nivel, filas(comun::Clase_control::Campo).at(0));
     };
     EXPECT_EQ(pulsar_con([&] { campo(1).fijar_texto(campo(0).texto()); }), "");
 }

@@ -6,6 +6,8 @@
 
 #include "comun/controles.h"
 #include "comun/numeros.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace estres {
 namespace {
@@ -17,7 +19,7 @@ std::optional<double> valor(const comun::Ventana& v, std::string_view nombre) {
 }
 
 // Campos a su texto por omisión y opciones a su estado de carga.
-void restaurar(comun::Ventana& v, Vigilante& vigilante, app::Cual cual) {
+void restaurar(comun::Ventana& v, Vigilante& vigilante, const comun::Descriptor_ventana& cual) {
     const auto tabla = v.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const comun::Declaracion& d = tabla[i];
@@ -62,16 +64,16 @@ std::string comprobar(const A_recuperar& a, int tic) {
 
 Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, int tics) {
     Resultado_recuperacion r;
-    comun::Ventana* nivel = &programa.cargar(app::Cual::Nivel);
-    comun::Ventana* ph = &programa.cargar(app::Cual::PH);
-    restaurar(*nivel, vigilante, app::Cual::Nivel);
-    restaurar(*ph, vigilante, app::Cual::PH);
+    comun::Ventana* nivel = &programa.cargar(nivel::Descriptor_nivel);
+    comun::Ventana* ph = &programa.cargar(ph::Descriptor_pH);
+    restaurar(*nivel, vigilante, nivel::Descriptor_nivel);
+    restaurar(*ph, vigilante, ph::Descriptor_pH);
     vigilante.revisar("restaurar los textos por omisión");
 
     nivel->boton("RESET").pulsar();
     ph->boton("Command4").pulsar();  // RESET
-    vigilante.vigilar("Activate de Ventana_nivel", [&] { programa.activar(app::Cual::Nivel); });
-    vigilante.vigilar("Activate de Ventana_pH", [&] { programa.activar(app::Cual::PH); });
+    vigilante.vigilar("Activate de Ventana_nivel", [&] { programa.activar(nivel::Descriptor_nivel); });
+    vigilante.vigilar("Activate de Ventana_pH", [&] { programa.activar(ph::Descriptor_pH); });
     if (vigilante.hay_problema()) {
         r.problema = vigilante.problema();
         return r;
@@ -92,16 +94,16 @@ Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, 
     for (A_recuperar& a : ventanas) {
         const std::optional<double> p = valor(*a.ventana, "Posicion_valvula");
         if (!p || (*p >= -1002.0 && *p <= 1102.0)) continue;
-        const app::Cual cual = programa.cual(*a.ventana);
+        const comun::Descriptor_ventana& cual = *programa.descriptor_de(*a.ventana);
         r.notas.push_back(std::string(a.ventana->nombre()) + ": la tormenta dejó la válvula en " +
                           comun::Texto_g17(*p) + " %, que RESET conserva; se cierra y se vuelve a abrir");
         programa.cerrar(cual);
-        programa.cargar(app::Cual::Nivel);
-        programa.cargar(app::Cual::PH);
+        programa.cargar(nivel::Descriptor_nivel);
+        programa.cargar(ph::Descriptor_pH);
         vigilante.vigilar("Activate de la ventana reabierta", [&] { programa.activar(cual); });
     }
-    nivel = programa.ventana(app::Cual::Nivel);
-    ph = programa.ventana(app::Cual::PH);
+    nivel = programa.ventana(nivel::Descriptor_nivel);
+    ph = programa.ventana(ph::Descriptor_pH);
     ventanas[0].ventana = nivel;
     ventanas[1].ventana = ph;
 

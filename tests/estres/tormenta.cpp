@@ -24,7 +24,6 @@ std::vector<std::size_t> filas(const comun::Ventana& v, std::initializer_list<Cl
     return r;
 }
 
-app::Cual otra(app::Cual c) { return c == app::Cual::Nivel ? app::Cual::PH : app::Cual::Nivel; }
 
 class Tormenta {
 public:
@@ -53,13 +52,27 @@ private:
         recientes_.push_back(std::move(descripcion));
     }
 
-    // La ventana activa; si no hay (se cerró la activa), se activa la otra.
-    app::Cual activa() {
-        if (comun::Ventana* v = programa_.activa()) return programa_.cual(*v);
-        recordar("activar Ventana_nivel (no había ventana activa)");
-        vigilante_.vigilar("Activate de Ventana_nivel", [&] { programa_.activar(app::Cual::Nivel); });
+    using Descriptor = comun::Descriptor_ventana;
+
+    // Una ventana del registro al azar.
+    const Descriptor& una_ventana() {
+        return programa_.registro()[al_azar(programa_.registro().size())];
+    }
+    // La que sigue en el registro.
+    const Descriptor& otra(const Descriptor& d) const {
+        const app::Registro_ventanas& r = programa_.registro();
+        return r[(r.indice(d) + 1) % r.size()];
+    }
+
+    // La ventana activa; si no hay (se cerró la activa), se activa la primera.
+    const Descriptor& activa() {
+        if (const Descriptor* d = programa_.descriptor_activa()) return *d;
+        const Descriptor& primera = programa_.registro()[0];
+        const std::string nombre(primera.nombre);
+        recordar("activar " + nombre + " (no había ventana activa)");
+        vigilante_.vigilar("Activate de " + nombre, [&] { programa_.activar(primera); });
         ++r_.activaciones;
-        return app::Cual::Nivel;
+        return primera;
     }
 
     void paso() {
@@ -80,7 +93,7 @@ private:
     }
 
     void escribir() {
-        const app::Cual cual = activa();
+        const Descriptor& cual = activa();
         comun::Ventana& v = *programa_.ventana(cual);
         const auto campos = filas(v, {Clase_control::Campo, Clase_control::Campo_multilinea});
         if (campos.empty()) return;
@@ -125,8 +138,8 @@ private:
     }
 
     void activar() {
-        const app::Cual cual = al_azar(2) == 0 ? app::Cual::Nivel : app::Cual::PH;
-        const std::string nombre = cual == app::Cual::Nivel ? "Ventana_nivel" : "Ventana_pH";
+        const Descriptor& cual = una_ventana();
+        const std::string nombre(cual.nombre);
         recordar("activar " + nombre);
         vigilante_.vigilar("Activate de " + nombre, [&] { programa_.activar(cual); });
         ++r_.activaciones;
@@ -135,18 +148,18 @@ private:
     void cerrar() {
         // Se cierra una ventana solo si queda la otra abierta (cerrar la
         // última termina el programa); la que queda pasa a ser la activa.
-        const app::Cual cual = al_azar(2) == 0 ? app::Cual::Nivel : app::Cual::PH;
+        const Descriptor& cual = una_ventana();
         if (programa_.ventana(cual) == nullptr || programa_.ventana(otra(cual)) == nullptr) return;
-        recordar(std::string("cerrar ") + (cual == app::Cual::Nivel ? "Ventana_nivel" : "Ventana_pH"));
+        recordar("cerrar " + std::string(cual.nombre));
         programa_.cerrar(cual);
         vigilante_.vigilar("Activate tras cerrar", [&] { programa_.activar(otra(cual)); });
         ++r_.cierres;
     }
 
     void tic() {
-        app::Cual cual = al_azar(2) == 0 ? app::Cual::Nivel : app::Cual::PH;
-        if (programa_.ventana(cual) == nullptr) cual = otra(cual);
-        comun::Ventana& v = *programa_.ventana(cual);
+        const Descriptor* cual = &una_ventana();
+        if (programa_.ventana(*cual) == nullptr) cual = &otra(*cual);
+        comun::Ventana& v = *programa_.ventana(*cual);
         const auto temporizadores = filas(v, {Clase_control::Temporizador});
         if (temporizadores.empty()) return;
         const std::size_t fila = temporizadores[al_azar(temporizadores.size())];

@@ -14,8 +14,6 @@ namespace {
 
 using Reloj_pared = std::chrono::steady_clock;
 
-std::size_t indice(app::Cual cual) { return cual == app::Cual::Nivel ? 0 : 1; }
-
 bool es_campo(comun::Clase_control c) {
     return c == comun::Clase_control::Campo || c == comun::Clase_control::Campo_multilinea;
 }
@@ -51,16 +49,18 @@ std::string Mostrar_texto(std::string_view texto) {
 }
 
 Vigilante::Vigilante(app::Programa& programa, std::chrono::nanoseconds limite_manejador)
-    : programa_(programa), limite_(limite_manejador) {
-    programa_.al_cargar = [this](app::Cual cual, comun::Ventana& v) { adoptar(cual, v, true); };
-    programa_.al_cerrar = [this](app::Cual cual, comun::Ventana&) {
-        vistas_[indice(cual)] = Vista{};
+    : programa_(programa), limite_(limite_manejador), vistas_(programa.registro().size()) {
+    programa_.al_cargar = [this](const comun::Descriptor_ventana& d, comun::Ventana& v) {
+        adoptar(d, v, true);
+    };
+    programa_.al_cerrar = [this](const comun::Descriptor_ventana& d, comun::Ventana&) {
+        vistas_[programa_.registro().indice(d)] = Vista{};
     };
     programa_.registro_dibujos().salida = {};
     // Las ventanas que el arranque ya cargó y activó: sus textos se comparan
     // con los de la tabla, que eran los suyos antes del Activate.
-    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH})
-        if (comun::Ventana* v = programa_.ventana(cual)) adoptar(cual, *v, false);
+    for (const comun::Descriptor_ventana* d : programa_.registro())
+        if (comun::Ventana* v = programa_.ventana(*d)) adoptar(*d, *v, false);
     revisar("arranque del programa");
 }
 
@@ -71,8 +71,9 @@ Vigilante::~Vigilante() {
     programa_.registro_dibujos().salida = {};
 }
 
-void Vigilante::adoptar(app::Cual cual, comun::Ventana& ventana, bool recien_cargada) {
-    Vista& vista = vistas_[indice(cual)];
+void Vigilante::adoptar(const comun::Descriptor_ventana& d, comun::Ventana& ventana,
+                        bool recien_cargada) {
+    Vista& vista = vistas_[programa_.registro().indice(d)];
     vista = Vista{};
     vista.ventana = &ventana;
     const auto tabla = ventana.tabla();
@@ -117,8 +118,8 @@ void Vigilante::envolver(comun::Ventana& ventana) {
     }
 }
 
-void Vigilante::tecleado(app::Cual cual, std::size_t fila) {
-    Vista& vista = vistas_[indice(cual)];
+void Vigilante::tecleado(const comun::Descriptor_ventana& d, std::size_t fila) {
+    Vista& vista = vistas_[programa_.registro().indice(d)];
     for (std::size_t k = 0; k < vista.campos.size(); ++k) {
         if (vista.campos[k] != fila) continue;
         const auto& campo = static_cast<const comun::Campo&>(vista.ventana->control(fila));
@@ -143,13 +144,13 @@ void Vigilante::revisar(std::string_view que) {
     for (const Vista& vista : vistas_)
         if (vista.ventana != nullptr) revisar_ventana(*vista.ventana, que);
     // Los indicadores del lazo que el programa muestra, si los lleva.
-    for (app::Cual cual : {app::Cual::Nivel, app::Cual::PH}) {
-        const app::Indicadores_lazo* indicadores = programa_.indicadores(cual);
+    for (const comun::Descriptor_ventana* d : programa_.registro()) {
+        const app::Indicadores_lazo* indicadores = programa_.indicadores(*d);
         if (indicadores == nullptr) continue;
         for (const app::Valor_indicador& v : indicadores->valores())
             if (!std::isfinite(v.valor))
-                anotar("el indicador " + std::string(v.nombre) + " de " +
-                       std::string(programa_.ventana(cual)->nombre()) + " no es finito tras " + std::string(que));
+                anotar("el indicador " + std::string(v.nombre) + " de " + std::string(d->nombre) +
+                       " no es finito tras " + std::string(que));
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     // El usuario acaba de teclear en el campo de la fila indice: su texto es
     // ahora del usuario y no de un manejador.
-    void tecleado(app::Cual cual, std::size_t indice);
+    void tecleado(const comun::Descriptor_ventana& ventana, std::size_t indice);
 
     // Corre un manejador que no pasa por un botón ni un temporizador (el
     // Activate), midiendo su duración, y revisa después.
@@ -64,7 +64,7 @@ private:
         std::vector<std::uint64_t> versiones;  // versión de cada fila tras la última revisión
     };
 
-    void adoptar(app::Cual cual, comun::Ventana& ventana, bool recien_cargada);
+    void adoptar(const comun::Descriptor_ventana& d, comun::Ventana& ventana, bool recien_cargada);
     void envolver(comun::Ventana& ventana);
     void medir(std::string_view que, std::chrono::nanoseconds duracion);
     void revisar_campos(std::string_view que);
@@ -78,7 +78,7 @@ private:
     // Los manejadores envueltos llegan al vigilante por aquí; al morir este,
     // queda nulo y los manejadores corren sin vigilancia.
     std::shared_ptr<Vigilante*> enlace_ = std::make_shared<Vigilante*>(this);
-    Vista vistas_[2];  // por app::Cual
+    std::vector<Vista> vistas_;  // una por ventana del registro, en su orden
     bool eco_ = false;
     std::string problema_;
     std::uint64_t manejadores_ = 0, lineas_ = 0, textos_ = 0;

@@ -27,11 +27,12 @@
 #include "app/qt/marco.h"
 #include "app/qt/menu_ayuda.h"
 #include "app/qt/panel_indicadores.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace prueba_gui {
 namespace {
 
-using app::Cual;
 using app::interfaz::Area_cliente;
 using app::interfaz::Grafico;
 using app::interfaz::Lienzo;
@@ -39,11 +40,11 @@ using app::interfaz::Lienzo;
 QString Nombre(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 // Las dos ventanas reales, cada una con su área dentro de un lienzo visible.
-class Escala : public ::testing::TestWithParam<Cual> {
+class Escala : public ::testing::TestWithParam<const comun::Descriptor_ventana*> {
 protected:
     void SetUp() override {
-        programa.activar(GetParam());
-        area = new Area_cliente(*programa.ventana(GetParam()));
+        programa.activar(*GetParam());
+        area = new Area_cliente(*programa.ventana(*GetParam()));
         lienzo = new Lienzo(*area);
         lienzo->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo));
@@ -83,7 +84,7 @@ TEST_P(Escala, CadaControlDentroDeSuMarcoYEnSuLugarATodoTamano) {
         EXPECT_TRUE(lienzo->rect().contains(area->geometry())) << area->geometry().width() << "x"
                                                                << area->geometry().height();
 
-        for (const comun::Declaracion& d : programa.ventana(GetParam())->tabla()) {
+        for (const comun::Declaracion& d : programa.ventana(*GetParam())->tabla()) {
             if (d.nombre.empty() || d.clase == comun::Clase_control::Temporizador) continue;
             SCOPED_TRACE(std::string(d.nombre));
             auto* w = area->findChild<QWidget*>(Nombre(d.nombre));
@@ -144,7 +145,7 @@ TEST_P(Escala, TamanoOriginalVuelveAQuinceTwipsPorPixel) {
     EXPECT_EQ(area->size(), area->tamano_natural());
     EXPECT_EQ(area->pos(), QPoint(0, 0));
     // Cada control en su lugar de 15 twips por píxel, como al construirse.
-    for (const comun::Declaracion& d : programa.ventana(GetParam())->tabla()) {
+    for (const comun::Declaracion& d : programa.ventana(*GetParam())->tabla()) {
         if (d.nombre.empty() || d.clase == comun::Clase_control::Temporizador ||
             d.clase == comun::Clase_control::Linea)
             continue;
@@ -157,31 +158,30 @@ TEST_P(Escala, TamanoOriginalVuelveAQuinceTwipsPorPixel) {
     EXPECT_GT(area->escala(), 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, Escala, ::testing::Values(Cual::Nivel, Cual::PH),
+INSTANTIATE_TEST_SUITE_P(Ventanas, Escala, ::testing::Values(&nivel::Descriptor_nivel, &ph::Descriptor_pH),
                          [](const auto& info) {
-                             return std::string(info.param == Cual::Nivel ? "nivel" : "ph");
+                             return std::string(info.param->nombre_en_guion);
                          });
 
 // El gráfico de una corrida de verdad a escala entera: el último píxel de
 // pantalla de cada bloque que cubre un píxel de 15 twips es ese píxel, de modo
 // que están todos los trazos de la escala 1 y ninguno de más.
-class Grafico_a_escala : public ::testing::TestWithParam<Cual> {
+class Grafico_a_escala : public ::testing::TestWithParam<const comun::Descriptor_ventana*> {
 protected:
     comun::Superficie& superficie() {
-        return GetParam() == Cual::Nivel ? programa.nivel()->superficie("Grafico")
-                                         : programa.ph()->superficie("Grafico_senal_tiempo");
+        return programa.ventana(*GetParam())->superficie(GetParam()->grafico);
     }
     // Corre la ventana s segundos de reloj virtual, en automático o cascada.
     void correr(std::int64_t ms) { programa.reloj().avanzar_hasta(programa.reloj().ahora() + ms); }
 
     void SetUp() override {
-        programa.activar(GetParam());
-        if (GetParam() == Cual::Nivel) {
-            programa.nivel()->opcion("Opcion_auto").seleccionar();
+        programa.activar(*GetParam());
+        if (GetParam() == &nivel::Descriptor_nivel) {
+            programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").seleccionar();
         } else {
-            programa.ph()->opcion("Opcion_cascada_esclavo").seleccionar();
-            programa.ph()->campo("Text2").fijar_texto("20");
-            programa.ph()->boton("Command1").pulsar();
+            programa.ventana(ph::Descriptor_pH)->opcion("Opcion_cascada_esclavo").seleccionar();
+            programa.ventana(ph::Descriptor_pH)->campo("Text2").fijar_texto("20");
+            programa.ventana(ph::Descriptor_pH)->boton("Command1").pulsar();
         }
     }
 
@@ -253,17 +253,17 @@ TEST_P(Grafico_a_escala, AlPonerseAlDiaSiguenLosMismosTrazos) {
     Comparar(grafico, superficie(), 2, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, Grafico_a_escala, ::testing::Values(Cual::Nivel, Cual::PH),
+INSTANTIATE_TEST_SUITE_P(Ventanas, Grafico_a_escala, ::testing::Values(&nivel::Descriptor_nivel, &ph::Descriptor_pH),
                          [](const auto& info) {
-                             return std::string(info.param == Cual::Nivel ? "nivel" : "ph");
+                             return std::string(info.param->nombre_en_guion);
                          });
 
 // Globos de ayuda: todo campo de una línea y toda opción lleva el suyo.
 TEST(Globos_de_ayuda, CadaCampoYCadaOpcionTieneElSuyo) {
     app::Programa programa;
-    programa.activar(Cual::PH);
-    for (Cual cual : {Cual::Nivel, Cual::PH}) {
-        comun::Ventana& modelo = *programa.ventana(cual);
+    programa.activar(ph::Descriptor_pH);
+    for (const comun::Descriptor_ventana* d : programa.registro()) {
+        comun::Ventana& modelo = *programa.ventana(*d);
         Area_cliente area(modelo);
         for (const comun::Declaracion& d : modelo.tabla()) {
             if (d.clase != comun::Clase_control::Campo && d.clase != comun::Clase_control::Opcion)
@@ -293,7 +293,7 @@ protected:
         auto* etiqueta = v.panel_indicadores()->findChild<QLabel*>(QString::fromUtf8(nombre));
         return etiqueta == nullptr ? QStringLiteral("?") : etiqueta->text();
     }
-    double indicador(Cual cual, std::string_view nombre) {
+    double indicador(const comun::Descriptor_ventana& cual, std::string_view nombre) {
         for (const app::Valor_indicador& i : programa.indicadores(cual)->valores())
             if (i.nombre == nombre) return i.valor;
         return -1;
@@ -304,9 +304,9 @@ protected:
 };
 
 TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
-    escritorio.ir_a(Cual::PH);
-    for (Cual cual : {Cual::Nivel, Cual::PH}) {
-        app::interfaz::Ventana_principal* v = escritorio.ventana(cual);
+    escritorio.ir_a(ph::Descriptor_pH);
+    for (const comun::Descriptor_ventana* d : programa.registro()) {
+        app::interfaz::Ventana_principal* v = escritorio.ventana(*d);
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();
         ASSERT_EQ(menus.size(), 4);
@@ -319,11 +319,15 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         ASSERT_EQ(menus[3]->menu()->actions().size(), 1);
         EXPECT_EQ(menus[3]->menu()->actions()[0]->text(), "Acerca de");
     }
-    EXPECT_TRUE(app::interfaz::Texto_acerca_de().contains(QStringLiteral("Simulador de lazos de control")));
+    const QString acerca = app::interfaz::Texto_acerca_de(programa.registro());
+    EXPECT_TRUE(acerca.contains(QStringLiteral("Simulador de lazos de control")));
+    // Una entrada por ventana del registro.
+    EXPECT_TRUE(acerca.contains(QStringLiteral("<b>Control de nivel</b>: un tanque cilíndrico")));
+    EXPECT_TRUE(acerca.contains(QStringLiteral("<b>Control de pH</b>: una pileta")));
 }
 
 TEST_F(Menus_ver_y_ayuda, TamanoOriginalDesdeElMenu) {
-    app::interfaz::Ventana_principal& v = *escritorio.ventana(Cual::Nivel);
+    app::interfaz::Ventana_principal& v = *escritorio.ventana(nivel::Descriptor_nivel);
     QCoreApplication::processEvents();
     const double llena = v.area()->escala();
     accion(v, "Tamaño original")->trigger();
@@ -333,8 +337,8 @@ TEST_F(Menus_ver_y_ayuda, TamanoOriginalDesdeElMenu) {
 }
 
 TEST_F(Menus_ver_y_ayuda, ElPanelSigueLaCorridaAlRitmoDeLaVista) {
-    app::interfaz::Ventana_principal& v = *escritorio.ventana(Cual::Nivel);
-    comun::Ventana& nivel = *programa.nivel();
+    app::interfaz::Ventana_principal& v = *escritorio.ventana(nivel::Descriptor_nivel);
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
     QAction* mostrar = accion(v, "Indicadores del lazo");
     ASSERT_NE(mostrar, nullptr);
     mostrar->trigger();
@@ -348,11 +352,11 @@ TEST_F(Menus_ver_y_ayuda, ElPanelSigueLaCorridaAlRitmoDeLaVista) {
     // Los tics no tocan el panel: espera a la puesta al día de la vista.
     EXPECT_EQ(valor(v, "IAE"), "0");
     escritorio.poner_al_dia();
-    const double iae = indicador(Cual::Nivel, "IAE");
+    const double iae = indicador(nivel::Descriptor_nivel, "IAE");
     ASSERT_GT(iae, 0.0);
     EXPECT_EQ(valor(v, "IAE"), app::interfaz::Panel_indicadores::Texto_valor(iae));
     EXPECT_EQ(valor(v, "Recorrido_valvula"),
-              app::interfaz::Panel_indicadores::Texto_valor(indicador(Cual::Nivel, "Recorrido_valvula")));
+              app::interfaz::Panel_indicadores::Texto_valor(indicador(nivel::Descriptor_nivel, "Recorrido_valvula")));
 
     // Otra sintonía y RESET: otra corrida, y el panel la sigue.
     nivel.campo("Ganancia").fijar_texto("2");
@@ -361,8 +365,8 @@ TEST_F(Menus_ver_y_ayuda, ElPanelSigueLaCorridaAlRitmoDeLaVista) {
     EXPECT_EQ(valor(v, "IAE"), "0");
     for (int i = 0; i < 30; ++i) nivel.temporizador("Timer2").al_vencer();
     escritorio.poner_al_dia();
-    EXPECT_EQ(valor(v, "IAE"), app::interfaz::Panel_indicadores::Texto_valor(indicador(Cual::Nivel, "IAE")));
-    EXPECT_NE(indicador(Cual::Nivel, "IAE"), iae);
+    EXPECT_EQ(valor(v, "IAE"), app::interfaz::Panel_indicadores::Texto_valor(indicador(nivel::Descriptor_nivel, "IAE")));
+    EXPECT_NE(indicador(nivel::Descriptor_nivel, "IAE"), iae);
 }
 
 TEST(Texto_valor, SeisCifrasSignificativas) {

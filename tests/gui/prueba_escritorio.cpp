@@ -20,11 +20,12 @@
 
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
+#include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace prueba_gui {
 namespace {
 
-using app::Cual;
 using app::interfaz::Escritorio;
 using app::interfaz::Ventana_principal;
 using namespace std::chrono_literals;
@@ -64,9 +65,9 @@ protected:
 };
 
 TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
-    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    Ventana_principal* nivel = escritorio.ventana(nivel::Descriptor_nivel);
     ASSERT_NE(nivel, nullptr);
-    EXPECT_EQ(escritorio.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(escritorio.ventana(ph::Descriptor_pH), nullptr);
     EXPECT_EQ(nivel->windowTitle(), "Control de nivel en tanque vertical");
     EXPECT_TRUE(nivel->isVisible());
     EXPECT_TRUE(nivel->windowState() & Qt::WindowMaximized);
@@ -82,6 +83,9 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
     ASSERT_EQ(entradas.size(), 2);
     EXPECT_EQ(entradas[0]->text(), "Control de nivel");
     EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));
+    // La marca está en la ventana propia.
+    EXPECT_TRUE(entradas[0]->isChecked());
+    EXPECT_FALSE(entradas[1]->isChecked());
 
     // Los twips se miden desde el área cliente, que empieza bajo la barra.
     QWidget* area = nivel->area();
@@ -130,40 +134,40 @@ void Comprobar_lugares(comun::Ventana& modelo, QWidget& area) {
 TEST_F(De_escritorio, LosControlesDeLasDosVentanasEstanEnSusLugares) {
     // A 15 twips por píxel ("Ver" > "Tamaño original"); la ventana maximizada
     // escala su diagrama.
-    escritorio.ventana(Cual::Nivel)->lienzo()->fijar_tamano_original(true);
-    Comprobar_lugares(*programa.ventana(Cual::Nivel), *escritorio.ventana(Cual::Nivel)->area());
-    escritorio.ir_a(Cual::PH);
-    escritorio.ventana(Cual::PH)->lienzo()->fijar_tamano_original(true);
-    Comprobar_lugares(*programa.ventana(Cual::PH), *escritorio.ventana(Cual::PH)->area());
+    escritorio.ventana(nivel::Descriptor_nivel)->lienzo()->fijar_tamano_original(true);
+    Comprobar_lugares(*programa.ventana(nivel::Descriptor_nivel), *escritorio.ventana(nivel::Descriptor_nivel)->area());
+    escritorio.ir_a(ph::Descriptor_pH);
+    escritorio.ventana(ph::Descriptor_pH)->lienzo()->fijar_tamano_original(true);
+    Comprobar_lugares(*programa.ventana(ph::Descriptor_pH), *escritorio.ventana(ph::Descriptor_pH)->area());
 }
 
 TEST_F(De_escritorio, ElMenuCargaVentanaPHLaActivaYSusTemporizadoresCorren) {
-    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    Ventana_principal* nivel = escritorio.ventana(nivel::Descriptor_nivel);
     esperar_pared(500ms);
     ASSERT_EQ(programa.reloj().ahora(), 500);
     accion(*nivel, "Control de pH")->trigger();
 
-    ASSERT_NE(programa.ph(), nullptr);
-    Ventana_principal* ph = escritorio.ventana(Cual::PH);
+    ASSERT_NE(programa.ventana(ph::Descriptor_pH), nullptr);
+    Ventana_principal* ph = escritorio.ventana(ph::Descriptor_pH);
     ASSERT_NE(ph, nullptr);
     EXPECT_EQ(ph->windowTitle(), "Simulacion control de pH");
     EXPECT_TRUE(ph->isVisible());
     EXPECT_TRUE(ph->windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
 
     // Cargada en 500 ms, con 240 y 720 ms: en 1220 ms ya vencieron 3 y 1.
     int t1 = 0, t2 = 0;
-    programa.ph()->temporizador("Timer1").al_vencer = [&t1] { ++t1; };
-    programa.ph()->temporizador("Timer2").al_vencer = [&t2] { ++t2; };
+    programa.ventana(ph::Descriptor_pH)->temporizador("Timer1").al_vencer = [&t1] { ++t1; };
+    programa.ventana(ph::Descriptor_pH)->temporizador("Timer2").al_vencer = [&t2] { ++t2; };
     esperar_pared(720ms);
     EXPECT_EQ(t1, 3);
     EXPECT_EQ(t2, 1);
 
     // Elegirla otra vez no la vuelve a cargar.
-    comun::Ventana* misma = programa.ph();
+    comun::Ventana* misma = programa.ventana(ph::Descriptor_pH);
     accion(*nivel, "Control de pH")->trigger();
-    EXPECT_EQ(programa.ph(), misma);
-    EXPECT_EQ(escritorio.ventana(Cual::PH), ph);
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH), misma);
+    EXPECT_EQ(escritorio.ventana(ph::Descriptor_pH), ph);
 }
 
 TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) {
@@ -174,19 +178,19 @@ TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) 
     programa.registro_dibujos().salida = [&activates](std::string_view linea) {
         if (linea.size() >= 4 && linea.substr(linea.size() - 4) == " Cls") ++activates;
     };
-    Ventana_principal* nivel = escritorio.ventana(Cual::Nivel);
+    Ventana_principal* nivel = escritorio.ventana(nivel::Descriptor_nivel);
     ASSERT_TRUE(activar(*nivel));
-    EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
     EXPECT_EQ(activates, 0);  // la primera ya corrió al arrancar el programa
 
-    escritorio.ir_a(Cual::PH);
-    Ventana_principal* ph = escritorio.ventana(Cual::PH);
+    escritorio.ir_a(ph::Descriptor_pH);
+    Ventana_principal* ph = escritorio.ventana(ph::Descriptor_pH);
     ASSERT_TRUE(QTest::qWaitForWindowActive(ph));
-    EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
     EXPECT_EQ(activates, 1);
 
     ASSERT_TRUE(activar(*nivel));  // el usuario vuelve a la ventana de nivel
-    EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
     EXPECT_EQ(activates, 2);
 
     // Un diálogo del programa sobre la ventana de nivel: al cerrarlo, la
@@ -194,65 +198,65 @@ TEST_F(De_escritorio, ActivateAlPasarDeUnaVentanaALaOtraYNoAlVolverDeUnDialogo) 
     QDialog dialogo(nivel);
     dialogo.show();
     ASSERT_TRUE(activar(dialogo));
-    EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
     dialogo.close();
     ASSERT_TRUE(activar(*nivel));
-    EXPECT_EQ(programa.activa(), programa.nivel());
+    EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
     EXPECT_EQ(activates, 2);
 
     ASSERT_TRUE(activar(*ph));
-    EXPECT_EQ(programa.activa(), programa.ph());
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
     EXPECT_EQ(activates, 3);
     programa.registro_dibujos().salida = nullptr;
 }
 
 TEST_F(De_escritorio, CerrarVentanaPHLaDescargaYElMenuLaCargaDeNuevo) {
-    escritorio.ir_a(Cual::PH);
-    comun::Ventana* primera = programa.ph();
+    escritorio.ir_a(ph::Descriptor_pH);
+    comun::Ventana* primera = programa.ventana(ph::Descriptor_pH);
     ASSERT_NE(primera, nullptr);
     int tics_ph = 0;
     primera->temporizador("Timer1").al_vencer = [&tics_ph] { ++tics_ph; };
 
-    escritorio.ventana(Cual::PH)->close();
-    EXPECT_EQ(programa.ph(), nullptr);
-    EXPECT_EQ(escritorio.ventana(Cual::PH), nullptr);
+    escritorio.ventana(ph::Descriptor_pH)->close();
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH), nullptr);
+    EXPECT_EQ(escritorio.ventana(ph::Descriptor_pH), nullptr);
     EXPECT_EQ(terminado, 0);
     esperar_pared(1000ms);  // sus temporizadores ya no existen
     EXPECT_EQ(tics_ph, 0);
     EXPECT_EQ(programa.reloj().ahora(), 1000);
 
-    accion(*escritorio.ventana(Cual::Nivel), "Control de pH")->trigger();
-    ASSERT_NE(escritorio.ventana(Cual::PH), nullptr);
-    EXPECT_EQ(programa.activa(), programa.ph());
+    accion(*escritorio.ventana(nivel::Descriptor_nivel), "Control de pH")->trigger();
+    ASSERT_NE(escritorio.ventana(ph::Descriptor_pH), nullptr);
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
     // Recién cargada: su primer vencimiento es 240 ms después de ahora.
-    EXPECT_EQ(programa.ph()->temporizador("Timer1").vencimiento(), 1240);
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH)->temporizador("Timer1").vencimiento(), 1240);
 }
 
 TEST_F(De_escritorio, CerrarLaUltimaVentanaTerminaElPrograma) {
-    escritorio.ir_a(Cual::PH);
-    escritorio.ventana(Cual::Nivel)->close();
-    EXPECT_EQ(programa.nivel(), nullptr);
+    escritorio.ir_a(ph::Descriptor_pH);
+    escritorio.ventana(nivel::Descriptor_nivel)->close();
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel), nullptr);
     EXPECT_EQ(terminado, 0);  // queda la de pH
     // Desde la de pH se vuelve a cargar la de nivel.
-    accion(*escritorio.ventana(Cual::PH), "Control de nivel")->trigger();
-    ASSERT_NE(programa.nivel(), nullptr);
-    escritorio.ventana(Cual::PH)->close();
+    accion(*escritorio.ventana(ph::Descriptor_pH), "Control de nivel")->trigger();
+    ASSERT_NE(programa.ventana(nivel::Descriptor_nivel), nullptr);
+    escritorio.ventana(ph::Descriptor_pH)->close();
     EXPECT_EQ(terminado, 0);
-    escritorio.ventana(Cual::Nivel)->close();
+    escritorio.ventana(nivel::Descriptor_nivel)->close();
     EXPECT_EQ(terminado, 1);
-    EXPECT_EQ(programa.ventana(Cual::Nivel), nullptr);
-    EXPECT_EQ(programa.ventana(Cual::PH), nullptr);
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel), nullptr);
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH), nullptr);
 }
 
 TEST_F(De_escritorio, LaPuestaAlDiaPeriodicaLlevaElModeloALaVista) {
     // Cualquier campo de la ventana de nivel sirve; si la tabla aún no tiene
     // campos no hay nada que mirar.
-    comun::Ventana& modelo = *programa.ventana(Cual::Nivel);
+    comun::Ventana& modelo = *programa.ventana(nivel::Descriptor_nivel);
     for (std::size_t i = 0; i < modelo.tabla().size(); ++i) {
         if (modelo.tabla()[i].clase != comun::Clase_control::Campo) continue;
         auto& campo = static_cast<comun::Campo&>(modelo.control(i));
         const QString nombre = QString::fromUtf8(campo.nombre().data(), qsizetype(campo.nombre().size()));
-        auto* edit = escritorio.ventana(Cual::Nivel)->area()->findChild<QLineEdit*>(nombre);
+        auto* edit = escritorio.ventana(nivel::Descriptor_nivel)->area()->findChild<QLineEdit*>(nombre);
         ASSERT_NE(edit, nullptr);
         campo.fijar_texto("prueba 123");
         // Sin llamar a poner_al_dia: la trae el refresco periódico del escritorio.

@@ -14,6 +14,7 @@
 
 #include "app/nucleo/programa.h"
 #include "app/qt/planificador.h"
+#include "nivel/descriptor_nivel.h"
 
 namespace prueba_gui {
 namespace {
@@ -31,7 +32,7 @@ class Planificacion : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* nombre : {"Timer1", "Timer2"}) {
-            comun::Temporizador& t = programa.ventana(app::Cual::Nivel)->temporizador(nombre);
+            comun::Temporizador& t = programa.ventana(nivel::Descriptor_nivel)->temporizador(nombre);
             t.al_vencer = [this, nombre, previo = t.al_vencer] {
                 tics.emplace_back(nombre, programa.reloj().ahora());
                 if (al_tic) al_tic();
@@ -144,7 +145,7 @@ TEST(Planificador_real, ElTiempoVirtualSigueAlRelojDePared) {
     app::Programa programa;
     int t1 = 0, t2 = 0;
     auto contar = [&](const char* nombre, int& n) {
-        comun::Temporizador& t = programa.ventana(app::Cual::Nivel)->temporizador(nombre);
+        comun::Temporizador& t = programa.ventana(nivel::Descriptor_nivel)->temporizador(nombre);
         t.al_vencer = [&n, previo = t.al_vencer] {
             ++n;
             if (previo) previo();

@@ -11,6 +11,7 @@
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
+#include "nivel/descriptor_nivel.h"
 #include "nivel/ventana_nivel.h"
 
 namespace {
@@ -19,7 +20,10 @@ class Indicadores_de_nivel : public ::testing::Test {
 protected:
     // Como el programa: los indicadores nacen con la ventana, antes de su
     // Activate, y cada Activate empieza con ellos una corrida.
-    Indicadores_de_nivel() : indicadores(app::Crear_indicadores(ventana)) { activar(); }
+    Indicadores_de_nivel()
+        : indicadores(std::make_unique<app::Indicadores_lazo>(nivel::Descriptor_nivel, ventana)) {
+        activar();
+    }
     void activar() {
         ventana.Activar();
         indicadores->tras_activar();

@@ -13,6 +13,7 @@
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
+#include "ph/descriptor_ph.h"
 #include "ph/ventana_ph.h"
 
 namespace {
@@ -20,7 +21,8 @@ namespace {
 class Indicadores_de_ph : public ::testing::Test {
 protected:
     // Como el programa: nacen con la ventana y cada Activate empieza una corrida.
-    Indicadores_de_ph() : indicadores(app::Crear_indicadores(ventana)) {
+    Indicadores_de_ph()
+        : indicadores(std::make_unique<app::Indicadores_lazo>(ph::Descriptor_pH, ventana)) {
         ventana.Activar();
         indicadores->tras_activar();
     }

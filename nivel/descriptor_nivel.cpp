@@ -1,0 +1,101 @@
+#include "nivel/descriptor_nivel.h"
+
+#include "nivel/controles_nivel.h"
+#include "nivel/ventana_nivel.h"
+
+namespace nivel {
+namespace {
+
+using comun::del_campo;
+using Eje = comun::Eje_tendencia;
+using Medida = comun::Medida_indicador;
+
+// Lo que traza el gráfico (nivel medido en negro, válvula en rojo y consigna
+// en azul, como en la ventana) y los valores que lo acompañan, leídos tras
+// cada tic de Timer2.
+constexpr comun::Columna_tendencia tendencia[] = {
+    {"Tiempo", "s", del_campo("tiempo"), Eje::Tiempo, comun::Negro},
+    {"Nivel PV", "%", del_campo("PV_controlador"), Eje::Porcentaje, comun::Negro},
+    {"Posición de la válvula", "%", del_campo("Posicion_real_valvula"), Eje::Porcentaje,
+     comun::Rojo},
+    {"Consigna SP", "%", del_campo("Setpoint"), Eje::Porcentaje, comun::Azul},
+    {"Flujo de entrada", "m3/s", del_campo("Flujo_entrada"), Eje::Caudal_m3_s, comun::Verde},
+    {"Flujo de salida", "m3/s", del_campo("Flujo_salida"), Eje::Caudal_m3_s, comun::Naranja},
+    {"Salida OP", "%", del_campo("OP_controlador"), Eje::Porcentaje, comun::Violeta},
+};
+
+// Parámetros del tanque, la entrada, la válvula, el controlador, el
+// transmisor y la marcha.
+constexpr std::string_view entradas[] = {
+    "Diametro_tanque", "Altura_tanque", "Flujo_entrada_promedio", "Sigma_flujo",
+    "CV_valvula", "Banda_muerta", "Stiction", "Tiempo_de_reaccion",
+    "Ganancia", "Tiempo_integral", "Tiempo_derivativo", "Setpoint",
+    "OP_controlador", "Densidad", "Ruido_nivel", "Deriva_nivel",
+    "Tiempo_simulacion", "Limite_tiempo",
+};
+
+// Un solo lazo: el nivel medido por el transmisor (ya en % de la altura), la
+// válvula de salida y, como carga, el caudal medio de entrada. Un nivel alto
+// debe abrir la válvula de salida: acción inversa.
+constexpr comun::Lazo_control lazos[] = {
+    {
+        .nombre = "nivel",
+        .titulo = "Nivel del tanque",
+        .pv = del_campo("PV_controlador"),
+        .sp = "Setpoint",
+        .op = "OP_controlador",
+        .kc = "Ganancia",
+        .ti = "Tiempo_integral",
+        .td = "Tiempo_derivativo",
+        .modos = {.manual = "Opcion_manual", .automatico = "Opcion_auto", .cascada = {}},
+        .accion = comun::Accion_control::Inversa,
+        .unidad_pv = "%",
+        .unidad_op = "%",
+        .minimo_pv = {},
+        .maximo_pv = {},
+        .carga = "Flujo_entrada_promedio",
+        .valvula = "Posicion_real_valvula",
+    },
+};
+
+// El error es Setpoint − PV_controlador (% de la altura del tanque).
+constexpr comun::Indicador_lazo indicadores[] = {
+    {"IAE", Medida::Error_absoluto, "nivel", "% · s",
+     "Integral del error absoluto de nivel (SP − PV)"},
+    {"ISE", Medida::Error_cuadratico, "nivel", "%² · s", "Integral del error cuadrático de nivel"},
+    {"Recorrido_valvula", Medida::Recorrido_valvula, "nivel", "%",
+     "Recorrido de la válvula de nivel"},
+    {"Inversiones_valvula", Medida::Inversiones_valvula, "nivel", "",
+     "Inversiones del sentido de la válvula de nivel"},
+};
+
+// RESET vuelve a inicializar el tanque y borra el gráfico.
+constexpr comun::Cierre_corrida cierres[] = {
+    {"RESET", "reset"},
+};
+
+}  // namespace
+
+constexpr comun::Descriptor_ventana Descriptor_nivel{
+    .nombre_en_guion = "nivel",
+    .nombre = "Ventana_nivel",
+    .titulo = "Control de nivel en tanque vertical",
+    .titulo_menu = "Control de nivel",
+    .descripcion = "un tanque cilíndrico que se llena con un caudal aleatorio y se vacía por "
+                   "una válvula de control (lineal o de igual porcentaje, con banda muerta, "
+                   "stiction y velocidad limitada), con un transmisor de nivel con ruido y "
+                   "deriva y un controlador PID en manual o automático.",
+    .ancho = 4680,
+    .alto = 3195,
+    .tabla = Controles_nivel,
+    .crear = comun::Crear_ventana<Ventana_nivel>,
+    .tic_proceso = "Timer2",
+    .grafico = "Grafico",
+    .tendencia = tendencia,
+    .entradas = entradas,
+    .lazos = lazos,
+    .indicadores = indicadores,
+    .cierres = cierres,
+};
+
+}  // namespace nivel
