@@ -1,13 +1,21 @@
 // Ejecutor de guiones sin pantalla ("simulador --guion ARCHIVO").
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string_view>
 
 namespace app {
 
-// Ejecuta el guion (bytes del archivo) y devuelve el código de salida: 0 si
-// corrieron todas las líneas, 2 ante una línea mal formada.
+class Progreso_guion;
+
+// Un guion no pasa de 256 MiB: uno más grande se rechaza sin leerlo entero.
+inline constexpr std::size_t Largo_guion_maximo = std::size_t(256) << 20;  // bytes
+
+// Ejecuta el guion (bytes del archivo) y devuelve el código de salida (ver
+// codigos_salida.h): 0 si corrieron todas las líneas, 2 ante una línea mal
+// formada, 3 si la salida dejó de aceptar lo que se le escribía (la corrida
+// para ahí).
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores);
 
 // Igual, pero "exportar" y "grafico" no escriben nada: cada uno es una línea
@@ -16,7 +24,10 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores);
 
-// Lee el archivo (o la entrada estándar con "-") y lo ejecuta.
-int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores);
+// Lee el archivo (o la entrada estándar con "-", ver lectura_segura.h) y lo
+// ejecuta; 2 con "guion:0: no se puede leer …" si no se puede leer. Con
+// progreso, la corrida informa su avance (sin cambiar nada de ella).
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
+                           Progreso_guion* progreso = nullptr);
 
 }  // namespace app
