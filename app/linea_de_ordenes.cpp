@@ -31,9 +31,10 @@ std::vector<Opcion_de_modo> opciones_de_modos(std::span<const Modo_programa> mod
     return todas;
 }
 
+// La forma corta si la tiene, como en "[-j HILOS]" del uso.
 std::string nombre_de_opcion(const Opcion_modo& o) {
-    if (o.larga != nullptr) return std::string("--") + o.larga;
-    return std::string("-") + o.corta;
+    if (o.corta != 0) return std::string("-") + o.corta;
+    return std::string("--") + o.larga;
 }
 
 Pedido error(std::string texto) {

@@ -38,8 +38,8 @@ void Progreso_terminal::mirar(std::int64_t ms) {
     if (ahora - inicio_ < Desde || (mostrado_ && ahora - mostrado_en_ < Cada)) return;
     // \r vuelve al principio de la línea y ESC [ K borra lo que quedaba.
     const std::string texto = "\rsimulador: línea " + std::to_string(linea_) + " de " +
-                              std::to_string(lineas_) + ", " + std::to_string(ms / 1000) +
-                              " s simulados\x1b[K";
+                              std::to_string(lineas_) + ", tiempo virtual " +
+                              std::to_string(ms / 1000) + " s\x1b[K";
     errores_.write(texto.data(), std::streamsize(texto.size()));
     errores_.flush();
     mostrado_ = true;

@@ -58,9 +58,10 @@ int no_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 
 }  // namespace
 
-int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores) {
+int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
+                   Progreso_guion* progreso) {
     Anfitrion_programa anfitrion;
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, progreso);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
@@ -79,10 +80,9 @@ int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream&
                          : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
     const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
     if (lectura == Lectura_archivo::Pasa_el_tope)
-        return no_se_puede_leer(que, "pasa de 256 MiB: no es un guion", errores);
+        return no_se_puede_leer(que, "pasa de 64 MiB: no es un guion", errores);
     if (lectura == Lectura_archivo::Fallo) return no_se_puede_leer(que, motivo, errores);
-    Anfitrion_programa anfitrion;
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores, progreso);
+    return Ejecutar_guion(contenido, salida, errores, progreso);
 }
 
 }  // namespace app
