@@ -225,13 +225,19 @@ TEST(Programa_entero, AyudaVersionYOpcionesDesconocidasSinPantalla) {
 // Sin pantalla, una línea en español y el código 1; también con una pantalla
 // nombrada que no responde, que solo Qt descubre al intentar abrirla.
 TEST(Programa_entero, SinPantallaUnaLineaYCodigo1) {
+#ifndef SIMULADOR_ESCRITORIO
+    // Construido sin interfaz: sin opciones no hay nada que abrir.
+    const Resultado sin_interfaz = correr(Simulador, {});
+    EXPECT_EQ(sin_interfaz.codigo, 2);
+    EXPECT_EQ(sin_interfaz.errores.rfind("simulador: este programa se construyó sin interfaz", 0), 0u)
+        << sin_interfaz.errores;
+#else
     for (const std::string& programa : programas()) {
         const Resultado r = correr(programa, {});
         EXPECT_EQ(r.codigo, 1) << programa << ": " << r.errores;
         EXPECT_EQ(r.errores, "simulador: no hay pantalla; use --guion para correr sin ella\n");
         EXPECT_EQ(r.salida, "");
     }
-#ifdef SIMULADOR_ESCRITORIO
     if (::access("/tmp/.X11-unix/X987", F_OK) == 0) GTEST_SKIP() << "hay una pantalla :987";
     for (const std::string& programa : programas()) {
         Corrida corrida;
