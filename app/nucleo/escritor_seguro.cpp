@@ -148,6 +148,15 @@ bool Escritor_seguro::revisar_destino(std::string& error) {
         if (errno == ENOENT) return fallar(error, "la carpeta " + Nombre_citado(carpeta_) + " no existe");
         return fallar(error, "la carpeta " + Nombre_citado(carpeta_) + ": " + Motivo_sistema(errno));
     }
+    // En una carpeta compartida (con el bit sticky, como /tmp) solo el dueño
+    // del archivo o de la carpeta lo puede reemplazar: se dice antes de
+    // escribir, no al final con un "operación no permitida".
+    struct stat carpeta {};
+    const uid_t yo = ::geteuid();
+    if (existia_ && yo != 0 && ::fstat(carpeta_fd_, &carpeta) == 0 &&
+        (carpeta.st_mode & S_ISVTX) && dueno_ != yo && carpeta.st_uid != yo)
+        return fallar(error, "es de otro usuario y está en una carpeta compartida (con el bit "
+                             "sticky), donde solo su dueño puede reemplazarlo");
     return true;
 }
 

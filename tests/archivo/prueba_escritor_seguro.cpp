@@ -271,21 +271,31 @@ TEST(Escritor_seguro, UnArchivoQueElUsuarioNoPuedeEscribirSeRechazaAunqueLaCarpe
     const std::string ajeno = archivo(carpeta, "de_root.csv", 0644);
     const std::string propio = archivo(carpeta, "propio.csv", 0600);
     ASSERT_EQ(::chown(propio.c_str(), Nadie, Nadie), 0);
+    // En una carpeta compartida como /tmp, uno ajeno que todos pueden escribir
+    // tampoco se reemplaza: el núcleo no deja, y se dice antes de escribir.
+    std::filesystem::create_directory(carpeta / "compartida");
+    ASSERT_EQ(::chmod((carpeta / "compartida").c_str(), 01777), 0);
+    const std::string compartido = archivo(carpeta, "compartida/de_todos.csv", 0666);
     const prueba::Fin_hijo fin = prueba::En_un_hijo([&](std::string& informe) {
         if (::setgid(Nadie) != 0 || ::setuid(Nadie) != 0) return 10;
-        std::string error_ajeno, error_propio;
+        std::string error_ajeno, error_propio, error_compartido;
         const bool ajeno_bien = app::Escribir_archivo_entero(ajeno, Nuevo, error_ajeno);
         const bool propio_bien = app::Escribir_archivo_entero(propio, Nuevo, error_propio);
-        informe = error_ajeno + "\n" + error_propio;
-        return !ajeno_bien && propio_bien ? 0 : 1;
+        const bool compartido_bien =
+            app::Escribir_archivo_entero(compartido, Nuevo, error_compartido);
+        informe = error_ajeno + "\n" + error_propio + "\n" + error_compartido;
+        return !ajeno_bien && propio_bien && !compartido_bien ? 0 : 1;
     });
     EXPECT_EQ(fin.codigo, 0) << fin.informe;
     EXPECT_NE(fin.informe.find("no tiene permiso para escribir en él"), std::string::npos)
         << fin.informe;
+    EXPECT_NE(fin.informe.find("carpeta compartida"), std::string::npos) << fin.informe;
+    EXPECT_EQ(prueba::Leer_archivo(compartido), Viejo);
+    EXPECT_EQ(prueba::Nombres(carpeta / "compartida"), std::vector<std::string>{"de_todos.csv"});
     sigue_viejo(carpeta, "de_root.csv", 0644);
     EXPECT_EQ(prueba::Leer_archivo(propio), Nuevo);
     EXPECT_EQ(datos_de(propio).st_uid, Nadie);
-    EXPECT_EQ(ordenados(carpeta.contenido()), ordenados({"de_root.csv", "propio.csv"}));
+    EXPECT_EQ(ordenados(carpeta.contenido()), ordenados({"compartida", "de_root.csv", "propio.csv"}));
 }
 
 TEST(Escritor_seguro, PorPartesEsLoMismoYSinTerminarNoCambiaNada) {
