@@ -1,9 +1,6 @@
 #include "app/nucleo/practica.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/guion_lector.h"
