@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/nucleo/motivo_sistema.h"
@@ -173,23 +174,31 @@ bool Escritor_seguro::crear_temporal(bool sin_nombre, std::string& error) {
     }
     // Con nombre: 0666 pasa por la umask como en cualquier archivo nuevo;
     // O_EXCL y O_NOFOLLOW no abren nada que otro haya puesto con ese nombre.
+    return con_nombre_sorteado(
+        [&](const std::string& nombre) {
+            fd_ = ::openat(carpeta_fd_, nombre.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            return fd_ >= 0 ? 0 : errno;
+        },
+        "no se puede crear un archivo en la carpeta " + Nombre_citado(carpeta_) + ": ", error);
+}
+
+bool Escritor_seguro::con_nombre_sorteado(const std::function<int(const std::string&)>& crear,
+                                          const std::string& si_falla, std::string& error) {
     for (int intento = 0; intento < 16; ++intento) {
         std::string nombre;
         if (!sortear_nombre(nombre))
             return fallar(error, "no se pudo sortear el nombre del temporal: " + Motivo_sistema(errno));
+        // Anotado antes de existir: una señal entre crearlo y anotarlo no lo deja atrás.
         if (!anotacion_.anotar(carpeta_fd_, nombre))
             return fallar(error, "hay demasiadas escrituras a la vez");
-        fd_ = ::openat(carpeta_fd_, nombre.c_str(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
+        const int motivo = crear(nombre);
+        if (motivo == 0) {
             temporal_ = nombre;
             return true;
         }
-        const int motivo = errno;
         anotacion_.quitar();
-        if (motivo != EEXIST)
-            return fallar(error, "no se puede crear un archivo en la carpeta " +
-                                     Nombre_citado(carpeta_) + ": " + Motivo_sistema(motivo));
+        if (motivo != EEXIST) return fallar(error, si_falla + Motivo_sistema(motivo));
     }
     return fallar(error, "no se encontró un nombre libre para el temporal");
 }
@@ -230,21 +239,14 @@ bool Escritor_seguro::sigue_igual() const {
 // él un archivo que existe: linkat no pisa nada).
 bool Escritor_seguro::dar_nombre_temporal(std::string& error) {
     const std::string origen = ruta_de_descriptor(fd_);
-    for (int intento = 0; intento < 16; ++intento) {
-        std::string nombre;
-        if (!sortear_nombre(nombre))
-            return fallar(error, "no se pudo sortear el nombre del temporal: " + Motivo_sistema(errno));
-        if (!anotacion_.anotar(carpeta_fd_, nombre))
-            return fallar(error, "hay demasiadas escrituras a la vez");
-        if (::linkat(AT_FDCWD, origen.c_str(), carpeta_fd_, nombre.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            temporal_ = nombre;
-            return true;
-        }
-        const int motivo = errno;
-        anotacion_.quitar();
-        if (motivo != EEXIST) return fallar(error, Motivo_sistema(motivo));
-    }
-    return fallar(error, "no se encontró un nombre libre para el temporal");
+    return con_nombre_sorteado(
+        [&](const std::string& nombre) {
+            return ::linkat(AT_FDCWD, origen.c_str(), carpeta_fd_, nombre.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0
+                       ? 0
+                       : errno;
+        },
+        "", error);
 }
 
 bool Escritor_seguro::poner_en_lugar(std::string& error) {

@@ -23,6 +23,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,10 @@ private:
     bool sigue_igual() const;
     bool poner_en_lugar(std::string& error);
     bool dar_nombre_temporal(std::string& error);
+    // Sortea un nombre oculto libre, lo anota para las señales y crea con él
+    // (crear devuelve 0 o el errno; con EEXIST se sortea otro).
+    bool con_nombre_sorteado(const std::function<int(const std::string&)>& crear,
+                             const std::string& si_falla, std::string& error);
 
     std::string ruta_;     // como la dio quien llama, para los mensajes
     std::string carpeta_;  // carpeta del archivo que se reemplaza o se crea

@@ -81,6 +81,19 @@ void sigue_viejo(prueba::Carpeta_temporal& c, const std::string& nombre, mode_t 
     EXPECT_EQ(datos_de(c / nombre).st_mode & 07777, modo);
 }
 
+// Un archivo común que el usuario puede escribir: se reemplaza y el nuevo
+// tiene los permisos del viejo.
+Caso_destino se_reemplaza_con_sus_permisos(const char* caso, std::string nombre, mode_t modo) {
+    return {caso,
+            [=](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, nombre, modo); },
+            nullptr,
+            {nombre},
+            [=](prueba::Carpeta_temporal& c) {
+                EXPECT_EQ(prueba::Leer_archivo(c / nombre), Nuevo);
+                EXPECT_EQ(datos_de(c / nombre).st_mode & 07777, modo);
+            }};
+}
+
 std::vector<Caso_destino> casos_destino() {
     return {
         {"carpeta_inexistente",
@@ -179,21 +192,9 @@ std::vector<Caso_destino> casos_destino() {
          [](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, "ro.csv", 0444); },
          "protegido contra escritura", {"ro.csv"},
          [](prueba::Carpeta_temporal& c) { sigue_viejo(c, "ro.csv", 0444); }},
-        {"archivo_0600",
-         [](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, "p.csv", 0600); },
-         nullptr, {"p.csv"},
-         [](prueba::Carpeta_temporal& c) {
-             EXPECT_EQ(prueba::Leer_archivo(c / "p.csv"), Nuevo);
-             EXPECT_EQ(datos_de(c / "p.csv").st_mode & 07777, 0600u);
-         }},
-        {"archivo_2751",
-         // Los bits especiales también se conservan.
-         [](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, "x.csv", 02751); },
-         nullptr, {"x.csv"},
-         [](prueba::Carpeta_temporal& c) {
-             EXPECT_EQ(prueba::Leer_archivo(c / "x.csv"), Nuevo);
-             EXPECT_EQ(datos_de(c / "x.csv").st_mode & 07777, 02751u);
-         }},
+        se_reemplaza_con_sus_permisos("archivo_0600", "p.csv", 0600),
+        // Los bits especiales también se conservan.
+        se_reemplaza_con_sus_permisos("archivo_2751", "x.csv", 02751),
         {"archivo_nuevo",
          [](prueba::Carpeta_temporal& c, std::string&) { return c / "nuevo.csv"; }, nullptr,
          {"nuevo.csv"},
