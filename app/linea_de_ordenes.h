@@ -1,7 +1,10 @@
 // La línea de órdenes de los dos ejecutables: sin opciones se abren las
 // ventanas; cada modo sin pantalla es una opción larga con su argumento
 // (--guion ARCHIVO|-), y --help/-h y --version responden sin pantalla. La
-// lee getopt_long de la biblioteca de C, con los mensajes en español.
+// lee getopt_long, de la biblioteca de C: sigue las costumbres de GNU
+// (--opcion=valor, abreviaturas, --) sin sumar nada al arranque, y con sus
+// mensajes apagados los errores se dicen aquí, en español. Un modo nuevo es
+// una fila de la tabla de modos.cpp.
 #pragma once
 
 #include <span>
@@ -55,7 +58,7 @@ Pedido Leer_linea_de_ordenes(int argc, char** argv, std::span<const Modo_program
 // El uso completo, en español, con los códigos de salida.
 std::string Texto_uso(std::span<const Modo_programa> modos);
 
-// "simulador VERSIÓN" y la línea de la licencia.
+// "simulador VERSIÓN", con la versión de project() en CMake.
 std::string Texto_version();
 
 // Ayuda, Version y Error: escribe el uso, la versión o el error seguido del
