@@ -4,6 +4,9 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/codigos_salida.h"
+#include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/progreso_guion.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
@@ -161,6 +164,15 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     comun::Reloj& reloj = anfitrion_.reloj();
     const std::int64_t ahora = reloj.ahora();
     const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
+    if (progreso_ == nullptr) {
+        reloj.avanzar_hasta(hasta);
+        return true;
+    }
+    // El mismo recorrido que avanzar_hasta, tic por tic, con una mirada al
+    // avance cada 4096 tics; la última llamada ya no entrega nada y solo
+    // lleva el reloj hasta el instante pedido.
+    for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics)
+        if (tics % 4096 == 0) progreso_->tiempo(reloj.ahora());
     reloj.avanzar_hasta(hasta);
     return true;
 }
@@ -179,7 +191,10 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     // N veces aunque una de ellas lo detenga.
     auto* temporizador = static_cast<comun::Temporizador*>(control);
     if (!temporizador->al_vencer) return true;
-    for (std::int64_t i = 0; i < veces; ++i) temporizador->al_vencer();
+    for (std::int64_t i = 0; i < veces; ++i) {
+        temporizador->al_vencer();
+        if (progreso_ != nullptr && (i + 1) % 4096 == 0) progreso_->tiempo(anfitrion_.reloj().ahora());
+    }
     return true;
 }
 
@@ -220,16 +235,23 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     return true;
 }
 
+bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta) {
+    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    std::string motivo;
+    if (!Nombre_archivo_aceptable(ruta, motivo)) return fallar(std::move(motivo));
+    return true;
+}
+
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!leer_nombre_archivo(palabras, ruta)) return false;
     if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
     return true;
 }
 
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!leer_nombre_archivo(palabras, ruta)) return false;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
@@ -246,16 +268,37 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 
 // --- Guion completo -----------------------------------------------------------
 
+namespace {
+
+std::size_t contar_lineas(std::string_view contenido) {
+    std::size_t lineas = 0;
+    Lineas_guion recorrido(contenido);
+    for (std::string_view linea; recorrido.siguiente(linea);) ++lineas;
+    return lineas;
+}
+
+}  // namespace
+
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores) {
+                    std::ostream& errores, Progreso_guion* progreso) {
     Salida_guion bufer(salida);
     Ejecutor_guion ejecutor(anfitrion, bufer);
+    ejecutor.seguir_avance(progreso);
+    if (progreso != nullptr) progreso->empezar(contar_lineas(contenido));
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
-        if (ejecutor.ejecutar(linea)) continue;
+        if (progreso != nullptr) progreso->linea(lineas.numero(), anfitrion.reloj().ahora());
+        const bool bien = ejecutor.ejecutar(linea);
+        // Una salida que ya no escribe (disco lleno, tubería cerrada) corta la corrida.
+        if (!salida) {
+            if (progreso != nullptr) progreso->borrar();
+            return Codigo_fallo_salida;
+        }
+        if (bien) continue;
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
+        if (progreso != nullptr) progreso->borrar();
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";
@@ -265,10 +308,11 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
         mensaje += '\n';
         errores.write(mensaje.data(), std::streamsize(mensaje.size()));
         errores.flush();
-        return 2;
+        return salida ? Codigo_uso : Codigo_fallo_salida;
     }
     bufer.volcar();
-    return 0;
+    if (progreso != nullptr) progreso->borrar();
+    return salida ? Codigo_bien : Codigo_fallo_salida;
 }
 
 }  // namespace app

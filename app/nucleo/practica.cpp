@@ -1,12 +1,12 @@
 #include "app/nucleo/practica.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 
-#include "app/nucleo/escritura_atomica.h"
+#include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/guion_lector.h"
+#include "app/nucleo/lectura_segura.h"
+#include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/utf8.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -15,29 +15,6 @@ namespace {
 using Clase = comun::Clase_control;
 
 bool es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
-
-// Largo de la secuencia UTF-8 bien formada que empieza en s[i], o 0. Las
-// mismas reglas que Unicode: sin formas largas, sin sustitutos, hasta U+10FFFF.
-std::size_t largo_utf8(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned c = b(i);
-    if (c < 0x80) return 1;
-    std::size_t n;
-    unsigned minimo, maximo;  // límites del segundo byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xE0) n = 3, minimo = 0xA0, maximo = 0xBF;
-    else if (c == 0xED) n = 3, minimo = 0x80, maximo = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) n = 3, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xF0) n = 4, minimo = 0x90, maximo = 0xBF;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xF4) n = 4, minimo = 0x80, maximo = 0x8F;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    if (b(i + 1) < minimo || b(i + 1) > maximo) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-    return n;
-}
 
 // true si la línea es texto: UTF-8 sin caracteres de control salvo el
 // tabulador. Si no, deja en malo la posición del primer byte que sobra.
@@ -48,7 +25,7 @@ bool es_texto(std::string_view linea, std::size_t& malo) {
             malo = i;
             return false;
         }
-        const std::size_t n = largo_utf8(linea, i);
+        const std::size_t n = Largo_utf8(linea, i);
         if (n == 0) {
             malo = i;
             return false;
@@ -207,43 +184,39 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     return true;
 }
 
-// Lee el archivo entero si cabe en los topes; si no, el error nombra la línea
-// en que se pasan, sin leer más allá.
-bool leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
-    std::FILE* archivo = std::fopen(ruta.c_str(), "rb");
-    if (archivo == nullptr) {
-        error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
+// Los topes, antes que ninguna otra cosa: la primera línea de más de 1 MiB
+// o, si el archivo pasa de 16 MiB, la línea en que los pasa (contenido tiene
+// entonces sus primeros 16 MiB, y nada más se leyó).
+bool revisar_topes(std::string_view contenido, bool pasa_el_tope, Error_practica& error) {
+    std::size_t linea = 1, desde = 0;
+    for (;;) {
+        const std::size_t salto = contenido.find('\n', desde);
+        const std::size_t fin = salto == std::string_view::npos ? contenido.size() : salto;
+        if (fin - desde > Largo_linea_practica_maximo) {
+            error = {linea, "la línea pasa de 1 MiB: no es una práctica"};
+            return false;
+        }
+        if (salto == std::string_view::npos) break;
+        ++linea;
+        desde = salto + 1;
+    }
+    if (pasa_el_tope) {
+        error = {linea, "el archivo pasa de 16 MiB: no es una práctica"};
         return false;
     }
-    std::size_t linea = 1, largo_linea = 0;
-    char trozo[1 << 16];
-    bool bien = true;
-    for (;;) {
-        const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
-        for (std::size_t i = 0; i < leidos && bien; ++i) {
-            if (trozo[i] == '\n') {
-                ++linea;
-                largo_linea = 0;
-            } else if (++largo_linea > Largo_linea_practica_maximo) {
-                error = {linea, "la línea pasa de 1 MiB: no es una práctica"};
-                bien = false;
-            } else if (contenido.size() + i >= Largo_practica_maximo) {
-                error = {linea, "el archivo pasa de 16 MiB: no es una práctica"};
-                bien = false;
-            }
-        }
-        if (!bien) break;
-        contenido.append(trozo, leidos);
-        if (leidos < sizeof trozo) {
-            if (std::ferror(archivo)) {
-                error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
-                bien = false;
-            }
-            break;
-        }
+    return true;
+}
+
+// Lee el archivo entero si cabe en los topes, sin leer nunca más de 16 MiB.
+bool leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
+    std::string motivo;
+    const Lectura_archivo lectura =
+        Leer_archivo_acotado(ruta, Largo_practica_maximo, contenido, motivo);
+    if (lectura == Lectura_archivo::Fallo) {
+        error = {0, "no se puede leer " + Nombre_citado(ruta) + ": " + motivo};
+        return false;
     }
-    std::fclose(archivo);
-    return bien;
+    return revisar_topes(contenido, lectura == Lectura_archivo::Pasa_el_tope, error);
 }
 
 }  // namespace

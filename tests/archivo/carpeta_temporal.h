@@ -13,8 +13,11 @@ namespace prueba {
 
 class Carpeta_temporal {
 public:
-    Carpeta_temporal() {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "archivo-XXXXXX").string();
+    // En la carpeta temporal del sistema, o dentro de base si se da.
+    explicit Carpeta_temporal(const std::string& base = std::string()) {
+        const std::filesystem::path donde =
+            base.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(base);
+        std::string plantilla = (donde / "archivo-XXXXXX").string();
         std::vector<char> nombre(plantilla.begin(), plantilla.end());
         nombre.push_back('\0');
         if (::mkdtemp(nombre.data()) != nullptr) ruta_ = nombre.data();
@@ -30,16 +33,21 @@ public:
     std::string operator/(const std::string& nombre) const { return ruta_ + "/" + nombre; }
     const std::string& ruta() const { return ruta_; }
     // Nombres de lo que hay dentro, en cualquier orden.
-    std::vector<std::string> contenido() const {
-        std::vector<std::string> nombres;
-        for (const auto& e : std::filesystem::directory_iterator(ruta_))
-            nombres.push_back(e.path().filename().string());
-        return nombres;
-    }
+    std::vector<std::string> contenido() const;
 
 private:
     std::string ruta_;
 };
+
+// Nombres de lo que hay en una carpeta, en cualquier orden.
+inline std::vector<std::string> Nombres(const std::string& carpeta) {
+    std::vector<std::string> nombres;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        nombres.push_back(e.path().filename().string());
+    return nombres;
+}
+
+inline std::vector<std::string> Carpeta_temporal::contenido() const { return Nombres(ruta_); }
 
 // Bytes de un archivo entero (vacío si no se puede leer).
 inline std::string Leer_archivo(const std::string& ruta) {
