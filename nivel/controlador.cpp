@@ -48,7 +48,6 @@ void Ventana_nivel::Controlador() {
 
     e_.Error_anterior_nivel = e_.Error_nivel;
     op_controlador_.escribir(e_.OP_nivel);
-    Refresh();
 }
 
 }  // namespace nivel

@@ -40,7 +40,6 @@ void Ventana_nivel::Inicializar() {
                        Raiz_presion(presion, densidad_.numero());
     e_.Caudal_salida = comun::Redondear(e_.Caudal_salida, 2);
     flujo_salida_.escribir(e_.Caudal_salida);
-    Refresh();
 
     e_.Error_anterior_nivel = 0.0;
     e_.Integral_nivel = 0.0;

@@ -26,7 +26,6 @@ void Ventana_nivel::Paso_tanque() {
     e_.Caudal_entrada = media + ruido * sigma;
     e_.Caudal_entrada = comun::Redondear(e_.Caudal_entrada, 2);
     flujo_entrada_.escribir(e_.Caudal_entrada);
-    Refresh();
 
     // Presión de fondo en kgf/cm2, con el nivel del comienzo del tic.
     const double presion =
@@ -49,7 +48,6 @@ void Ventana_nivel::Paso_tanque() {
     Dinamica_de_valvula();
 
     Dibujar_tendencia();
-    Refresh();
 }
 
 void Ventana_nivel::Comprobar_fin_de_corrida() {

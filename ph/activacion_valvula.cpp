@@ -13,7 +13,6 @@ namespace ph {
 void Ventana_pH::Variante_activacion(Forma_inicio forma) {
     const bool reset = forma == Forma_inicio::Reset;
     pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
-    Refresh();
 
     e_.Comando_valvula = op_esclavo_.numero();
     e_.Tiempo_reaccion = tiempo_reaccion_.numero();

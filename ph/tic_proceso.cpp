@@ -14,9 +14,7 @@ void Ventana_pH::Tic_proceso() {
     e_.Tiempo_simulado = e_.Tiempo_simulado + e_.Paso_integracion;
     Paso_pileta();
     tiempo_corrida_.escribir(e_.Tiempo_simulado);
-    Refresh();
     ph_proceso_.escribir(e_.pH_efluente);
-    Refresh();
 
     Analizador();
     Control_pH();

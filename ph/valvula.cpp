@@ -15,7 +15,6 @@ void Ventana_pH::Tic_valvula() {
     // Con los caudales que dejó el tic anterior; se muestra al final.
     Calcular_residencia();
     pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
-    Refresh();
 
     e_.Comando_valvula = op_esclavo_.numero();
     e_.Sticking_actual = sticking_.numero();
@@ -55,10 +54,8 @@ void Ventana_pH::Mover_valvula() {
 
 void Ventana_pH::Mostrar_posicion() {
     posicion_real_valvula_.escribir(e_.Posicion_valvula);
-    Refresh();
     // La apertura es la posición tal como quedó escrita (15 cifras).
     op_fcv_.fijar_texto(posicion_real_valvula_.texto());
-    Refresh();
     e_.Apertura_valvula = op_fcv_.numero();
 }
 

@@ -91,7 +91,6 @@ class VentanaNivel(Ventana):
         e.Capacitancia_tanque = redondear(e.Capacitancia_tanque, 2)
         self.escribir('Volumen', e.Volumen_tanque)
         self.escribir('Capacitancia', e.Capacitancia_tanque)
-        self.refrescar()
 
     def refrescar_geometria(self):
         e = self.e
@@ -120,7 +119,6 @@ class VentanaNivel(Ventana):
                            * self._raiz_presion(p, self.leer('Densidad')))
         e.Caudal_salida = redondear(e.Caudal_salida, 2)
         self.escribir('Flujo_salida', e.Caudal_salida)
-        self.refrescar()
         e.Error_anterior_nivel = 0.0
         e.Integral_nivel = 0.0
         self._rejilla()
@@ -177,7 +175,6 @@ class VentanaNivel(Ventana):
         e.Caudal_entrada = mu + g * sigma
         e.Caudal_entrada = redondear(e.Caudal_entrada, 2)
         self.escribir('Flujo_entrada', e.Caudal_entrada)
-        self.refrescar()
 
         p = self._presion(10000.0)
         self.escribir('Presion_fondo', p)
@@ -221,7 +218,6 @@ class VentanaNivel(Ventana):
         self.pset(GRAFICO, px, (self.leer('PV_controlador') - 100.0) * escala_y)
         self.pset(GRAFICO, px, (self.leer('Posicion_real_valvula') - 100.0) * escala_y, ROJO)
         self.pset(GRAFICO, px, (self.leer('Setpoint') - 100.0) * escala_y, AZUL)
-        self.refrescar()
 
     # --- controlador de nivel -------------------------------------------
     def controlador(self):
@@ -253,7 +249,6 @@ class VentanaNivel(Ventana):
             e.OP_nivel = 100.5 - gen.aleatorio()
         e.Error_anterior_nivel = e.Error_nivel
         self.escribir('OP_controlador', e.OP_nivel)
-        self.refrescar()
 
     # --- válvula de nivel -------------------------------------------------
     def dinamica_de_valvula(self):

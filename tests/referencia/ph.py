@@ -156,9 +156,7 @@ class VentanaPH(Ventana):
     def _mostrar_pileta(self):
         e = self.e
         self.escribir('Disociacion_afluente', e.Alfa)
-        self.refrescar()
         self.escribir('Disociacion_neutralizante', e.Beta)
-        self.refrescar()
         self.escribir('Residence_time', e.Tiempo_residencia)
 
     # --- inicialización de la corrida -------------------------------------
@@ -190,7 +188,6 @@ class VentanaPH(Ventana):
         e = self.e
         gen = self.programa.generador
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
-        self.refrescar()
         e.Comando_valvula = self.leer('OP_controlador_esclavo')
         e.Tiempo_reaccion = self.leer('Tiempo_reaccion_valvula')
         if e.Tiempo_reaccion <= 0:
@@ -211,9 +208,7 @@ class VentanaPH(Ventana):
     def _abertura(self):
         e = self.e
         self.escribir('Posicion_real_valvula', e.Posicion_valvula)
-        self.refrescar()
         self.copiar('OP_FCV', 'Posicion_real_valvula')
-        self.refrescar()
         e.Apertura_valvula = self.leer('OP_FCV')
 
     def _caracteristica(self, base_e):
@@ -244,7 +239,6 @@ class VentanaPH(Ventana):
             m = redondear(m, 3)
         e.Flujo_neutralizante_medido = m
         self.escribir('PV_flujo_neutralizante', m)
-        self.refrescar()
 
     def _medir_afluente(self, redondeo):
         e = self.e
@@ -260,14 +254,12 @@ class VentanaPH(Ventana):
             f = redondear(f, 3)
         e.Flujo_afluente = f
         self.escribir('PV_flujo_afluente', f)
-        self.refrescar()
 
     # --- tic de válvula y caudales (Timer2) --------------------------------
     def tic_valvula(self):
         e = self.e
         self._tiempo_residencia()
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
-        self.refrescar()
         e.Comando_valvula = self.leer('OP_controlador_esclavo')
         e.Sticking_actual = self.leer('Sticking_valvula')
         if not (abs(e.Comando_valvula - e.Posicion_valvula) < e.Sticking_actual):
@@ -301,9 +293,7 @@ class VentanaPH(Ventana):
         e.Tiempo_simulado = e.Tiempo_simulado + e.Paso_integracion
         self._paso_pileta()
         self.escribir('Tiempo_corrida', e.Tiempo_simulado)
-        self.refrescar()
         self.escribir('ph_proceso', e.pH_efluente)
-        self.refrescar()
         self.analizador()
         self.control_ph()
         self.control_flujo()
@@ -396,7 +386,6 @@ class VentanaPH(Ventana):
             e.Bias_maestro = x
         if self.opcion('Opcion_automatico_maestro'):
             self.escribir('OP_del_controlador_maestro', e.OP_maestro)
-        self.refrescar()
         if self.opcion('Opcion_manual_maestro'):
             return
         fmin = self.leer('Minimo_flujo_neutralizante')
@@ -412,7 +401,6 @@ class VentanaPH(Ventana):
         if self.opcion('Opcion_manual_esclavo'):
             self.seleccionar('Opcion_manual_maestro')
             self.copiar('SP_flujo_en_esclavo', 'PV_flujo_neutralizante')
-            self.refrescar()
             e.Bias_esclavo = self.leer('OP_controlador_esclavo')
             e.Integral_esclavo = 0.0
             return
@@ -444,7 +432,6 @@ class VentanaPH(Ventana):
         e.Tiempo_anterior_esclavo = t
         e.Error_anterior_esclavo = e.Error_esclavo
         self.escribir('OP_controlador_esclavo', e.OP_esclavo)
-        self.refrescar()
 
     # --- gráfico de tendencia ---------------------------------------------
     def grafico(self):
