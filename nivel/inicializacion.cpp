@@ -8,7 +8,7 @@
 namespace nivel {
 
 void Ventana_nivel::Inicializar() {
-    grafico_.Cls();
+    grafico_.borrar();
 
     // Tanque a media altura; la sombra tapa la mitad vacía de la columna
     // (2445 twips es el alto de la columna de líquido).
@@ -53,12 +53,12 @@ void Ventana_nivel::Dibujar_rejilla() {
     // de la corrida (8500 / 4).
     for (e_.Contador_grafico = 0.0; e_.Contador_grafico <= 8500.0;
          e_.Contador_grafico = e_.Contador_grafico + 1.0)
-        grafico_.PSet(e_.Contador_grafico, 978.5);
+        grafico_.punto(e_.Contador_grafico, 978.5);
     for (e_.Contador_grafico = 0.0; e_.Contador_grafico <= 1957.0;
          e_.Contador_grafico = e_.Contador_grafico + 1.0) {
-        grafico_.PSet(2125.0, e_.Contador_grafico);
-        grafico_.PSet(4250.0, e_.Contador_grafico);
-        grafico_.PSet(6375.0, e_.Contador_grafico);
+        grafico_.punto(2125.0, e_.Contador_grafico);
+        grafico_.punto(4250.0, e_.Contador_grafico);
+        grafico_.punto(6375.0, e_.Contador_grafico);
     }
 }
 

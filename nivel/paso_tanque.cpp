@@ -94,9 +94,9 @@ void Ventana_nivel::Dibujar_tendencia() {
     // (1957 twips). Lo que cae fuera del gráfico no se ve.
     const double x = e_.Tiempo_simulado * (8500.0 / e_.Tiempo_limite);
     const auto alto = [](double valor) { return (valor - 100.0) * (-1957.0 / 100.0); };
-    grafico_.PSet(x, alto(pv_controlador_.numero()));
-    grafico_.PSet(x, alto(posicion_real_valvula_.numero()), comun::Rojo);
-    grafico_.PSet(x, alto(setpoint_.numero()), comun::Azul);
+    grafico_.punto(x, alto(pv_controlador_.numero()));
+    grafico_.punto(x, alto(posicion_real_valvula_.numero()), comun::Rojo);
+    grafico_.punto(x, alto(setpoint_.numero()), comun::Azul);
 }
 
 }  // namespace nivel

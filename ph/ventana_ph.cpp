@@ -67,7 +67,7 @@ Ventana_pH::Ventana_pH(comun::Reloj& reloj, comun::Generador& generador,
       grafico_(superficie("Grafico_senal_tiempo")) {
     boton("Command1").al_pulsar = [this] { Marchar(); };
     boton("Command2").al_pulsar = [this] { Pausar(); };
-    boton("Command3").al_pulsar = [this] { grafico_.Cls(); };
+    boton("Command3").al_pulsar = [this] { grafico_.borrar(); };
     boton("Command4").al_pulsar = [this] { Inicializar(Forma_inicio::Reset); };
     timer1_.al_vencer = [this] { Tic_proceso(); };
     timer2_.al_vencer = [this] { Tic_valvula(); };

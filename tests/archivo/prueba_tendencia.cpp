@@ -153,7 +153,7 @@ TEST_F(Tendencia_suelta, PasadoElTopeDescartaLasFilasMasViejas) {
     EXPECT_EQ(t.valor(1, 0), 6.0);
     EXPECT_EQ(t.valor(2, 0), 7.0);
     // Tras un borrado vuelve a llenarse desde el principio.
-    g.Cls();
+    g.borrar();
     a.escribir(8);
     t.anotar();
     ASSERT_EQ(t.filas(), 1u);

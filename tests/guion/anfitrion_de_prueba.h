@@ -106,12 +106,12 @@ private:
     void Dibujar() {
         if (Control* g = buscar("Grafico")) {
             Superficie& s = static_cast<Superficie&>(*g);
-            s.Cls();
-            s.PSet(15.0, 30.5, Rojo);
-            s.Line(0.0, 0.0, 1.0 / 3.0, 2445.0);
+            s.borrar();
+            s.punto(15.0, 30.5, Rojo);
+            s.recta(0.0, 0.0, 1.0 / 3.0, 2445.0);
             figura("Sombra").fijar_alto(1222.5);
         } else {
-            superficie("Grafico_dos").PSet(-7.25, 1e10 / 3.0);
+            superficie("Grafico_dos").punto(-7.25, 1e10 / 3.0);
         }
     }
 

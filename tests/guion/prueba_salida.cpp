@@ -146,7 +146,7 @@ TEST(Dibujos, EcoDeLasDosVentanasEnOrden) {
 TEST(Dibujos, IntercaladoConLasDemasSalidasYLosTics) {
     Anfitrion_prueba anfitrion;
     prueba::Ventana_prueba& uno = anfitrion.uno();
-    uno.en_timer2 = [&] { uno.superficie("Grafico").PSet(double(anfitrion.reloj().ahora()), 1.0); };
+    uno.en_timer2 = [&] { uno.superficie("Grafico").punto(double(anfitrion.reloj().ahora()), 1.0); };
     uno.estado = {{"Valor", 2.0}};
     const prueba::Corrida r = Correr("dibujos si\nesperar 240\nestado\ntic Timer2\n", anfitrion);
     EXPECT_EQ(r.codigo, 0);
