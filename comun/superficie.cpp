@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "comun/numeros.h"
@@ -124,23 +123,11 @@ void Superficie::trazar(float a, float b, float c, float d) {
     if (!Recortar_recta(a / twips_por_pixel_, b / twips_por_pixel_, c / twips_por_pixel_,
                         d / twips_por_pixel_, ancho_px_, alto_px_, e))
         return;
-    int xa = e.xa, ya = e.ya;
-    const int xb = e.xb, yb = e.yb;
-    const bool recta_de_eje = xa == xb || ya == yb;
-    const int x0 = std::min(xa, xb), y0 = std::min(ya, yb);
-    const int x1 = std::max(xa, xb) + 1, y1 = std::max(ya, yb) + 1;
-    // Bresenham entre los extremos recortados.
-    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    int error = ddx + ddy;
-    bool pinto = false;
-    for (;;) {
-        pinto = pintar(xa, ya, primer_plano) || pinto;
-        if (xa == xb && ya == yb) break;
-        const int e2 = 2 * error;
-        if (e2 >= ddy) error += ddy, xa += sx;
-        if (e2 <= ddx) error += ddx, ya += sy;
-    }
+    const bool recta_de_eje = e.xa == e.xb || e.ya == e.yb;
+    const int x0 = std::min(e.xa, e.xb), y0 = std::min(e.ya, e.yb);
+    const int x1 = std::max(e.xa, e.xb) + 1, y1 = std::max(e.ya, e.yb) + 1;
+    const bool pinto =
+        Recorrer_recta(e, [this](int x, int y) { return pintar(x, y, primer_plano); });
     if (pinto) cambio();
     if (recta_de_eje) intactas_.anotar(a, b, c, d, x0, y0, x1, y1);
 }

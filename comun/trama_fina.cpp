@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "comun/recorte.h"
 
@@ -78,30 +77,17 @@ bool Trama_fina::recta(float x1, float y1, float x2, float y2, std::uint32_t col
     if (!Recortar_recta(x1 / twips_por_pixel_, y1 / twips_por_pixel_, x2 / twips_por_pixel_,
                         y2 / twips_por_pixel_, ancho_, alto_, e))
         return false;
-    int xa = e.xa, ya = e.ya;
-    const int xb = e.xb, yb = e.yb;
-
-    if (xa == xb || ya == yb) {
+    if (e.xa == e.xb || e.ya == e.yb) {
         // Horizontal o vertical: el pincel barre un rectángulo.
-        const int x0 = std::min(xa, xb), y0 = std::min(ya, yb);
-        const int x1_px = std::max(xa, xb) + Factor, y1_px = std::max(ya, yb) + Factor;
+        const int x0 = std::min(e.xa, e.xb), y0 = std::min(e.ya, e.yb);
+        const int x1_px = std::max(e.xa, e.xb) + Factor, y1_px = std::max(e.ya, e.yb) + Factor;
         const bool cambio = pintar(x0, y0, x1_px, y1_px, color);
         intactas_.anotar(x1, y1, x2, y2, x0, y0, x1_px, y1_px);
         return cambio;
     }
     // Oblicua: Bresenham entre los puntos de apoyo, el pincel en cada uno.
-    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    int error = ddx + ddy;
-    bool cambio = false;
-    for (;;) {
-        cambio = pintar(xa, ya, xa + Factor, ya + Factor, color) || cambio;
-        if (xa == xb && ya == yb) break;
-        const int e2 = 2 * error;
-        if (e2 >= ddy) error += ddy, xa += sx;
-        if (e2 <= ddx) error += ddx, ya += sy;
-    }
-    return cambio;
+    return Recorrer_recta(
+        e, [&](int x, int y) { return pintar(x, y, x + Factor, y + Factor, color); });
 }
 
 }  // namespace comun
