@@ -2,7 +2,7 @@
 // Deja el tanque a media altura y el tiempo en 0; no toca la válvula, la
 // salida del controlador ni los temporizadores, que siguen donde estaban.
 #include "comun/numeros.h"
-#include "nivel/raiz_presion.h"
+#include "nivel/presion_fondo.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
@@ -28,9 +28,7 @@ void Ventana_nivel::Inicializar() {
     pv_controlador_.escribir(100.0 * e_.Nivel_real / altura_tanque_.numero());
     elevacion_liquido_.fijar_texto(pv_controlador_.texto());
 
-    // Presión de fondo en kgf/cm2: ρ·g·h en Pa, entre g (kgf) y entre 100² (cm2).
-    const double presion =
-        ((e_.Nivel_real * (densidad_.numero() * 9.82)) / 9.82) / (100.0 * 100.0);
+    const double presion = Presion_fondo(e_.Nivel_real, densidad_.numero());
     presion_fondo_.escribir(presion);
 
     // Caudal de salida con la característica lineal aplicada a la salida del

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "comun/numeros.h"
-#include "nivel/raiz_presion.h"
+#include "nivel/presion_fondo.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
@@ -28,8 +28,7 @@ void Ventana_nivel::Paso_tanque() {
     flujo_entrada_.escribir(e_.Caudal_entrada);
 
     // Presión de fondo en kgf/cm2, con el nivel del comienzo del tic.
-    const double presion =
-        ((e_.Nivel_real * (densidad_.numero() * 9.82)) / 9.82) / 10000.0;
+    const double presion = Presion_fondo(e_.Nivel_real, densidad_.numero());
     presion_fondo_.escribir(presion);
 
     Calcular_caudal_salida(presion);

@@ -6,6 +6,7 @@
 
 #include "comun/aleatorio.h"
 #include "comun/controles.h"
+#include "comun/paso_valvula.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "comun/superficie.h"
@@ -62,8 +63,8 @@ private:
     void Tic_proceso();
     // Tic de Timer2: válvula, mediciones de caudal (4 sorteos) y pileta.
     void Tic_valvula();
-    // Paso de la válvula del tic (%), con velocidad limitada y banda muerta.
-    void Mover_valvula();
+    // Los números de la válvula en el registro, para el paso común de válvula.
+    comun::Memoria_valvula Registro_valvula();
     // Variante del paso de válvula y de las mediciones (5 sorteos) al iniciar.
     void Variante_activacion(Forma_inicio forma);
     // Escribe la posición (%) y la copia en OP_FCV, de donde sale la apertura.

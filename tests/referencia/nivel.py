@@ -7,8 +7,9 @@ la ventana real."""
 
 import math
 
-from numeros import div, milisegundos, potencia, raiz, redondear, signo
+from numeros import div, milisegundos, potencia, raiz, redondear
 from ventana import Ventana
+import valvula
 
 CAMPOS_NIVEL = {
     'Diametro_tanque': '3.00',
@@ -243,33 +244,16 @@ class VentanaNivel(Ventana):
             + div((60.0 * e.TD_nivel) * (e.Error_nivel - e.Error_anterior_nivel), e.Paso_integracion))
         e.OP_nivel = redondear(e.OP_nivel, 2)
         gen = self.programa.generador
-        if e.OP_nivel < 0:
-            e.OP_nivel = gen.aleatorio() - 0.5
-        if e.OP_nivel > 100:
-            e.OP_nivel = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_nivel', gen)
         e.Error_anterior_nivel = e.Error_nivel
         self.escribir('OP_controlador', e.OP_nivel)
 
     # --- válvula de nivel -------------------------------------------------
     def dinamica_de_valvula(self):
         e = self.e
-        e.Comando_valvula = self.leer('OP_controlador')
-        e.Stiction_actual = self.leer('Stiction')
-        if abs(e.Comando_valvula - e.Posicion_valvula) < e.Stiction_actual:
+        if not valvula.paso(e, 'Stiction_actual', self.leer('OP_controlador'), self.leer('Stiction'),
+                            self.leer('Tiempo_de_reaccion'), self.leer('Banda_muerta'),
+                            cero_incluido=True):
             return
-        e.Tiempo_reaccion = self.leer('Tiempo_de_reaccion')
-        if e.Tiempo_reaccion <= 0:
-            e.Tiempo_reaccion = 1.0
-        e.Velocidad_valvula = div(100.0, e.Tiempo_reaccion)
-        if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula * 0.5:
-            e.Posicion_valvula = (e.Posicion_valvula
-                                  + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
-        if abs(e.Comando_valvula - e.Posicion_valvula) <= e.Velocidad_valvula:
-            e.Posicion_valvula = e.Comando_valvula
-        if e.Posicion_valvula <= 0:
-            e.Posicion_valvula = 0.0
-        e.Posicion_valvula = (e.Posicion_valvula
-                              - self.leer('Banda_muerta') * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-        e.Comando_valvula_anterior = e.Comando_valvula
         self.escribir('Posicion_real_valvula', e.Posicion_valvula)
 

@@ -8,6 +8,7 @@ válvula y los caudales."""
 from numeros import (cortar_hacia_abajo, div, exponencial, fix, log10, milisegundos,
                      potencia, raiz, redondear, signo, simple_intermedio, truncar)
 from ventana import Ventana
+import valvula
 
 LEYENDA = ('Rojo = pH     Azul = PV FIC  Division = 15 minutos \r\n'
            'Negro = SP control pH  Violeta = SP control flujo\r\n')
@@ -189,17 +190,13 @@ class VentanaPH(Ventana):
         gen = self.programa.generador
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
         e.Comando_valvula = self.leer('OP_controlador_esclavo')
-        e.Tiempo_reaccion = self.leer('Tiempo_reaccion_valvula')
-        if e.Tiempo_reaccion <= 0:
-            e.Tiempo_reaccion = 1.0
+        valvula.fijar_tiempo_reaccion(e, self.leer('Tiempo_reaccion_valvula'))
         e.Velocidad_valvula = fix(div(10000.0, e.Tiempo_reaccion) + 0.5) / 100.0
         if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula:
             e.Posicion_valvula = (e.Posicion_valvula
                                   + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
         gen.aleatorio()  # sorteo que no se usa
-        e.Posicion_valvula = (e.Posicion_valvula - self.leer('Banda_muerta_valvula')
-                              * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-        e.Comando_valvula_anterior = e.Comando_valvula
+        valvula.aplicar_banda_muerta(e, self.leer('Banda_muerta_valvula'))
         self._abertura()
         self._caracteristica(base_e=en_reset)
         self._medir_neutralizante(redondeo=not en_reset)
@@ -260,23 +257,9 @@ class VentanaPH(Ventana):
         e = self.e
         self._tiempo_residencia()
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
-        e.Comando_valvula = self.leer('OP_controlador_esclavo')
-        e.Sticking_actual = self.leer('Sticking_valvula')
-        if not (abs(e.Comando_valvula - e.Posicion_valvula) < e.Sticking_actual):
-            e.Tiempo_reaccion = self.leer('Tiempo_reaccion_valvula')
-            if e.Tiempo_reaccion <= 0:
-                e.Tiempo_reaccion = 1.0
-            e.Velocidad_valvula = div(100.0, e.Tiempo_reaccion)
-            if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula * 0.5:
-                e.Posicion_valvula = (e.Posicion_valvula
-                                      + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
-            if abs(e.Comando_valvula - e.Posicion_valvula) <= e.Velocidad_valvula:
-                e.Posicion_valvula = e.Comando_valvula
-            if e.Posicion_valvula < 0:
-                e.Posicion_valvula = 0.0
-            e.Posicion_valvula = (e.Posicion_valvula - self.leer('Banda_muerta_valvula')
-                                  * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-            e.Comando_valvula_anterior = e.Comando_valvula
+        valvula.paso(e, 'Sticking_actual', self.leer('OP_controlador_esclavo'),
+                     self.leer('Sticking_valvula'), self.leer('Tiempo_reaccion_valvula'),
+                     self.leer('Banda_muerta_valvula'), cero_incluido=False)
         self._abertura()
         self._medir_afluente(redondeo=True)
         self._caracteristica(base_e=False)
@@ -372,10 +355,7 @@ class VentanaPH(Ventana):
             (e.Error_maestro + e.Integral_maestro)
             + div((e.Error_maestro - e.Error_anterior_maestro) * td * 60.0, t - e.Tiempo_anterior_maestro))
         e.OP_maestro = truncar(e.OP_maestro, 2)
-        if e.OP_maestro < 0:
-            e.OP_maestro = gen.aleatorio() - 0.5
-        if e.OP_maestro > 100:
-            e.OP_maestro = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_maestro', gen)
         e.Tiempo_anterior_maestro = t
         e.Error_anterior_maestro = e.Error_maestro
         if self.opcion('Opcion_manual_maestro'):
@@ -425,10 +405,7 @@ class VentanaPH(Ventana):
             (e.Error_esclavo + e.Integral_esclavo)
             + div((e.Error_esclavo - e.Error_anterior_esclavo) * td * 60.0, t - e.Tiempo_anterior_esclavo))
         e.OP_esclavo = truncar(e.OP_esclavo, 2)
-        if e.OP_esclavo < 0:
-            e.OP_esclavo = gen.aleatorio() - 0.5
-        if e.OP_esclavo > 100:
-            e.OP_esclavo = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_esclavo', gen)
         e.Tiempo_anterior_esclavo = t
         e.Error_anterior_esclavo = e.Error_esclavo
         self.escribir('OP_controlador_esclavo', e.OP_esclavo)
