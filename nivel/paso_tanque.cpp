@@ -52,10 +52,7 @@ void Ventana_nivel::Paso_tanque() {
 void Ventana_nivel::Comprobar_fin_de_corrida() {
     // El tic que pasa el límite se completa igual; después, cada RUN sin
     // RESET da exactamente un tic más.
-    if (e_.Tiempo_simulado > e_.Tiempo_limite) {
-        timer1_.fijar_intervalo(0);
-        timer2_.fijar_intervalo(0);
-    }
+    if (e_.Tiempo_simulado > e_.Tiempo_limite) Pausar();
 }
 
 void Ventana_nivel::Calcular_caudal_salida(double presion) {

@@ -165,8 +165,7 @@ class VentanaNivel(Ventana):
         gen = self.programa.generador
         e.Tiempo_simulado = e.Tiempo_simulado + e.Paso_integracion
         if e.Tiempo_simulado > e.Tiempo_limite:
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         self.escribir('tiempo', e.Tiempo_simulado)
 
         # Caudal de entrada aleatorio: media más ruido gaussiano por desvío.

@@ -108,12 +108,15 @@ class VentanaPH(Ventana):
             self.fijar_intervalo('Timer1', milisegundos(self.leer('Text2')))
             self.fijar_intervalo('Timer2', milisegundos(self.leer('Text2')))
         elif boton == 'Command2':
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         elif boton == 'Command3':
             self.cls(GRAFICO)
         else:
             self.inicializar(en_reset=True)
+
+    def pausa(self):
+        self.fijar_intervalo('Timer1', 0)
+        self.fijar_intervalo('Timer2', 0)
 
     def tic(self, temporizador):
         if temporizador == 'Timer1':
@@ -221,17 +224,21 @@ class VentanaPH(Ventana):
             else:
                 self.escribir('PV_flujo_neutralizante', fmax * potencia(50.0, a / 100.0 - 1.0))
 
+    def _con_ruido_y_deriva(self, caudal, ruido, deriva):
+        """Dos sorteos nuevos: ruido de hasta ±ruido/2 % y deriva de 1 ± deriva/200."""
+        gen = self.programa.generador
+        n = self.leer(ruido) / 100.0
+        u = gen.aleatorio()
+        caudal = caudal + (caudal * n) * (u - 0.5)
+        d = self.leer(deriva)
+        u = gen.aleatorio()
+        return caudal * ((u - 0.5) * (d / 100.0) + 1.0)
+
     def _medir_neutralizante(self, redondeo):
         e = self.e
-        gen = self.programa.generador
         e.Flujo_neutralizante = self.leer('PV_flujo_neutralizante')
-        m = self.leer('PV_flujo_neutralizante')
-        n = self.leer('Nivel_ruido_flujo_neutralizante') / 100.0
-        u = gen.aleatorio()
-        m = m + (m * n) * (u - 0.5)
-        d = self.leer('Deriva_flujo_neutralizante')
-        u = gen.aleatorio()
-        m = m * ((u - 0.5) * (d / 100.0) + 1.0)
+        m = self._con_ruido_y_deriva(self.leer('PV_flujo_neutralizante'),
+                                     'Nivel_ruido_flujo_neutralizante', 'Deriva_flujo_neutralizante')
         if redondeo:
             m = redondear(m, 3)
         e.Flujo_neutralizante_medido = m
@@ -239,14 +246,8 @@ class VentanaPH(Ventana):
 
     def _medir_afluente(self, redondeo):
         e = self.e
-        gen = self.programa.generador
-        f = self.leer('PV_flujo_afluente')
-        n = self.leer('Ruido_senal_flujo_afluente') / 100.0
-        u = gen.aleatorio()
-        f = f + (f * n) * (u - 0.5)
-        d = self.leer('Deriva_en_flujo_afluente')
-        u = gen.aleatorio()
-        f = f * ((u - 0.5) * (d / 100.0) + 1.0)
+        f = self._con_ruido_y_deriva(self.leer('PV_flujo_afluente'),
+                                     'Ruido_senal_flujo_afluente', 'Deriva_en_flujo_afluente')
         if redondeo:
             f = redondear(f, 3)
         e.Flujo_afluente = f
@@ -271,8 +272,7 @@ class VentanaPH(Ventana):
     def tic_proceso(self):
         e = self.e
         if e.Tiempo_simulado > e.Tiempo_limite:
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         e.Tiempo_simulado = e.Tiempo_simulado + e.Paso_integracion
         self._paso_pileta()
         self.escribir('Tiempo_corrida', e.Tiempo_simulado)
