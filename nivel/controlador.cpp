@@ -13,13 +13,13 @@ void Ventana_nivel::Controlador() {
         // La consigna sigue a la medición y el bias a la salida tecleada, para
         // que el paso a automático arranque sin salto. OP_controlador queda
         // como lo dejó el usuario: la válvula lo sigue directamente.
-        setpoint_.fijar_texto(pv_controlador_.texto());
+        consigna_.fijar_texto(pv_controlador_.texto());
         e_.Bias_nivel = op_controlador_.numero();
         e_.Integral_nivel = 0.0;
         return;
     }
 
-    e_.SP_nivel = setpoint_.numero();
+    e_.SP_nivel = consigna_.numero();
     e_.PV_nivel = pv_controlador_.numero();
     e_.Error_nivel = e_.SP_nivel - e_.PV_nivel;
     e_.Ganancia_nivel = ganancia_.numero();

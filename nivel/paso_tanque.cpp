@@ -92,7 +92,7 @@ void Ventana_nivel::Dibujar_tendencia() {
     const auto alto = [](double valor) { return (valor - 100.0) * (-1957.0 / 100.0); };
     grafico_.punto(x, alto(pv_controlador_.numero()));
     grafico_.punto(x, alto(posicion_real_valvula_.numero()), comun::Rojo);
-    grafico_.punto(x, alto(setpoint_.numero()), comun::Azul);
+    grafico_.punto(x, alto(consigna_.numero()), comun::Azul);
 }
 
 }  // namespace nivel

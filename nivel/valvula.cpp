@@ -15,7 +15,7 @@ void Ventana_nivel::Dinamica_de_valvula() {
     // Pegada: ni se mueve ni se reescribe la posición; el mando anterior
     // tampoco cambia. El tope en 0 deja en +0 lo que no pasa de 0.
     if (!comun::Paso_valvula(valvula,
-                             {op_controlador_.numero(), stiction_.numero(),
+                             {op_controlador_.numero(), rozamiento_.numero(),
                               tiempo_de_reaccion_.numero(), banda_muerta_.numero()},
                              comun::Tope_en_cero::Hasta_cero))
         return;

@@ -48,7 +48,7 @@ void Ventana_pH::Preparar_pileta(Corte corte) {
 void Ventana_pH::Mostrar_pileta() {
     disociacion_afluente_.escribir(e_.Alfa);
     disociacion_neutralizante_.escribir(e_.Beta);
-    residence_time_.escribir(e_.Tiempo_residencia);
+    tiempo_residencia_.escribir(e_.Tiempo_residencia);
 }
 
 void Ventana_pH::Paso_pileta() {

@@ -17,7 +17,7 @@ void Ventana_pH::Tic_valvula() {
     // posición se vuelve a escribir igual. El tope en 0 solo corrige lo
     // negativo, y la banda muerta puede dejarla bajo 0 o pasada del mando.
     comun::Paso_valvula(Registro_valvula(),
-                        {op_esclavo_.numero(), sticking_.numero(), tiempo_reaccion_.numero(),
+                        {op_esclavo_.numero(), rozamiento_.numero(), tiempo_reaccion_.numero(),
                          banda_muerta_.numero()},
                         comun::Tope_en_cero::Bajo_cero);
     Mostrar_posicion();

@@ -99,7 +99,7 @@ private:
     comun::Campo& op_fcv_;
     comun::Campo& disociacion_afluente_;
     comun::Campo& disociacion_neutralizante_;
-    comun::Campo& residence_time_;
+    comun::Campo& tiempo_residencia_;
     comun::Campo& volumen_piscina_;
     comun::Campo& ph_proceso_;
     comun::Campo& tiempo_corrida_;
@@ -134,15 +134,15 @@ private:
     comun::Opcion& opcion_igual_porcentaje_;
     comun::Opcion& opcion_lineal_;
     comun::Campo& banda_muerta_;
-    comun::Campo& sticking_;
+    comun::Campo& rozamiento_;
     comun::Campo& tiempo_reaccion_;
     comun::Campo& posicion_real_valvula_;
     comun::Campo& flujo_medio_afluente_;
     comun::Campo& deriva_afluente_;
     comun::Campo& ruido_afluente_;
-    comun::Campo& text2_;
-    comun::Temporizador& timer1_;
-    comun::Temporizador& timer2_;
+    comun::Campo& ms_por_tic_;
+    comun::Temporizador& temporizador_proceso_;
+    comun::Temporizador& temporizador_valvula_;
     comun::Superficie& grafico_;
 };
 
