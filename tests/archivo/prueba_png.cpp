@@ -10,7 +10,7 @@
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/nucleo/guion.h"
 #include "app/nucleo/practica.h"
 #include "app/nucleo/practica_ventanas.h"
 #include "app/nucleo/programa.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
 #include "comun/controles.h"
 
 namespace {
@@ -51,14 +51,6 @@ std::string foto(Programa& p) {
     comun::Generador copia = p.generador();
     for (int i = 0; i < 4; ++i) f += std::to_string(copia.Aleatorio()) + "\n";
     return f;
-}
-
-// Corre un guion sin pantalla y devuelve su salida; el código en codigo.
-std::string correr(const std::string& guion, int& codigo, std::string* errores = nullptr) {
-    std::ostringstream salida, error;
-    codigo = app::Ejecutar_guion(guion, salida, error);
-    if (errores != nullptr) *errores = error.str();
-    return salida.str();
 }
 
 // Un texto distinto para cada campo, con todo lo que el formato escapa.
@@ -190,20 +182,19 @@ TEST(Practica, CorridaQueParteDeLaPracticaEsLaMismaQueTecleadaAMano) {
     const std::string practica = prueba::Leer_archivo(ruta);
 
     // La práctica sola corre como guion sin decir nada.
-    std::ostringstream salida, errores;
-    EXPECT_EQ(app::Ejecutar_guion_archivo(ruta.c_str(), salida, errores), 0);
-    EXPECT_EQ(salida.str(), "");
-    EXPECT_EQ(errores.str(), "");
+    const prueba::Corrida sola = prueba::Correr_guion_archivo(ruta);
+    EXPECT_EQ(sola.codigo, 0);
+    EXPECT_EQ(sola.salida, "");
+    EXPECT_EQ(sola.errores, "");
 
-    int codigo_practica = -1, codigo_mano = -1, codigo_omision = -1;
-    const std::string desde_practica = correr(practica + corrida, codigo_practica);
-    const std::string desde_mano = correr(a_mano + corrida, codigo_mano);
-    const std::string por_omision = correr(corrida, codigo_omision);
-    EXPECT_EQ(codigo_practica, 0);
-    EXPECT_EQ(codigo_mano, 0);
-    EXPECT_EQ(desde_practica, desde_mano);
-    EXPECT_NE(desde_practica, por_omision);  // la práctica cambió la corrida
-    EXPECT_NE(desde_practica.find("Ventana_nivel.Opcion_auto=True"), std::string::npos);
+    const prueba::Corrida desde_practica = prueba::Correr_guion(practica + corrida);
+    const prueba::Corrida desde_mano = prueba::Correr_guion(a_mano + corrida);
+    const prueba::Corrida por_omision = prueba::Correr_guion(corrida);
+    EXPECT_EQ(desde_practica.codigo, 0);
+    EXPECT_EQ(desde_mano.codigo, 0);
+    EXPECT_EQ(desde_practica.salida, desde_mano.salida);
+    EXPECT_NE(desde_practica.salida, por_omision.salida);  // la práctica cambió la corrida
+    EXPECT_NE(desde_practica.salida.find("Ventana_nivel.Opcion_auto=True"), std::string::npos);
 }
 
 struct Caso_hostil {

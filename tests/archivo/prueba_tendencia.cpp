@@ -8,7 +8,8 @@
 #include "app/nucleo/csv_tendencia.h"
 #include "app/nucleo/programa.h"
 #include "app/nucleo/tendencia.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 #include "comun/declaracion.h"
 #include "comun/numeros.h"
 
