@@ -245,24 +245,15 @@ TEST_F(De_escritorio, CerrarLaUltimaVentanaTerminaElPrograma) {
 }
 
 TEST_F(De_escritorio, LaPuestaAlDiaPeriodicaLlevaElModeloALaVista) {
-    // Cualquier campo de la ventana de nivel sirve; si la tabla aún no tiene
-    // campos no hay nada que mirar.
-    comun::Ventana& modelo = *programa.ventana(Cual::Nivel);
-    for (std::size_t i = 0; i < modelo.tabla().size(); ++i) {
-        if (modelo.tabla()[i].clase != comun::Clase_control::Campo) continue;
-        auto& campo = static_cast<comun::Campo&>(modelo.control(i));
-        const QString nombre = QString::fromUtf8(campo.nombre().data(), qsizetype(campo.nombre().size()));
-        auto* edit = escritorio.ventana(Cual::Nivel)->area()->findChild<QLineEdit*>(nombre);
-        ASSERT_NE(edit, nullptr);
-        campo.fijar_texto("prueba 123");
-        // Sin llamar a poner_al_dia: la trae el refresco periódico del escritorio.
-        QElapsedTimer espera;
-        espera.start();
-        while (edit->text() != "prueba 123" && espera.elapsed() < 1000) QTest::qWait(5);
-        EXPECT_EQ(edit->text(), "prueba 123");
-        return;
-    }
-    GTEST_SKIP() << "Ventana_nivel todavía no declara campos";
+    comun::Campo& campo = programa.ventana(Cual::Nivel)->campo("Diametro_tanque");
+    auto* edit = escritorio.ventana(Cual::Nivel)->area()->findChild<QLineEdit*>("Diametro_tanque");
+    ASSERT_NE(edit, nullptr);
+    campo.fijar_texto("prueba 123");
+    // Sin llamar a poner_al_dia: la trae el refresco periódico del escritorio.
+    QElapsedTimer espera;
+    espera.start();
+    while (edit->text() != "prueba 123" && espera.elapsed() < 1000) QTest::qWait(5);
+    EXPECT_EQ(edit->text(), "prueba 123");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Banco_controlador : prueba::Banco_nivel {
     }
 };
 
-TEST(Controlador, En_manual_la_consigna_copia_la_medicion_y_la_salida_no_cambia) {
+TEST(Controlador, EnManualLaConsignaCopiaLaMedicionYLaSalidaNoCambia) {
     Banco_controlador b;
     b.activar();
     b.manual("50");
@@ -57,7 +57,7 @@ void PrintTo(const Salida_previa& p, std::ostream* os) { *os << "salida previa "
 
 class Integracion : public ::testing::TestWithParam<Salida_previa> {};
 
-TEST_P(Integracion, Solo_integra_con_la_salida_previa_entre_0_y_100) {
+TEST_P(Integracion, SoloIntegraConLaSalidaPreviaEntre0Y100) {
     Banco_controlador b;
     b.activar();
     const Salida_previa p = GetParam();
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Salidas, Integracion,
                                            Salida_previa{"50", -10.0 / 6.0, "51.17"},
                                            Salida_previa{"100", 0.0, "51"}));
 
-TEST(Controlador, La_primera_llamada_automatica_no_integra) {
+TEST(Controlador, LaPrimeraLlamadaAutomaticaNoIntegra) {
     Banco_controlador b;
     b.activar();
     b.manual("50");
@@ -89,7 +89,7 @@ TEST(Controlador, La_primera_llamada_automatica_no_integra) {
     EXPECT_EQ(b.e().Error_anterior_nivel, -10.0);
 }
 
-TEST(Controlador, RESET_borra_integral_y_error_pero_no_la_salida_ni_el_bias) {
+TEST(Controlador, RESETBorraIntegralYErrorPeroNoLaSalidaNiElBias) {
     Banco_controlador b;
     b.activar();
     b.manual("50");
@@ -121,7 +121,7 @@ void PrintTo(const Limite& l, std::ostream* os) {
 
 class Limites : public ::testing::TestWithParam<Limite> {};
 
-TEST_P(Limites, Fuera_de_escala_sortea_junto_al_limite_y_luego_integra) {
+TEST_P(Limites, FueraDeEscalaSorteaJuntoAlLimiteYLuegoIntegra) {
     Banco_controlador b;
     b.activar();
     const Limite l = GetParam();
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Extremos, Limites,
                          ::testing::Values(Limite{"100", "47", false},  // 50 - 53 = -3
                                            Limite{"0", "54", true}));   // 50 + 54 = 104
 
-TEST(Controlador, Un_escalon_de_consigna_da_un_golpe_derivativo_de_un_tic) {
+TEST(Controlador, UnEscalonDeConsignaDaUnGolpeDerivativoDeUnTic) {
     Banco_controlador b;
     b.activar();
     b.escribir("Tiempo_integral", "1");

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Inicializacion, Valores_por_omision_al_abrir) {
+TEST(Inicializacion, ValoresPorOmisionAlAbrir) {
     prueba::Banco_nivel b;
     b.activar();
     // Volumen = 10 · (3² · 3.1416 / 4) = 70.686; capacitancia 7.0686; nivel 5 m
@@ -41,7 +41,7 @@ TEST(Inicializacion, Valores_por_omision_al_abrir) {
     EXPECT_EQ(b.valores(), esperado);
 }
 
-TEST(Inicializacion, Borra_el_grafico_y_dibuja_la_rejilla_punto_a_punto) {
+TEST(Inicializacion, BorraElGraficoYDibujaLaRejillaPuntoAPunto) {
     prueba::Banco_nivel b;
     b.activar();
     b.grabar_dibujos();
@@ -55,7 +55,7 @@ TEST(Inicializacion, Borra_el_grafico_y_dibuja_la_rejilla_punto_a_punto) {
     EXPECT_EQ(b.dibujos, esperado);
 }
 
-TEST(Inicializacion, El_caudal_inicial_es_siempre_lineal_sobre_la_salida) {
+TEST(Inicializacion, ElCaudalInicialEsSiempreLinealSobreLaSalida) {
     prueba::Banco_nivel b;
     b.activar();
     b.elegir("Opcion_igual_porcentaje");
@@ -67,7 +67,7 @@ TEST(Inicializacion, El_caudal_inicial_es_siempre_lineal_sobre_la_salida) {
     EXPECT_EQ(b.texto("Flujo_salida"), "5.37");
 }
 
-TEST(Inicializacion, RESET_en_marcha_vuelve_a_cero_y_sigue_al_mismo_ritmo) {
+TEST(Inicializacion, RESETEnMarchaVuelveACeroYSigueAlMismoRitmo) {
     prueba::Banco_nivel b;
     b.activar();
     b.reloj.avanzar_hasta(1200);  // 10 tics de Timer2
@@ -103,7 +103,7 @@ TEST(Inicializacion, RESET_en_marcha_vuelve_a_cero_y_sigue_al_mismo_ritmo) {
     EXPECT_NEAR(b.e().Posicion_valvula, 11 * 100.0 / 30.0 - 1.0, 1e-12);
 }
 
-TEST(Inicializacion, RESET_en_pausa_muestra_el_estado_nuevo_y_sigue_en_pausa) {
+TEST(Inicializacion, RESETEnPausaMuestraElEstadoNuevoYSigueEnPausa) {
     prueba::Banco_nivel b;
     b.activar();
     b.reloj.avanzar_hasta(600);
@@ -129,7 +129,7 @@ void PrintTo(const Medidas& m, std::ostream* os) { *os << m.diametro << " x " <<
 
 class Geometria : public ::testing::TestWithParam<Medidas> {};
 
-TEST_P(Geometria, Timer1_recoge_la_edicion_sin_tocar_el_nivel) {
+TEST_P(Geometria, Timer1RecogeLaEdicionSinTocarElNivel) {
     prueba::Banco_nivel b;
     b.activar();
     const Medidas m = GetParam();
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Medidas, Geometria,
                                            // redondear (0.070686 / 0.01), no de 0.07.
                                            Medidas{"3", "0.01", "0.07", "7.07"}));
 
-TEST(Inicializacion, El_tanque_usa_la_capacitancia_que_muestra_el_campo) {
+TEST(Inicializacion, ElTanqueUsaLaCapacitanciaQueMuestraElCampo) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();

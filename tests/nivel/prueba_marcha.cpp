@@ -16,7 +16,7 @@ void PrintTo(const Velocidad& v, std::ostream* os) { *os << '"' << v.texto << '"
 
 class Run : public ::testing::TestWithParam<Velocidad> {};
 
-TEST_P(Run, Pone_los_dos_temporizadores_en_milisegundos_enteros) {
+TEST_P(Run, PoneLosDosTemporizadoresEnMilisegundosEnteros) {
     prueba::Banco_nivel b;
     b.activar();
     b.escribir("Tiempo_simulacion", GetParam().texto);
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Velocidades, Run,
                                            Velocidad{"abc", 0}, Velocidad{"1e12", 2147483647},
                                            Velocidad{"2147483647.4", 2147483647}));
 
-TEST(Marcha, RUN_rearma_desde_ahora_sin_tocar_el_tiempo_simulado) {
+TEST(Marcha, RUNRearmaDesdeAhoraSinTocarElTiempoSimulado) {
     prueba::Banco_nivel b;
     b.activar();
     b.reloj.avanzar_hasta(240);
@@ -49,7 +49,7 @@ TEST(Marcha, RUN_rearma_desde_ahora_sin_tocar_el_tiempo_simulado) {
     EXPECT_EQ(b.texto("tiempo"), "4");
 }
 
-TEST(Marcha, RUN_con_velocidad_cero_pausa) {
+TEST(Marcha, RUNConVelocidadCeroPausa) {
     prueba::Banco_nivel b;
     b.activar();
     b.escribir("Tiempo_simulacion", "0");
@@ -58,7 +58,7 @@ TEST(Marcha, RUN_con_velocidad_cero_pausa) {
     EXPECT_EQ(b.texto("tiempo"), "0");
 }
 
-TEST(Marcha, PAUSA_detiene_los_dos_y_RUN_reanuda) {
+TEST(Marcha, PAUSADetieneLosDosYRUNReanuda) {
     prueba::Banco_nivel b;
     b.activar();
     b.reloj.avanzar_hasta(360);
@@ -75,7 +75,7 @@ TEST(Marcha, PAUSA_detiene_los_dos_y_RUN_reanuda) {
     EXPECT_EQ(b.texto("Volumen"), "31.42");
 }
 
-TEST(Marcha, La_corrida_por_omision_tiene_301_tics_y_cada_RUN_uno_mas) {
+TEST(Marcha, LaCorridaPorOmisionTiene301TicsYCadaRUNUnoMas) {
     prueba::Banco_nivel b;
     b.activar();
     b.reloj.avanzar_hasta(300 * 120);
@@ -98,7 +98,7 @@ TEST(Marcha, La_corrida_por_omision_tiene_301_tics_y_cada_RUN_uno_mas) {
     }
 }
 
-TEST(Marcha, El_ultimo_tic_se_completa_con_sus_puntos_fuera_del_grafico) {
+TEST(Marcha, ElUltimoTicSeCompletaConSusPuntosFueraDelGrafico) {
     prueba::Banco_nivel b;
     b.activar();
     b.escribir("Limite_tiempo", "2");
@@ -113,7 +113,7 @@ TEST(Marcha, El_ultimo_tic_se_completa_con_sus_puntos_fuera_del_grafico) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(b.dibujos[i].rfind("Grafico PSet 12750 ", 0), 0u) << b.dibujos[i];
 }
 
-TEST(Marcha, Limite_tiempo_cuenta_desde_la_siguiente_inicializacion) {
+TEST(Marcha, LimiteTiempoCuentaDesdeLaSiguienteInicializacion) {
     prueba::Banco_nivel b;
     b.activar();
     b.escribir("Limite_tiempo", "5");

@@ -20,7 +20,7 @@ void PrintTo(const Caracteristica& c, std::ostream* os) { *os << c.opcion; }
 
 class Primer_tic : public ::testing::TestWithParam<Caracteristica> {};
 
-TEST_P(Primer_tic, La_valvula_en_blanco_lee_cero) {
+TEST_P(Primer_tic, LaValvulaEnBlancoLeeCero) {
     prueba::Banco_nivel b;
     b.activar();
     b.elegir(GetParam().opcion);
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Caracteristicas, Primer_tic,
                          ::testing::Values(Caracteristica{"Opcion_lineal", "0"},
                                            Caracteristica{"Opcion_igual_porcentaje", "0.54"}));
 
-TEST(Paso, Un_tic_sin_azar_paso_a_paso) {
+TEST(Paso, UnTicSinAzarPasoAPaso) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();
@@ -65,7 +65,7 @@ TEST(Paso, Un_tic_sin_azar_paso_a_paso) {
     b.exigir_mismos_sorteos();
 }
 
-TEST(Paso, Los_sorteos_en_su_orden_caudal_ruido_y_deriva) {
+TEST(Paso, LosSorteosEnSuOrdenCaudalRuidoYDeriva) {
     prueba::Banco_nivel b;
     b.activar();
     b.tic_proceso();
@@ -82,7 +82,7 @@ TEST(Paso, Los_sorteos_en_su_orden_caudal_ruido_y_deriva) {
     b.exigir_mismos_sorteos();
 }
 
-TEST(Paso, El_caudal_sigue_a_la_valvula_con_un_tic_de_retraso) {
+TEST(Paso, ElCaudalSigueALaValvulaConUnTicDeRetraso) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();
@@ -98,7 +98,7 @@ TEST(Paso, El_caudal_sigue_a_la_valvula_con_un_tic_de_retraso) {
     EXPECT_EQ(b.texto("Flujo_salida"), "0.62");
 }
 
-TEST(Paso, La_medicion_no_sale_de_la_escala_aunque_el_tanque_rebose) {
+TEST(Paso, LaMedicionNoSaleDeLaEscalaAunqueElTanqueRebose) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();
@@ -117,7 +117,7 @@ TEST(Paso, La_medicion_no_sale_de_la_escala_aunque_el_tanque_rebose) {
     EXPECT_EQ(b.texto("PV_controlador"), "100");
 }
 
-TEST(Paso, La_medicion_vacia_marca_cero_y_la_sombra_tapa_la_columna) {
+TEST(Paso, LaMedicionVaciaMarcaCeroYLaSombraTapaLaColumna) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();
@@ -130,7 +130,7 @@ TEST(Paso, La_medicion_vacia_marca_cero_y_la_sombra_tapa_la_columna) {
     EXPECT_EQ(b.sombra(), 2445.0f);
 }
 
-TEST(Paso, El_ruido_mueve_la_medicion_y_no_el_nivel_real) {
+TEST(Paso, ElRuidoMueveLaMedicionYNoElNivelReal) {
     prueba::Banco_nivel b;
     b.activar();
     b.escribir("Sigma_flujo", "0");
@@ -145,7 +145,7 @@ TEST(Paso, El_ruido_mueve_la_medicion_y_no_el_nivel_real) {
     EXPECT_EQ(b.texto("PV_controlador"), comun::Texto_numero(100.0 * (medido / 10.0)));
 }
 
-TEST(Paso, Cambiar_de_caracteristica_actua_en_el_tic_siguiente) {
+TEST(Paso, CambiarDeCaracteristicaActuaEnElTicSiguiente) {
     prueba::Banco_nivel b;
     b.activar();
     b.sin_azar();

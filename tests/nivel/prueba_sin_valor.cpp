@@ -39,7 +39,7 @@ void PrintTo(const Entrada_mala& m, std::ostream* os) {
 
 class Entradas_malas : public ::testing::TestWithParam<Entrada_mala> {};
 
-TEST_P(Entradas_malas, Nada_se_cae_y_al_corregir_se_recupera) {
+TEST_P(Entradas_malas, NadaSeCaeYAlCorregirSeRecupera) {
     Banco_sin_valor b;
     b.activar();
     const Entrada_mala m = GetParam();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Entrada_mala{"Ganancia", "1e308", "0.100"},
                       Entrada_mala{"Tiempo_derivativo", "1e308", "0.00"}));
 
-TEST(Sin_valor, Altura_cero_conserva_la_sombra_y_la_medicion) {
+TEST(Sin_valor, AlturaCeroConservaLaSombraYLaMedicion) {
     Banco_sin_valor b;
     b.activar();
     b.escribir("Altura_tanque", "0");
@@ -109,7 +109,7 @@ TEST(Sin_valor, Altura_cero_conserva_la_sombra_y_la_medicion) {
     b.comprobar_sombra_y_medicion();
 }
 
-TEST(Sin_valor, Capacitancia_cero_detiene_el_nivel_hasta_el_tic_de_geometria) {
+TEST(Sin_valor, CapacitanciaCeroDetieneElNivelHastaElTicDeGeometria) {
     Banco_sin_valor b;
     b.activar();
     b.sin_azar();
@@ -122,7 +122,7 @@ TEST(Sin_valor, Capacitancia_cero_detiene_el_nivel_hasta_el_tic_de_geometria) {
     EXPECT_NE(b.e().Nivel_real, 5.0);
 }
 
-TEST(Sin_valor, Densidad_cero_no_deja_pasar_caudal) {
+TEST(Sin_valor, DensidadCeroNoDejaPasarCaudal) {
     Banco_sin_valor b;
     b.activar();
     b.sin_azar();
@@ -139,7 +139,7 @@ TEST(Sin_valor, Densidad_cero_no_deja_pasar_caudal) {
     EXPECT_GT(comun::Leer_campo(b.texto("Flujo_salida")), 0.0);
 }
 
-TEST(Sin_valor, Limite_cero_termina_en_el_primer_tic_sin_puntos) {
+TEST(Sin_valor, LimiteCeroTerminaEnElPrimerTicSinPuntos) {
     Banco_sin_valor b;
     b.activar();
     b.escribir("Limite_tiempo", "0");
@@ -162,7 +162,7 @@ TEST(Sin_valor, Limite_cero_termina_en_el_primer_tic_sin_puntos) {
               3);
 }
 
-TEST(Sin_valor, TI_cero_deja_la_integral_como_estaba) {
+TEST(Sin_valor, TICeroDejaLaIntegralComoEstaba) {
     Banco_sin_valor b;
     b.activar();
     b.elegir("Opcion_manual");
@@ -186,7 +186,7 @@ TEST(Sin_valor, TI_cero_deja_la_integral_como_estaba) {
     EXPECT_DOUBLE_EQ(b.e().Integral_nivel, -20.0 / 6.0);
 }
 
-TEST(Sin_valor, El_tanque_seco_deja_de_vaciarse_y_se_vuelve_a_llenar) {
+TEST(Sin_valor, ElTanqueSecoDejaDeVaciarseYSeVuelveALlenar) {
     Banco_sin_valor b;
     b.activar();
     b.sin_azar();

@@ -16,7 +16,7 @@ struct Banco_valvula : prueba::Banco_nivel {
     double posicion() const { return e().Posicion_valvula; }
 };
 
-TEST(Valvula, Desde_el_reposo_sube_un_paso_por_llamada_y_llega_a_50_en_la_15) {
+TEST(Valvula, DesdeElReposoSubeUnPasoPorLlamadaYLlegaA50EnLa15) {
     Banco_valvula b;
     b.activar();
     // Mando 50.0, carrera 30 s: 100/30 % por llamada. La primera queda una
@@ -36,7 +36,7 @@ TEST(Valvula, Desde_el_reposo_sube_un_paso_por_llamada_y_llega_a_50_en_la_15) {
     }
 }
 
-TEST(Valvula, La_stiction_retiene_hasta_que_el_mando_se_aleja_y_entonces_salta) {
+TEST(Valvula, LaStictionRetieneHastaQueElMandoSeAlejaYEntoncesSalta) {
     Banco_valvula b;
     b.activar();
     b.mover("50", 15);
@@ -57,7 +57,7 @@ TEST(Valvula, La_stiction_retiene_hasta_que_el_mando_se_aleja_y_entonces_salta) 
     EXPECT_EQ(b.posicion(), 51.5);
 }
 
-TEST(Valvula, Stiction_cero_nunca_retiene) {
+TEST(Valvula, StictionCeroNuncaRetiene) {
     Banco_valvula b;
     b.activar();
     b.mover("50", 15);
@@ -66,7 +66,7 @@ TEST(Valvula, Stiction_cero_nunca_retiene) {
     EXPECT_EQ(b.texto("Posicion_real_valvula"), "50");
 }
 
-TEST(Valvula, La_banda_muerta_solo_se_ve_mientras_el_mando_se_mueve) {
+TEST(Valvula, LaBandaMuertaSoloSeVeMientrasElMandoSeMueve) {
     Banco_valvula b;
     b.activar();
     b.mover("50", 15);
@@ -86,7 +86,7 @@ TEST(Valvula, La_banda_muerta_solo_se_ve_mientras_el_mando_se_mueve) {
 
 class Reaccion : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Reaccion, Sin_tiempo_de_carrera_positivo_cuenta_un_segundo) {
+TEST_P(Reaccion, SinTiempoDeCarreraPositivoCuentaUnSegundo) {
     Banco_valvula b;
     b.activar();
     b.escribir("Tiempo_de_reaccion", GetParam());
@@ -98,7 +98,7 @@ TEST_P(Reaccion, Sin_tiempo_de_carrera_positivo_cuenta_un_segundo) {
 
 INSTANTIATE_TEST_SUITE_P(Tiempos, Reaccion, ::testing::Values("0", "-5", " ", "abc"));
 
-TEST(Valvula, La_banda_muerta_puede_dejarla_bajo_cero_y_arriba_nada_la_limita) {
+TEST(Valvula, LaBandaMuertaPuedeDejarlaBajoCeroYArribaNadaLaLimita) {
     Banco_valvula b;
     b.activar();
     b.mover("-0.4");  // tope en 0, y el mando bajó: una banda por encima
@@ -112,7 +112,7 @@ TEST(Valvula, La_banda_muerta_puede_dejarla_bajo_cero_y_arriba_nada_la_limita) {
     EXPECT_EQ(b.texto("Posicion_real_valvula"), "100.3");
 }
 
-TEST(Valvula, No_sortea_nada) {
+TEST(Valvula, NoSorteaNada) {
     Banco_valvula b;
     b.activar();
     b.mover("50", 20);
