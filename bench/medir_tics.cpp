@@ -7,7 +7,7 @@
 namespace {
 
 // Corre el manejador del temporizador una vez por iteración.
-void medir_tic(benchmark::State& estado, app::Cual cual, const char* temporizador) {
+void Medir_tic(benchmark::State& estado, app::Cual cual, const char* temporizador) {
     app::Programa programa;
     comun::Ventana& ventana = programa.activar(cual);
     comun::Temporizador& t = ventana.temporizador(temporizador);
@@ -17,9 +17,9 @@ void medir_tic(benchmark::State& estado, app::Cual cual, const char* temporizado
     }
 }
 
-void Tic_tanque_nivel(benchmark::State& e) { medir_tic(e, app::Cual::Nivel, "Timer2"); }
-void Tic_proceso_pH(benchmark::State& e) { medir_tic(e, app::Cual::PH, "Timer1"); }
-void Tic_valvula_pH(benchmark::State& e) { medir_tic(e, app::Cual::PH, "Timer2"); }
+void Tic_tanque_nivel(benchmark::State& e) { Medir_tic(e, app::Cual::Nivel, "Timer2"); }
+void Tic_proceso_pH(benchmark::State& e) { Medir_tic(e, app::Cual::PH, "Timer1"); }
+void Tic_valvula_pH(benchmark::State& e) { Medir_tic(e, app::Cual::PH, "Timer2"); }
 
 BENCHMARK(Tic_tanque_nivel);
 BENCHMARK(Tic_proceso_pH);

@@ -53,7 +53,7 @@ void Superficie::borrar() {
     }
 }
 
-void Superficie::punto(double x, double y) { punto(x, y, primer_plano); }
+void Superficie::punto(double x, double y) { punto(x, y, Primer_plano); }
 
 void Superficie::punto(double x, double y, std::uint32_t color) {
     float fx, fy;
@@ -83,7 +83,7 @@ bool Superficie::pintar(int px, int py, std::uint32_t color) {
     if (px < 0 || py < 0 || px >= ancho_px_ || py >= alto_px_) return false;
     std::uint32_t& destino = pixeles_[std::size_t(py) * std::size_t(ancho_px_) + std::size_t(px)];
     if (destino == color) return false;
-    if (destino == primer_plano && !intactas_.vacia()) intactas_.olvidar(px, py, px + 1, py + 1);
+    if (destino == Primer_plano && !intactas_.vacia()) intactas_.olvidar(px, py, px + 1, py + 1);
     destino = color;
     cambiada_.unir(px, py);
     return true;
@@ -98,7 +98,7 @@ void Superficie::recta(double x1, double y1, double x2, double y2) {
     float a, b, c, d;
     if (!A_simple(x1, a) || !A_simple(y1, b) || !A_simple(x2, c) || !A_simple(y2, d)) return;
     if (registro_ != nullptr && registro_->encendido()) anunciar_recta(a, b, c, d);
-    if (fina_ != nullptr && fina_->recta(a, b, c, d, primer_plano)) cambio();
+    if (fina_ != nullptr && fina_->recta(a, b, c, d, Primer_plano)) cambio();
     // Una recta horizontal o vertical que ya está entera en la trama no se
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic. Aquí
     // solo la búsqueda; recorrerla va aparte, para que la rejilla intacta
@@ -114,7 +114,7 @@ void Superficie::anunciar_recta(float a, float b, float c, float d) const {
         linea += Texto_g9(v);
         linea += ' ';
     }
-    linea += std::to_string(primer_plano);
+    linea += std::to_string(Primer_plano);
     registro_->anotar(linea);
 }
 
@@ -127,7 +127,7 @@ void Superficie::trazar(float a, float b, float c, float d) {
     const int x0 = std::min(e.xa, e.xb), y0 = std::min(e.ya, e.yb);
     const int x1 = std::max(e.xa, e.xb) + 1, y1 = std::max(e.ya, e.yb) + 1;
     const bool pinto =
-        Recorrer_recta(e, [this](int x, int y) { return pintar(x, y, primer_plano); });
+        Recorrer_recta(e, [this](int x, int y) { return pintar(x, y, Primer_plano); });
     if (pinto) cambio();
     if (recta_de_eje) intactas_.anotar(a, b, c, d, x0, y0, x1, y1);
 }

@@ -59,7 +59,7 @@ public:
     Trama_fina* trama_fina() { return fina_.get(); }
     const Trama_fina* trama_fina() const { return fina_.get(); }
 
-    static constexpr std::uint32_t primer_plano = Negro;
+    static constexpr std::uint32_t Primer_plano = Negro;
 
 private:
     void dibujar_punto(float x, float y, std::uint32_t color);

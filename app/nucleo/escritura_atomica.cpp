@@ -11,17 +11,17 @@
 namespace app {
 namespace {
 
-std::string motivo(const std::string& ruta, int numero_error) {
+std::string Motivo(const std::string& ruta, int numero_error) {
     return "no se puede escribir \"" + ruta + "\": " + std::strerror(numero_error);
 }
 
 // Carpeta de la ruta (con la barra final) o vacío si es relativa sin carpeta.
-std::string carpeta_de(const std::string& ruta) {
+std::string Carpeta_de(const std::string& ruta) {
     const std::size_t barra = ruta.rfind('/');
     return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
 }
 
-bool escribir_todo(int fd, std::string_view contenido) {
+bool Escribir_todo(int fd, std::string_view contenido) {
     const char* p = contenido.data();
     std::size_t resto = contenido.size();
     while (resto > 0) {
@@ -41,13 +41,13 @@ bool escribir_todo(int fd, std::string_view contenido) {
 bool Escribir_archivo_entero(const std::string& ruta, std::string_view contenido,
                              std::string& error) {
     if (ruta.empty() || ruta.back() == '/') {
-        error = motivo(ruta, ruta.empty() ? ENOENT : EISDIR);
+        error = Motivo(ruta, ruta.empty() ? ENOENT : EISDIR);
         return false;
     }
     // Nombre temporal oculto junto al destino; O_EXCL evita pisar otro que
     // exista. Los permisos 0666 pasan por la umask, como los de cualquier archivo nuevo.
     static std::atomic<unsigned> contador{0};
-    const std::string base = carpeta_de(ruta) + ".simulador-" + std::to_string(::getpid()) + "-";
+    const std::string base = Carpeta_de(ruta) + ".simulador-" + std::to_string(::getpid()) + "-";
     std::string temporal;
     int fd = -1;
     for (int intento = 0; intento < 100 && fd < 0; ++intento) {
@@ -56,10 +56,10 @@ bool Escribir_archivo_entero(const std::string& ruta, std::string_view contenido
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        error = motivo(ruta, errno);
+        error = Motivo(ruta, errno);
         return false;
     }
-    bool bien = escribir_todo(fd, contenido);
+    bool bien = Escribir_todo(fd, contenido);
     int numero_error = bien ? 0 : errno;
     // En disco antes del cambio de nombre: tras un corte de luz no queda un
     // destino vacío con el nombre nuevo.
@@ -68,7 +68,7 @@ bool Escribir_archivo_entero(const std::string& ruta, std::string_view contenido
     if (bien && ::rename(temporal.c_str(), ruta.c_str()) != 0) bien = false, numero_error = errno;
     if (!bien) {
         ::unlink(temporal.c_str());
-        error = motivo(ruta, numero_error);
+        error = Motivo(ruta, numero_error);
     }
     return bien;
 }

@@ -8,13 +8,13 @@ namespace app {
 namespace {
 
 // Un campo en blanco (o vacío) no muestra ningún número: su celda queda vacía.
-bool en_blanco(const std::string& texto) {
+bool En_blanco(const std::string& texto) {
     return std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-double leer(const Columna_tendencia& columna) {
+double Leer(const Columna_tendencia& columna) {
     if (columna.numero != nullptr) return *columna.numero;
-    if (en_blanco(columna.campo->texto())) return std::numeric_limits<double>::quiet_NaN();
+    if (En_blanco(columna.campo->texto())) return std::numeric_limits<double>::quiet_NaN();
     return columna.campo->numero();
 }
 
@@ -47,7 +47,7 @@ void Tendencia::anotar() {
         primera_ = (primera_ + 1) % tope_;
     }
     double* destino = valores_.data() + fila * ancho;
-    for (const Columna_tendencia& c : columnas_) *destino++ = leer(c);
+    for (const Columna_tendencia& c : columnas_) *destino++ = Leer(c);
 }
 
 double Tendencia::valor(std::size_t f, std::size_t c) const {

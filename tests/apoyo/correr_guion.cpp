@@ -21,7 +21,8 @@ Corrida Correr(Ejecutar&& ejecutar) {
 }  // namespace
 
 Corrida Correr_guion(std::string_view guion) {
-    return Correr([&](std::ostream& s, std::ostream& e) { return app::Ejecutar_guion(guion, s, e); });
+    return Correr(
+        [&](std::ostream& s, std::ostream& e) { return app::Ejecutar_guion(guion, s, e); });
 }
 
 Corrida Correr_guion_sin_archivos(std::string_view guion) {

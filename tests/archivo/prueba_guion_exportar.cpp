@@ -18,7 +18,7 @@ using prueba::Correr_guion;
 using prueba::Corrida;
 
 // El texto del guion para una ruta (las rutas de prueba no llevan comillas).
-std::string entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
+std::string Entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
 
 TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
     prueba::Carpeta_temporal carpeta;
@@ -31,9 +31,9 @@ TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
         "esperar 20000\n",
         "clic Command3\nesperar 5000\nestado\nmostrar\nventana nivel\nclic RESET\nesperar 1000\n"
         "estado\nmostrar\n"};
-    const std::string con = partes[0] + "exportar " + entre_comillas(nivel_csv) + "\ngrafico " +
-                            entre_comillas(nivel_png) + "\n" + partes[1] + "exportar " +
-                            entre_comillas(ph_csv) + "\ngrafico " + entre_comillas(ph_png) + "\n" +
+    const std::string con = partes[0] + "exportar " + Entre_comillas(nivel_csv) + "\ngrafico " +
+                            Entre_comillas(nivel_png) + "\n" + partes[1] + "exportar " +
+                            Entre_comillas(ph_csv) + "\ngrafico " + Entre_comillas(ph_png) + "\n" +
                             partes[2];
     const std::string sin = partes[0] + partes[1] + partes[2];
     const Corrida a = Correr_guion(con), b = Correr_guion(sin);
@@ -53,8 +53,8 @@ TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
 
 TEST(Guion_exportar, CsvDeLaCorridaPorOmisionYPngComoElDelPrograma) {
     prueba::Carpeta_temporal carpeta;
-    const Corrida r = Correr_guion("esperar 60000\nexportar " + entre_comillas(carpeta / "t.csv") +
-                                   "\ngrafico " + entre_comillas(carpeta / "g.png") + "\n");
+    const Corrida r = Correr_guion("esperar 60000\nexportar " + Entre_comillas(carpeta / "t.csv") +
+                                   "\ngrafico " + Entre_comillas(carpeta / "g.png") + "\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> lineas = prueba::Lineas(prueba::Leer_archivo(carpeta / "t.csv"));
     ASSERT_EQ(lineas.size(), 1u + 301u);
@@ -72,7 +72,7 @@ TEST(Guion_exportar, SinArchivosNoEscribeNadaYLaLineaEsMala) {
     prueba::Carpeta_temporal carpeta;
     for (const char* orden : {"exportar", "grafico"}) {
         const std::string guion = "mostrar\n" + std::string(orden) + " " +
-                                  entre_comillas(carpeta / "x") + "\nmostrar\n";
+                                  Entre_comillas(carpeta / "x") + "\nmostrar\n";
         const Corrida r = prueba::Correr_guion_sin_archivos(guion);
         EXPECT_EQ(r.codigo, 2);
         EXPECT_EQ(r.errores, "guion:2: este guion no puede escribir archivos\n");

@@ -22,13 +22,13 @@ using app::Cual;
 using app::Programa;
 using Clase = comun::Clase_control;
 
-bool es_campo(const comun::Control& c) {
+bool Es_campo(const comun::Control& c) {
     return c.clase() == Clase::Campo || c.clase() == Clase::Campo_multilinea;
 }
 
 // Todo lo que se ve del programa: qué ventanas hay y cuál es la activa, cada
 // texto, opción e intervalo, el registro de estado y los próximos sorteos.
-std::string foto(Programa& p) {
+std::string Foto(Programa& p) {
     std::string f = "activa=";
     f += p.activa() == nullptr ? "-" : std::string(p.activa()->nombre());
     f += '\n';
@@ -38,7 +38,7 @@ std::string foto(Programa& p) {
         for (std::size_t i = 0; i < v->tabla().size(); ++i) {
             const comun::Control& c = v->control(i);
             f += std::string(v->nombre()) + "." + std::string(c.nombre()) + "=";
-            if (es_campo(c)) f += static_cast<const comun::Campo&>(c).texto();
+            if (Es_campo(c)) f += static_cast<const comun::Campo&>(c).texto();
             if (c.clase() == Clase::Opcion)
                 f += static_cast<const comun::Opcion&>(c).activa() ? "True" : "False";
             if (c.clase() == Clase::Temporizador)
@@ -54,7 +54,7 @@ std::string foto(Programa& p) {
 }
 
 // Un texto distinto para cada campo, con todo lo que el formato escapa.
-std::string texto_de_prueba(std::string_view nombre) {
+std::string Texto_de_prueba(std::string_view nombre) {
     return "1.5 \"" + std::string(nombre) + "\" \\n\\ ñ\tfin";
 }
 
@@ -66,8 +66,8 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
         comun::Ventana& v = *a.ventana(cual);
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             comun::Control& c = v.control(i);
-            if (es_campo(c) && app::Es_campo_de_entrada(cual, c.nombre()))
-                static_cast<comun::Campo&>(c).fijar_texto(texto_de_prueba(c.nombre()));
+            if (Es_campo(c) && app::Es_campo_de_entrada(cual, c.nombre()))
+                static_cast<comun::Campo&>(c).fijar_texto(Texto_de_prueba(c.nombre()));
         }
     }
     a.nivel()->campo("Setpoint").fijar_texto("línea 1\r\nlínea 2");
@@ -112,7 +112,7 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
             const comun::Control& ca = va.control(i);
             const comun::Control& cb = vb.control(i);
             SCOPED_TRACE(std::string(va.nombre()) + "." + std::string(ca.nombre()));
-            if (es_campo(ca) && app::Es_campo_de_entrada(cual, ca.nombre())) {
+            if (Es_campo(ca) && app::Es_campo_de_entrada(cual, ca.nombre())) {
                 EXPECT_EQ(static_cast<const comun::Campo&>(cb).texto(),
                           static_cast<const comun::Campo&>(ca).texto());
             }
@@ -214,13 +214,13 @@ TEST_P(Practica_hostil, NoCambiaNadaYNombraLaLinea) {
 
     Programa p;
     p.nivel()->campo("Ganancia").fijar_texto("0.25");
-    const std::string antes = foto(p);
+    const std::string antes = Foto(p);
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(p, ruta, error));
     EXPECT_EQ(error.linea, caso.linea);
     EXPECT_NE(error.motivo.find(caso.motivo), std::string::npos) << error.motivo;
     EXPECT_NE(error.texto().find("línea " + std::to_string(caso.linea) + ": "), std::string::npos);
-    EXPECT_EQ(foto(p), antes);
+    EXPECT_EQ(Foto(p), antes);
     EXPECT_EQ(p.ph(), nullptr);
 }
 
@@ -267,12 +267,12 @@ TEST(Practica, UnaLineaDeCienMegabytesSeRechazaSinLeerLaEntera) {
         prueba::Escribir_archivo(ruta, "ventana nivel\nescribir Ganancia \"" + linea + "\"\n");
     }
     Programa p;
-    const std::string antes = foto(p);
+    const std::string antes = Foto(p);
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(p, ruta, error));
     EXPECT_EQ(error.linea, 2u);
     EXPECT_NE(error.motivo.find("1 MiB"), std::string::npos) << error.motivo;
-    EXPECT_EQ(foto(p), antes);
+    EXPECT_EQ(Foto(p), antes);
 }
 
 TEST(Practica, UnArchivoDeMasDe16MiBSeRechazaEnLaLineaQueLosPasa) {

@@ -26,17 +26,17 @@ struct Lectura_nivel {
     std::vector<std::string> textos;
 };
 
-const char* const campos_nivel[] = {"tiempo",        "PV_controlador", "Posicion_real_valvula",
+const char* const Campos_nivel[] = {"tiempo",        "PV_controlador", "Posicion_real_valvula",
                                     "Setpoint",      "Flujo_entrada",  "Flujo_salida",
                                     "OP_controlador"};
 
 // Envuelve el tic de proceso de nivel para copiar los textos tras cada tic.
-void leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
+void Leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
     comun::Temporizador& t = p.nivel()->temporizador("Timer2");
     t.al_vencer = [&p, &lecturas, interior = std::move(t.al_vencer)] {
         interior();
         Lectura_nivel l;
-        for (const char* nombre : campos_nivel) l.textos.push_back(p.nivel()->campo(nombre).texto());
+        for (const char* nombre : Campos_nivel) l.textos.push_back(p.nivel()->campo(nombre).texto());
         lecturas.push_back(std::move(l));
     };
 }
@@ -44,7 +44,7 @@ void leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
 TEST(Tendencia, CorridaPorOmisionDeNivelTieneUnaFilaPorTicConLosTextosDeLosCampos) {
     Programa p;
     std::vector<Lectura_nivel> lecturas;
-    leer_tras_cada_tic(p, lecturas);
+    Leer_tras_cada_tic(p, lecturas);
     // Sin RUN: los temporizadores de carga (120 ms) corren hasta que el tic
     // que encuentra 301 s > 300 s los detiene y se completa.
     p.reloj().avanzar_hasta(10 * 60 * 1000);
@@ -133,14 +133,14 @@ TEST(Tendencia, ColumnasDePhSonLoQueTrazaElGrafico) {
 // Una tendencia suelta sobre dos campos y una superficie de prueba.
 class Tendencia_suelta : public ::testing::Test {
 protected:
-    static constexpr comun::Declaracion filas_[] = {
-        comun::campo("A", "0", 0, 0, 100, 100),
-        comun::campo("B", " ", 0, 0, 100, 100),
-        comun::superficie("G", 0, 0, 300, 300, comun::Blanco),
+    static constexpr comun::Declaracion Filas[] = {
+        comun::Fila_campo("A", "0", 0, 0, 100, 100),
+        comun::Fila_campo("B", " ", 0, 0, 100, 100),
+        comun::Fila_superficie("G", 0, 0, 300, 300, comun::Blanco),
     };
-    comun::Campo a{filas_[0]};
-    comun::Campo b{filas_[1]};
-    comun::Superficie g{filas_[2], nullptr};
+    comun::Campo a{Filas[0]};
+    comun::Campo b{Filas[1]};
+    comun::Superficie g{Filas[2], nullptr};
     app::Tendencia t{{{"A (s)", &a, nullptr}, {"B (%)", &b, nullptr}}, g, 3};
 };
 

@@ -22,14 +22,15 @@ namespace {
 using comun::Superficie;
 using Pixel = std::pair<int, int>;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
 // 1500 × 750 twips: 100 × 50 píxeles.
-constexpr comun::Declaracion pequena = comun::superficie("Grafico", 0, 0, 1500, 750, comun::Blanco);
+constexpr comun::Declaracion Pequena =
+    comun::Fila_superficie("Grafico", 0, 0, 1500, 750, comun::Blanco);
 // La gráfica de tendencia: 8775 × 1215 twips, 585 × 81 píxeles.
-constexpr comun::Declaracion tendencia =
-    comun::superficie("Grafico_senal_tiempo", 0, 0, 8775, 1215, comun::Blanco);
+constexpr comun::Declaracion Tendencia =
+    comun::Fila_superficie("Grafico_senal_tiempo", 0, 0, 8775, 1215, comun::Blanco);
 
 // Píxeles que no tienen el color de fondo.
 std::set<Pixel> Pintados(const Superficie& s) {
@@ -49,8 +50,8 @@ protected:
     }
     comun::Registro_dibujos registro;
     std::vector<std::string> eco;
-    Superficie s{pequena, &registro};
-    Superficie t{tendencia, &registro};
+    Superficie s{Pequena, &registro};
+    Superficie t{Tendencia, &registro};
 };
 
 TEST_F(Dibujo, TamanoEnPixelesYFondo) {
@@ -109,7 +110,7 @@ TEST_F(Dibujo, SinColorPintaEnNegro) {
 
 TEST_F(Dibujo, CoordenadasSinValorNoDibujanNiHacenEco) {
     const auto version = s.version();
-    for (double v : {nan, inf, -inf, 1e39, -1e300}) {
+    for (double v : {Nan, Inf, -Inf, 1e39, -1e300}) {
         s.punto(v, 10);
         s.punto(10, v, comun::Rojo);
         s.recta(v, 10, 20, 30);
@@ -315,7 +316,7 @@ TEST_F(Dibujo, RectasEnormesAlAzarTerminanYPintanComoMuchoUnaRecta) {
 }
 
 TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
-    Superficie fina(pequena, nullptr, 7.5);
+    Superficie fina(Pequena, nullptr, 7.5);
     EXPECT_EQ(fina.ancho_px(), 200);
     EXPECT_EQ(fina.alto_px(), 100);
     fina.punto(15, 7.5);
@@ -330,7 +331,7 @@ TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
 // tic tras tic: una recta de la rejilla que un punto tapó y que cualquiera de
 // las dos tramas diera por intacta sin volver a trazarla haría que difieran.
 TEST(Superficie_trama_fina, LaRejillaRepetidaConTrazasQueLaCruzanCoincideConLaGruesa) {
-    Superficie s{tendencia, nullptr};
+    Superficie s{Tendencia, nullptr};
     s.llevar_trama_fina();
     const comun::Trama_fina& fina = *s.trama_fina();
     const int f = comun::Trama_fina::Factor;

@@ -12,10 +12,10 @@ namespace {
 
 using comun::Clase_control;
 
-constexpr std::size_t pasos_recordados = 16;
+constexpr std::size_t Pasos_recordados = 16;
 
 // Filas de la tabla de una ventana que son de alguna de las clases dadas.
-std::vector<std::size_t> filas(const comun::Ventana& v, std::initializer_list<Clase_control> clases) {
+std::vector<std::size_t> Filas(const comun::Ventana& v, std::initializer_list<Clase_control> clases) {
     std::vector<std::size_t> r;
     const auto tabla = v.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i)
@@ -24,7 +24,7 @@ std::vector<std::size_t> filas(const comun::Ventana& v, std::initializer_list<Cl
     return r;
 }
 
-app::Cual otra(app::Cual c) { return c == app::Cual::Nivel ? app::Cual::PH : app::Cual::Nivel; }
+app::Cual Otra(app::Cual c) { return c == app::Cual::Nivel ? app::Cual::PH : app::Cual::Nivel; }
 
 class Tormenta {
 public:
@@ -49,7 +49,7 @@ private:
     std::uint64_t al_azar(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(azar_); }
 
     void recordar(std::string descripcion) {
-        if (recientes_.size() == pasos_recordados) recientes_.pop_front();
+        if (recientes_.size() == Pasos_recordados) recientes_.pop_front();
         recientes_.push_back(std::move(descripcion));
     }
 
@@ -82,7 +82,7 @@ private:
     void escribir() {
         const app::Cual cual = activa();
         comun::Ventana& v = *programa_.ventana(cual);
-        const auto campos = filas(v, {Clase_control::Campo, Clase_control::Campo_multilinea});
+        const auto campos = Filas(v, {Clase_control::Campo, Clase_control::Campo_multilinea});
         if (campos.empty()) return;
         const std::size_t fila = campos[al_azar(campos.size())];
         const std::string_view por_omision = v.tabla()[fila].texto;
@@ -105,7 +105,7 @@ private:
 
     void pulsar() {
         comun::Ventana& v = *programa_.ventana(activa());
-        const auto botones = filas(v, {Clase_control::Boton});
+        const auto botones = Filas(v, {Clase_control::Boton});
         if (botones.empty()) return;
         const std::size_t fila = botones[al_azar(botones.size())];
         recordar("clic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));
@@ -115,7 +115,7 @@ private:
 
     void seleccionar() {
         comun::Ventana& v = *programa_.ventana(activa());
-        const auto opciones = filas(v, {Clase_control::Opcion});
+        const auto opciones = Filas(v, {Clase_control::Opcion});
         if (opciones.empty()) return;
         const std::size_t fila = opciones[al_azar(opciones.size())];
         recordar("clic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));
@@ -136,18 +136,18 @@ private:
         // Se cierra una ventana solo si queda la otra abierta (cerrar la
         // última termina el programa); la que queda pasa a ser la activa.
         const app::Cual cual = al_azar(2) == 0 ? app::Cual::Nivel : app::Cual::PH;
-        if (programa_.ventana(cual) == nullptr || programa_.ventana(otra(cual)) == nullptr) return;
+        if (programa_.ventana(cual) == nullptr || programa_.ventana(Otra(cual)) == nullptr) return;
         recordar(std::string("cerrar ") + (cual == app::Cual::Nivel ? "Ventana_nivel" : "Ventana_pH"));
         programa_.cerrar(cual);
-        vigilante_.vigilar("Activate tras cerrar", [&] { programa_.activar(otra(cual)); });
+        vigilante_.vigilar("Activate tras cerrar", [&] { programa_.activar(Otra(cual)); });
         ++r_.cierres;
     }
 
     void tic() {
         app::Cual cual = al_azar(2) == 0 ? app::Cual::Nivel : app::Cual::PH;
-        if (programa_.ventana(cual) == nullptr) cual = otra(cual);
+        if (programa_.ventana(cual) == nullptr) cual = Otra(cual);
         comun::Ventana& v = *programa_.ventana(cual);
-        const auto temporizadores = filas(v, {Clase_control::Temporizador});
+        const auto temporizadores = Filas(v, {Clase_control::Temporizador});
         if (temporizadores.empty()) return;
         const std::size_t fila = temporizadores[al_azar(temporizadores.size())];
         recordar("tic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));

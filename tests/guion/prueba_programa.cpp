@@ -17,7 +17,7 @@ using prueba::Correr_guion;
 using prueba::Corrida;
 
 // Toda línea lleva el prefijo de la ventana y los nombres van en orden de bytes.
-void exigir_listado(const std::string& salida, const std::string& ventana) {
+void Exigir_listado(const std::string& salida, const std::string& ventana) {
     const std::vector<std::string> v = prueba::Lineas(salida);
     ASSERT_FALSE(v.empty());
     std::string anterior;
@@ -34,7 +34,7 @@ TEST(Programa, ArrancaConVentanaNivelActiva) {
     const Corrida r = Correr_guion("mostrar\n");
     EXPECT_EQ(r.codigo, 0);
     EXPECT_EQ(r.errores, "");
-    exigir_listado(r.salida, "Ventana_nivel");
+    Exigir_listado(r.salida, "Ventana_nivel");
     EXPECT_NE(r.salida.find("Ventana_nivel.Timer1=105\nVentana_nivel.Timer2=120\n"),
               std::string::npos);
 }
@@ -42,7 +42,7 @@ TEST(Programa, ArrancaConVentanaNivelActiva) {
 TEST(Programa, VentanaPHSeCargaAlPedirla) {
     const Corrida r = Correr_guion("ventana nivel\nventana ph\nmostrar\n");
     EXPECT_EQ(r.codigo, 0);
-    exigir_listado(r.salida, "Ventana_pH");
+    Exigir_listado(r.salida, "Ventana_pH");
     EXPECT_NE(r.salida.find("Ventana_pH.Timer1=240\nVentana_pH.Timer2=720\n"), std::string::npos);
 }
 
@@ -50,8 +50,8 @@ TEST(Programa, EstadoOrdenadoDeLaVentanaActiva) {
     const Corrida r = Correr_guion("estado\nventana ph\nestado\n");
     EXPECT_EQ(r.codigo, 0);
     const std::size_t ph = r.salida.find("Ventana_pH.");
-    exigir_listado(r.salida.substr(0, ph), "Ventana_nivel");
-    if (ph != std::string::npos) exigir_listado(r.salida.substr(ph), "Ventana_pH");
+    Exigir_listado(r.salida.substr(0, ph), "Ventana_nivel");
+    if (ph != std::string::npos) Exigir_listado(r.salida.substr(ph), "Ventana_pH");
 }
 
 TEST(Programa, SoloNivelYPh) {

@@ -26,7 +26,7 @@ namespace {
 using prueba::Correr_guion;
 using prueba::Lineas;
 
-double valor(const std::string& linea) {
+double Valor(const std::string& linea) {
     const std::size_t igual = linea.find('=');
     double x = -1;
     std::from_chars(linea.data() + igual + 1, linea.data() + linea.size(), x);
@@ -53,7 +53,7 @@ TEST(Orden_indicadores, UnaLineaPorIndicadorEnOrdenDeBytes) {
     EXPECT_EQ(v[1], "Ventana_nivel.ISE=0");
     EXPECT_EQ(v[2], "Ventana_nivel.Inversiones_valvula=1");
     EXPECT_EQ(v[3].rfind("Ventana_nivel.Recorrido_valvula=", 0), 0u) << v[3];
-    EXPECT_NEAR(valor(v[3]), 60.0, 1e-12);
+    EXPECT_NEAR(Valor(v[3]), 60.0, 1e-12);
 }
 
 // Nivel quieto en 50 % con la consigna en 70: 20 % de error cada segundo.
@@ -160,7 +160,7 @@ constexpr std::string_view Corrida =
     "esperar 3000\n@"
     "mostrar\nestado\n";
 
-std::string sustituir(std::string_view guion, std::string_view por) {
+std::string Sustituir(std::string_view guion, std::string_view por) {
     std::string s;
     for (char c : guion) {
         if (c == '@') s += por;
@@ -170,12 +170,12 @@ std::string sustituir(std::string_view guion, std::string_view por) {
 }
 
 TEST(Indicadores_sin_efecto, LaMismaCorridaConYSinIndicadores) {
-    const prueba::Corrida con = Correr_guion(sustituir(Corrida, "indicadores\n"));
+    const prueba::Corrida con = Correr_guion(Sustituir(Corrida, "indicadores\n"));
     ASSERT_EQ(con.codigo, 0) << con.errores;
 
     Ventanas_solas solas;
     std::ostringstream salida, errores;
-    ASSERT_EQ(app::Ejecutar_lineas(sustituir(Corrida, ""), solas, salida, errores), 0)
+    ASSERT_EQ(app::Ejecutar_lineas(Sustituir(Corrida, ""), solas, salida, errores), 0)
         << errores.str();
 
     // Se quitan de la corrida con indicadores las líneas de "indicadores", que

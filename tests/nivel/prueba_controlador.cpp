@@ -38,7 +38,7 @@ TEST(Controlador, EnManualLaConsignaCopiaLaMedicionYLaSalidaNoCambia) {
     b.escribir("OP_controlador", "37.5");
     b.escribir("PV_controlador", "42.5 m");
     b.ventana.Controlador();
-    EXPECT_EQ(b.texto("Setpoint"), "42.5 m");  // el b.texto tal cual
+    EXPECT_EQ(b.texto("Setpoint"), "42.5 m");  // el texto tal cual
     EXPECT_EQ(b.texto("OP_controlador"), "37.5");
     EXPECT_EQ(b.e().Bias_nivel, 37.5);
     EXPECT_EQ(b.e().Integral_nivel, 0.0);

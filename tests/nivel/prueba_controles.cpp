@@ -69,7 +69,8 @@ TEST(Tabla_nivel, ElGraficoTieneLaMedidaDeSuRejilla) {
     b.activar();
     const Declaracion& g = Fila("Grafico");
     const auto dibujado = [&](double x, double y) {
-        const std::string punto = "Grafico PSet " + comun::Texto_g9(x) + " " + comun::Texto_g9(y) + " 0";
+        const std::string punto =
+            "Grafico PSet " + comun::Texto_g9(x) + " " + comun::Texto_g9(y) + " 0";
         return std::find(b.dibujos.begin(), b.dibujos.end(), punto) != b.dibujos.end();
     };
     EXPECT_TRUE(dibujado(g.ancho, g.alto / 2.0));

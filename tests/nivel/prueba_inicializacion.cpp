@@ -28,7 +28,8 @@ TEST(Inicializacion, ValoresPorOmisionAlAbrir) {
     EXPECT_EQ(b.texto("OP_controlador"), "50.0");
 
     std::map<std::string, double> esperado;
-    for (const comun::Valor_estado& v : b.ventana.valores_estado()) esperado[std::string(v.nombre)] = 0;
+    for (const comun::Valor_estado& v : b.ventana.valores_estado())
+        esperado[std::string(v.nombre)] = 0;
     esperado["Nivel_real"] = 5;
     esperado["Diametro"] = 3;
     esperado["Altura"] = 10;

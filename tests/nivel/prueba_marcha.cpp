@@ -109,8 +109,9 @@ TEST(Marcha, ElUltimoTicSeCompletaConSusPuntosFueraDelGrafico) {
     EXPECT_EQ(b.intervalo("Timer2"), 0);
     EXPECT_EQ(b.texto("tiempo"), "3");
     // x = 3 · (8500 / 2) = 12750, más allá del borde derecho (8500).
-    ASSERT_EQ(b.dibujos.size(), 4u);  // la b.sombra y tres puntos
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(b.dibujos[i].rfind("Grafico PSet 12750 ", 0), 0u) << b.dibujos[i];
+    ASSERT_EQ(b.dibujos.size(), 4u);  // la sombra y tres puntos
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(b.dibujos[i].rfind("Grafico PSet 12750 ", 0), 0u) << b.dibujos[i];
 }
 
 TEST(Marcha, LimiteTiempoCuentaDesdeLaSiguienteInicializacion) {
