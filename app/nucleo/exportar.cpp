@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 // La superficie de dibujo de la ventana: cada ventana tiene un solo gráfico.
-const comun::Superficie* grafico_de(comun::Ventana& v) {
+const comun::Superficie* Grafico_de(comun::Ventana& v) {
     for (std::size_t i = 0; i < v.tabla().size(); ++i)
         if (v.control(i).clase() == comun::Clase_control::Superficie)
             return &static_cast<const comun::Superficie&>(v.control(i));
@@ -29,7 +29,7 @@ bool Exportar_tendencia(Programa& programa, Cual cual, const std::string& ruta,
 
 bool Guardar_grafico(Programa& programa, Cual cual, const std::string& ruta, std::string& error) {
     comun::Ventana* v = programa.ventana(cual);
-    const comun::Superficie* grafico = v != nullptr ? grafico_de(*v) : nullptr;
+    const comun::Superficie* grafico = v != nullptr ? Grafico_de(*v) : nullptr;
     if (grafico == nullptr) {
         error = "la ventana no tiene un gráfico abierto";
         return false;

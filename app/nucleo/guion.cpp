@@ -49,7 +49,7 @@ private:
 };
 
 // Lee todo el flujo; false (con errno) si falla la lectura.
-bool leer_todo(std::FILE* archivo, std::string& contenido) {
+bool Leer_todo(std::FILE* archivo, std::string& contenido) {
     char trozo[1 << 16];
     for (;;) {
         const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
@@ -58,7 +58,7 @@ bool leer_todo(std::FILE* archivo, std::string& contenido) {
     }
 }
 
-int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
+int No_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
     std::string mensaje = "guion:0: no se puede leer ";
     mensaje += ruta;
     mensaje += ": ";
@@ -86,13 +86,13 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores) {
     const bool entrada_estandar = std::strcmp(ruta, "-") == 0;
     std::FILE* archivo = entrada_estandar ? stdin : std::fopen(ruta, "rb");
-    if (archivo == nullptr) return no_se_puede_leer(ruta, errno, errores);
+    if (archivo == nullptr) return No_se_puede_leer(ruta, errno, errores);
     std::string contenido;
     errno = 0;
-    const bool leido = leer_todo(archivo, contenido);
+    const bool leido = Leer_todo(archivo, contenido);
     const int error = errno != 0 ? errno : EIO;
     if (!entrada_estandar) std::fclose(archivo);
-    if (!leido) return no_se_puede_leer(entrada_estandar ? "la entrada estándar" : ruta, error, errores);
+    if (!leido) return No_se_puede_leer(entrada_estandar ? "la entrada estándar" : ruta, error, errores);
     return Ejecutar_guion(contenido, salida, errores);
 }
 

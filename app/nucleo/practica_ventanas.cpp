@@ -10,7 +10,7 @@ namespace {
 
 // Parámetros del tanque, la entrada, la válvula, el controlador, el
 // transmisor y la marcha.
-constexpr std::string_view entradas_nivel[] = {
+constexpr std::string_view Entradas_nivel[] = {
     "Diametro_tanque", "Altura_tanque", "Flujo_entrada_promedio", "Sigma_flujo",
     "CV_valvula", "Banda_muerta", "Stiction", "Tiempo_de_reaccion",
     "Ganancia", "Tiempo_integral", "Tiempo_derivativo", "Setpoint",
@@ -20,7 +20,7 @@ constexpr std::string_view entradas_nivel[] = {
 
 // Química de la pileta, analizador, los dos controladores, la medición de
 // caudal, la válvula, el caudal de ácido y la velocidad.
-constexpr std::string_view entradas_ph[] = {
+constexpr std::string_view Entradas_ph[] = {
     "Concentracion_afluente", "KA_afluente", "Relacion_molasr_afluente",
     "Concentracion_neutralizante", "Kb_neutralizante", "Relacion_molar_neutralizante",
     "Volumen_piscina",
@@ -63,8 +63,8 @@ const comun::Declaracion* Buscar_en_tabla(Cual cual, std::string_view nombre) {
 
 bool Es_campo_de_entrada(Cual cual, std::string_view nombre) {
     const std::span<const std::string_view> entradas =
-        cual == Cual::Nivel ? std::span<const std::string_view>(entradas_nivel)
-                            : std::span<const std::string_view>(entradas_ph);
+        cual == Cual::Nivel ? std::span<const std::string_view>(Entradas_nivel)
+                            : std::span<const std::string_view>(Entradas_ph);
     return std::find(entradas.begin(), entradas.end(), nombre) != entradas.end();
 }
 

@@ -14,10 +14,10 @@ const QString Filtro_csv = QStringLiteral("Tendencia CSV (*.csv);;Todos los arch
 const QString Filtro_png = QStringLiteral("Imagen PNG (*.png);;Todos los archivos (*)");
 
 // La ruta como la quiere el sistema de archivos (bytes locales).
-std::string a_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
-QString de_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
+std::string A_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+QString De_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
 
-QString nombre_corto(Cual cual) { return cual == Cual::Nivel ? "nivel" : "ph"; }
+QString Nombre_corto(Cual cual) { return cual == Cual::Nivel ? "nivel" : "ph"; }
 
 }  // namespace
 
@@ -29,34 +29,34 @@ bool Atender_archivo(Programa& programa, Cual cual, Accion_archivo accion, QWidg
             const QString ruta = dialogos.abrir(padre, QStringLiteral("Abrir práctica"), Filtro_practica);
             if (ruta.isEmpty()) return false;
             Error_practica fallo;
-            if (Abrir_practica(programa, a_ruta(ruta), fallo)) return true;
+            if (Abrir_practica(programa, A_ruta(ruta), fallo)) return true;
             dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
                             QStringLiteral("%1\n\n%2\n\nNo se cambió nada.")
-                                .arg(ruta, de_texto(fallo.texto())));
+                                .arg(ruta, De_texto(fallo.texto())));
             return false;
         }
         case Accion_archivo::Guardar_practica: {
             const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),
                                                   Filtro_practica, QStringLiteral("practica.guion"),
                                                   QStringLiteral("guion"));
-            if (ruta.isEmpty() || Guardar_practica(programa, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo guardar la práctica"), de_texto(error));
+            if (ruta.isEmpty() || Guardar_practica(programa, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar la práctica"), De_texto(error));
             return false;
         }
         case Accion_archivo::Exportar_tendencia: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Exportar tendencia (CSV)"), Filtro_csv,
-                QStringLiteral("tendencia_%1.csv").arg(nombre_corto(cual)), QStringLiteral("csv"));
-            if (ruta.isEmpty() || Exportar_tendencia(programa, cual, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), de_texto(error));
+                QStringLiteral("tendencia_%1.csv").arg(Nombre_corto(cual)), QStringLiteral("csv"));
+            if (ruta.isEmpty() || Exportar_tendencia(programa, cual, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), De_texto(error));
             return false;
         }
         case Accion_archivo::Guardar_grafico: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
-                QStringLiteral("grafico_%1.png").arg(nombre_corto(cual)), QStringLiteral("png"));
-            if (ruta.isEmpty() || Guardar_grafico(programa, cual, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), de_texto(error));
+                QStringLiteral("grafico_%1.png").arg(Nombre_corto(cual)), QStringLiteral("png"));
+            if (ruta.isEmpty() || Guardar_grafico(programa, cual, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), De_texto(error));
             return false;
         }
         case Accion_archivo::Salir: return false;
