@@ -37,7 +37,7 @@ private:
 
 double Segundos(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-void correr_proceso(benchmark::State& estado, std::string_view guion) {
+void Correr_proceso(benchmark::State& estado, std::string_view guion) {
     const Guion_temporal archivo(guion);
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
@@ -62,10 +62,10 @@ void correr_proceso(benchmark::State& estado, std::string_view guion) {
     posix_spawn_file_actions_destroy(&acciones);
 }
 
-void Proceso_arranque_solo(benchmark::State& e) { correr_proceso(e, "# nada\n"); }
-void Proceso_nivel_por_omision(benchmark::State& e) { correr_proceso(e, "esperar 36200\nestado\n"); }
+void Proceso_arranque_solo(benchmark::State& e) { Correr_proceso(e, "# nada\n"); }
+void Proceso_nivel_por_omision(benchmark::State& e) { Correr_proceso(e, "esperar 36200\nestado\n"); }
 void Proceso_pH_30000_s(benchmark::State& e) {
-    correr_proceso(e,
+    Correr_proceso(e,
                    "ventana ph\n"
                    "escribir Text2 \"1\"\n"
                    "clic Command1\n"

@@ -13,9 +13,9 @@
 namespace app {
 namespace {
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
-bool es_campo(const comun::Control& c) {
+bool Es_campo(const comun::Control& c) {
     return c.clase() == comun::Clase_control::Campo ||
            c.clase() == comun::Clase_control::Campo_multilinea;
 }
@@ -52,7 +52,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "indicadores") return orden_indicadores(palabras);
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
-    return fallar("orden desconocida: " + citar(orden));
+    return fallar("orden desconocida: " + Citar(orden));
 }
 
 // --- Argumentos ---------------------------------------------------------------
@@ -77,7 +77,7 @@ bool Ejecutor_guion::leer_texto(Palabras_guion& palabras, std::string& texto) {
         case Lectura::Palabra: break;
     }
     if (!palabra_.entre_comillas)
-        return fallar("el texto va entre comillas: " + citar(palabra_.suelta));
+        return fallar("el texto va entre comillas: " + Citar(palabra_.suelta));
     texto.swap(palabra_.texto);
     return true;
 }
@@ -93,7 +93,7 @@ bool Ejecutor_guion::leer_numero(Palabras_guion& palabras, std::string_view que,
     if (palabra_.entre_comillas)
         return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
     if (!Leer_numero_guion(palabra_.suelta, numero))
-        return fallar("número no válido: " + citar(palabra_.suelta) +
+        return fallar("número no válido: " + Citar(palabra_.suelta) +
                       " (solo cifras decimales, hasta 9223372036854775807)");
     hay = true;
     return true;
@@ -106,7 +106,7 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
         case Lectura::Palabra: break;
     }
     if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
-    return fallar("sobra un argumento: " + citar(palabra_.suelta));
+    return fallar("sobra un argumento: " + Citar(palabra_.suelta));
 }
 
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
@@ -115,7 +115,7 @@ bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& con
     comun::Ventana& ventana = anfitrion_.activa();
     control = ventana.buscar(nombre);
     if (control == nullptr)
-        return fallar(std::string(ventana.nombre()) + " no tiene el control " + citar(nombre));
+        return fallar(std::string(ventana.nombre()) + " no tiene el control " + Citar(nombre));
     return true;
 }
 
@@ -127,15 +127,15 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + citar(nombre));
+    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + Citar(nombre));
     return true;
 }
 
 bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (!es_campo(*control))
-        return fallar(citar(control->nombre()) + " no es un campo de texto");
+    if (!Es_campo(*control))
+        return fallar(Citar(control->nombre()) + " no es un campo de texto");
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
@@ -148,7 +148,7 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (!leer_control(palabras, control)) return false;
     const comun::Clase_control clase = control->clase();
     if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
-        return fallar(citar(control->nombre()) + " no es un botón ni una opción");
+        return fallar(Citar(control->nombre()) + " no es un botón ni una opción");
     if (!fin_de_linea(palabras)) return false;
     if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
     else static_cast<comun::Opcion*>(control)->seleccionar();
@@ -181,7 +181,7 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
     if (control->clase() != comun::Clase_control::Temporizador)
-        return fallar(citar(control->nombre()) + " no es un temporizador");
+        return fallar(Citar(control->nombre()) + " no es un temporizador");
     std::int64_t veces = 1;
     bool hay = false;
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
@@ -214,7 +214,7 @@ bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     std::string_view valor;
     if (!leer_palabra(palabras, "si o no", valor)) return false;
-    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
+    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + Citar(valor));
     if (!fin_de_linea(palabras)) return false;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {

@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 
-void agregar_32(std::string& s, std::uint32_t v) {
+void Agregar_32(std::string& s, std::uint32_t v) {
     s += char((v >> 24) & 0xFF);
     s += char((v >> 16) & 0xFF);
     s += char((v >> 8) & 0xFF);
@@ -15,14 +15,14 @@ void agregar_32(std::string& s, std::uint32_t v) {
 }
 
 // Un trozo: largo, tipo, datos y el CRC de tipo y datos.
-void agregar_trozo(std::string& png, const char (&tipo)[5], const unsigned char* datos,
+void Agregar_trozo(std::string& png, const char (&tipo)[5], const unsigned char* datos,
                    std::size_t largo) {
-    agregar_32(png, std::uint32_t(largo));
+    Agregar_32(png, std::uint32_t(largo));
     const std::size_t inicio = png.size();
     png.append(tipo, 4);
     if (largo > 0) png.append(reinterpret_cast<const char*>(datos), largo);
     const auto* desde = reinterpret_cast<const Bytef*>(png.data() + inicio);
-    agregar_32(png, std::uint32_t(crc32(0L, desde, uInt(largo + 4))));
+    Agregar_32(png, std::uint32_t(crc32(0L, desde, uInt(largo + 4))));
 }
 
 }  // namespace
@@ -67,9 +67,9 @@ bool Codificar_png(int ancho, int alto, const std::uint32_t* pixeles, std::strin
     cabecera[10] = 0;  // compresión deflate
     cabecera[11] = 0;  // filtros adaptativos estándar
     cabecera[12] = 0;  // sin entrelazado
-    agregar_trozo(png, "IHDR", cabecera, sizeof cabecera);
-    agregar_trozo(png, "IDAT", comprimido.data(), largo);
-    agregar_trozo(png, "IEND", nullptr, 0);
+    Agregar_trozo(png, "IHDR", cabecera, sizeof cabecera);
+    Agregar_trozo(png, "IDAT", comprimido.data(), largo);
+    Agregar_trozo(png, "IEND", nullptr, 0);
     return true;
 }
 

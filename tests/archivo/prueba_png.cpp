@@ -10,13 +10,13 @@
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
-#include "carpeta_temporal.h"
 #include "nivel/descriptor_nivel.h"
+#include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 
 // CRC-32 de PNG bit a bit (polinomio reflejado 0xEDB88320), sin tablas ni zlib.
-std::uint32_t crc_png(const std::string& bytes) {
+std::uint32_t Crc_png(const std::string& bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : bytes) {
         crc ^= c;
@@ -25,7 +25,7 @@ std::uint32_t crc_png(const std::string& bytes) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t leer_32(const std::string& s, std::size_t i) {
+std::uint32_t Leer_32(const std::string& s, std::size_t i) {
     return std::uint32_t(static_cast<unsigned char>(s[i])) << 24 |
            std::uint32_t(static_cast<unsigned char>(s[i + 1])) << 16 |
            std::uint32_t(static_cast<unsigned char>(s[i + 2])) << 8 |
@@ -39,24 +39,24 @@ struct Imagen {
 
 // Decodifica lo justo: color verdadero de 8 bits, filtro 0 en cada fila.
 // Cada fallo de formato es un fallo de la prueba.
-Imagen decodificar(const std::string& png) {
+Imagen Decodificar(const std::string& png) {
     Imagen imagen;
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     std::vector<std::string> tipos;
     std::string idat;
     std::size_t i = 8;
     while (i + 12 <= png.size()) {
-        const std::uint32_t largo = leer_32(png, i);
+        const std::uint32_t largo = Leer_32(png, i);
         const std::string tipo = png.substr(i + 4, 4);
         EXPECT_LE(i + 12 + largo, png.size());
         const std::string tipo_y_datos = png.substr(i + 4, 4 + largo);
-        EXPECT_EQ(leer_32(png, i + 8 + largo), crc_png(tipo_y_datos)) << "CRC de " << tipo;
+        EXPECT_EQ(Leer_32(png, i + 8 + largo), Crc_png(tipo_y_datos)) << "CRC de " << tipo;
         const std::string datos = tipo_y_datos.substr(4);
         tipos.push_back(tipo);
         if (tipo == "IHDR") {
             EXPECT_EQ(largo, 13u);
-            imagen.ancho = int(leer_32(datos, 0));
-            imagen.alto = int(leer_32(datos, 4));
+            imagen.ancho = int(Leer_32(datos, 0));
+            imagen.alto = int(Leer_32(datos, 4));
             EXPECT_EQ(datos.substr(8), std::string("\x08\x02\x00\x00\x00", 5));
         } else if (tipo == "IDAT") {
             idat += datos;
@@ -91,7 +91,7 @@ TEST(Png, TramaPequenaConCadaCanalEnSuLugar) {
                                               0x000000, 0xFFFFFF, 0x123456};
     std::string png, error;
     ASSERT_TRUE(app::Codificar_png(3, 2, trama.data(), png, error)) << error;
-    const Imagen imagen = decodificar(png);
+    const Imagen imagen = Decodificar(png);
     EXPECT_EQ(imagen.ancho, 3);
     EXPECT_EQ(imagen.alto, 2);
     EXPECT_EQ(imagen.pixeles, trama);
@@ -112,7 +112,7 @@ TEST(Png, ElGraficoDeUnaCorridaSeGuardaTalComoEstaDibujado) {
     prueba::Carpeta_temporal carpeta;
     std::string error;
     ASSERT_TRUE(app::Guardar_grafico(p, nivel::Descriptor_nivel, carpeta / "nivel.png", error)) << error;
-    const Imagen imagen = decodificar(prueba::Leer_archivo(carpeta / "nivel.png"));
+    const Imagen imagen = Decodificar(prueba::Leer_archivo(carpeta / "nivel.png"));
     const comun::Superficie& g = p.ventana(nivel::Descriptor_nivel)->superficie("Grafico");
     EXPECT_EQ(imagen.ancho, g.ancho_px());
     EXPECT_EQ(imagen.alto, g.alto_px());

@@ -13,14 +13,14 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
-using pruebas::Sorteos_entre;
+using prueba::Banco_ph;
+using prueba::Sorteos_entre;
 
-TEST(ValvulaPH, EscalonDe0A50ConBandaMuertaYTiempoDeReaccion30) {
+TEST(Valvula, EscalonDe0A50ConBandaMuertaYTiempoDeReaccion30) {
     // Un paso de 100/30 menos la banda muerta en el primer tic (el mando
     // cambió), luego pasos enteros, y el decimoquinto llega a 50 porque lo
     // que falta (1) cabe en un paso.
-    Banco b;
+    Banco_ph b;
     b.escribir("OP_controlador_esclavo", "50");
     const std::vector<std::string> esperadas = {
         "2.33333333333333", "5.66666666666667", "9",  "12.3333333333333", "15.6666666666667",
@@ -37,8 +37,8 @@ TEST(ValvulaPH, EscalonDe0A50ConBandaMuertaYTiempoDeReaccion30) {
     EXPECT_EQ(b.e().Apertura_valvula, 50.0);
 }
 
-TEST(ValvulaPH, LaAperturaEsLaPosicionTalComoQuedoEscrita) {
-    Banco b;
+TEST(Valvula, LaAperturaEsLaPosicionTalComoQuedoEscrita) {
+    Banco_ph b;
     b.escribir("Banda_muerta_valvula", "0");
     b.escribir("OP_controlador_esclavo", "50");
     b.tic_valvula();
@@ -46,7 +46,7 @@ TEST(ValvulaPH, LaAperturaEsLaPosicionTalComoQuedoEscrita) {
     EXPECT_EQ(b.e().Apertura_valvula, 3.33333333333333);
 }
 
-struct Paso_de_valvula {
+struct Caso_de_valvula {
     const char* nombre;
     double posicion, mando_anterior;
     const char *mando, *rozamiento, *banda, *reaccion;
@@ -54,13 +54,13 @@ struct Paso_de_valvula {
 };
 
 // Nombre corto del caso en los listados de pruebas.
-void PrintTo(const Paso_de_valvula& x, std::ostream* os) { *os << x.nombre; }
+void PrintTo(const Caso_de_valvula& x, std::ostream* os) { *os << x.nombre; }
 
-class PasoDeValvula : public ::testing::TestWithParam<Paso_de_valvula> {};
+class Paso_de_valvula : public ::testing::TestWithParam<Caso_de_valvula> {};
 
-TEST_P(PasoDeValvula, PosicionTrasUnTic) {
-    const Paso_de_valvula& p = GetParam();
-    Banco b;
+TEST_P(Paso_de_valvula, PosicionTrasUnTic) {
+    const Caso_de_valvula& p = GetParam();
+    Banco_ph b;
     b.e().Posicion_valvula = p.posicion;
     b.e().Comando_valvula_anterior = p.mando_anterior;
     b.escribir("OP_controlador_esclavo", p.mando);
@@ -72,30 +72,30 @@ TEST_P(PasoDeValvula, PosicionTrasUnTic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ValvulaPH, PasoDeValvula,
+    Valvula, Paso_de_valvula,
     ::testing::Values(
         // Llega al mando, el tope en 0 y luego la banda muerta al bajar: 1.
-        Paso_de_valvula{"BajaA0YBandaMuerta", 1, 0.5, "-0.4", "0", "1", "30", "1"},
+        Caso_de_valvula{"BajaA0YBandaMuerta", 1, 0.5, "-0.4", "0", "1", "30", "1"},
         // La banda muerta, después del tope, puede dejarla bajo 0...
-        Paso_de_valvula{"BandaMuertaBajo0", 0, 0, "0.5", "0", "1", "30", "-0.5"},
+        Caso_de_valvula{"BandaMuertaBajo0", 0, 0, "0.5", "0", "1", "30", "-0.5"},
         // ...o pasada del mando.
-        Paso_de_valvula{"BandaMuertaPasaElMando", 10, 10, "9.8", "0", "1", "30", "10.8"},
+        Caso_de_valvula{"BandaMuertaPasaElMando", 10, 10, "9.8", "0", "1", "30", "10.8"},
         // Sin tope arriba.
-        Paso_de_valvula{"SinTopeArriba", 99, 150, "150", "0", "1", "30", "102.333333333333"},
+        Caso_de_valvula{"SinTopeArriba", 99, 150, "150", "0", "1", "30", "102.333333333333"},
         // A menos de medio paso no da el paso, pero llega.
-        Paso_de_valvula{"MenosDeMedioPaso", 10, 11, "11", "0", "1", "30", "11"},
+        Caso_de_valvula{"MenosDeMedioPaso", 10, 11, "11", "0", "1", "30", "11"},
         // Tiempo de reacción 0, negativo o sin número: 100 % por tic.
-        Paso_de_valvula{"Reaccion0", 0, 100, "100", "0", "0", "0", "100"},
-        Paso_de_valvula{"ReaccionNegativa", 100, 0, "0", "0", "0", "-5", "0"},
-        Paso_de_valvula{"ReaccionSinNumero", 0, 80, "80", "0", "0", "lenta", "80"},
+        Caso_de_valvula{"Reaccion0", 0, 100, "100", "0", "0", "0", "100"},
+        Caso_de_valvula{"ReaccionNegativa", 100, 0, "0", "0", "0", "-5", "0"},
+        Caso_de_valvula{"ReaccionSinNumero", 0, 80, "80", "0", "0", "lenta", "80"},
         // Rozamiento: una diferencia igual al rozamiento mueve la válvula...
-        Paso_de_valvula{"RozamientoIgual", 10, 15, "15", "5", "1", "30", "15"},
+        Caso_de_valvula{"RozamientoIgual", 10, 15, "15", "5", "1", "30", "15"},
         // ...y una apenas menor la deja donde está, reescribiendo la posición.
-        Paso_de_valvula{"RozamientoMayor", 10, 15, "15", "5.0001", "1", "30", "10"}),
+        Caso_de_valvula{"RozamientoMayor", 10, 15, "15", "5.0001", "1", "30", "10"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(ValvulaPH, PegadaNoCambiaMandoAnteriorNiVelocidadPeroReescribeLaPosicion) {
-    Banco b;
+TEST(Valvula, PegadaNoCambiaMandoAnteriorNiVelocidadPeroReescribeLaPosicion) {
+    Banco_ph b;
     Estado_pH& e = b.e();
     e.Posicion_valvula = 10.0;
     e.Comando_valvula_anterior = 12.0;
@@ -131,11 +131,11 @@ struct Caracteristica {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Caracteristica& x, std::ostream* os) { *os << x.nombre; }
 
-class CaracteristicaDelTic : public ::testing::TestWithParam<Caracteristica> {};
+class Caracteristica_del_tic : public ::testing::TestWithParam<Caracteristica> {};
 
-TEST_P(CaracteristicaDelTic, CaudalDeNeutralizante) {
+TEST_P(Caracteristica_del_tic, CaudalDeNeutralizante) {
     const Caracteristica& c = GetParam();
-    Banco b;
+    Banco_ph b;
     b.e().Posicion_valvula = c.apertura;
     b.e().Comando_valvula_anterior = c.apertura;
     b.escribir("OP_controlador_esclavo", comun::Texto_numero(c.apertura));
@@ -150,7 +150,7 @@ TEST_P(CaracteristicaDelTic, CaudalDeNeutralizante) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ValvulaPH, CaracteristicaDelTic,
+    Valvula, Caracteristica_del_tic,
     ::testing::Values(
         Caracteristica{"IgualPorcentajeAbierta", true, 100, "0.00", "0.5", "0.5"},
         Caracteristica{"IgualPorcentajeCerrada", true, 0, "0.00", "0.5", "0.01"},
@@ -170,13 +170,13 @@ struct Sorteo_de_medicion {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Sorteo_de_medicion& x, std::ostream* os) { *os << x.nombre; }
 
-class OrdenDeLosSorteos : public ::testing::TestWithParam<Sorteo_de_medicion> {};
+class Orden_de_los_sorteos : public ::testing::TestWithParam<Sorteo_de_medicion> {};
 
-TEST_P(OrdenDeLosSorteos, RuidoYDerivaDelAcidoYLuegoDelNeutralizante) {
+TEST_P(Orden_de_los_sorteos, RuidoYDerivaDelAcidoYLuegoDelNeutralizante) {
     // Con el generador en su estado de partida (0.81472…, 0.13547…, 0.90579…,
     // 0.83500…), cada medición con un solo efecto muestra qué sorteo usó.
     const Sorteo_de_medicion& s = GetParam();
-    Banco b;
+    Banco_ph b;
     b.e().Posicion_valvula = 50.0;
     b.e().Comando_valvula_anterior = 50.0;
     b.escribir("OP_controlador_esclavo", "50");
@@ -195,7 +195,7 @@ TEST_P(OrdenDeLosSorteos, RuidoYDerivaDelAcidoYLuegoDelNeutralizante) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ValvulaPH, OrdenDeLosSorteos,
+    Valvula, Orden_de_los_sorteos,
     ::testing::Values(
         Sorteo_de_medicion{"Nada", "0", "0", "0", "0", "0.2", "0.25"},  // "0.200" pasa a "0.2"
         Sorteo_de_medicion{"RuidoAcido", "10", "0", "0", "0", "0.206", "0.25"},
@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sorteo_de_medicion{"PorOmision", "10.00", "10.00", "1.00", "1.00", "0.199", "0.252"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(ValvulaPH, TiempoDeResidenciaConLosCaudalesQueEncuentraElTic) {
-    Banco b;
+TEST(Valvula, TiempoDeResidenciaConLosCaudalesQueEncuentraElTic) {
+    Banco_ph b;
     b.escribir("PV_flujo_afluente", "0.1");
     b.escribir("PV_flujo_neutralizante", "0.15");
     b.escribir("Volumen_piscina", "5");
@@ -220,8 +220,8 @@ TEST(ValvulaPH, TiempoDeResidenciaConLosCaudalesQueEncuentraElTic) {
     EXPECT_EQ(b.e().Tiempo_residencia, siguiente);
 }
 
-TEST(ValvulaPH, UnMedioVacioDaCaudalAcidoCero) {
-    Banco b;
+TEST(Valvula, UnMedioVacioDaCaudalAcidoCero) {
+    Banco_ph b;
     b.escribir("Flujo_medio_afluente", "");
     b.tic_valvula();
     EXPECT_EQ(b.texto("PV_flujo_afluente"), "0");

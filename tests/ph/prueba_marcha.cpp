@@ -10,7 +10,7 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
+using prueba::Banco_ph;
 
 struct Velocidad {
     const char* texto;
@@ -20,26 +20,26 @@ struct Velocidad {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Velocidad& x, std::ostream* os) { *os << "\"" << x.texto << "\""; }
 
-class VelocidadDeRun : public ::testing::TestWithParam<Velocidad> {};
+class Velocidad_de_run : public ::testing::TestWithParam<Velocidad> {};
 
-TEST_P(VelocidadDeRun, FijaLosDosTemporizadores) {
-    Banco b;
-    b.ventana.Activar();
+TEST_P(Velocidad_de_run, FijaLosDosTemporizadores) {
+    Banco_ph b;
+    b.activar();
     b.escribir("Text2", GetParam().texto);
     b.pulsar("Command1");
     EXPECT_EQ(b.intervalo("Timer1"), GetParam().ms);
     EXPECT_EQ(b.intervalo("Timer2"), GetParam().ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(MarchaPH, VelocidadDeRun,
+INSTANTIATE_TEST_SUITE_P(Marcha, Velocidad_de_run,
                          ::testing::Values(Velocidad{"500", 500}, Velocidad{"250.5", 250},
                                            Velocidad{"251.5", 252}, Velocidad{"0.4", 0},
                                            Velocidad{"", 0}, Velocidad{"rapido", 0},
                                            Velocidad{"-20", 0}, Velocidad{"1e12", 2147483647}));
 
-TEST(MarchaPH, AlCargarTresTicsDeProcesoPorCadaTicDeValvula) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Marcha, AlCargarTresTicsDeProcesoPorCadaTicDeValvula) {
+    Banco_ph b;
+    b.activar();
     b.reloj.avanzar_hasta(7200);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "30");
     // Sin RUN, 240 y 720 ms: en 2160 ms más, 9 tics de proceso y 3 de válvula,
@@ -51,16 +51,16 @@ TEST(MarchaPH, AlCargarTresTicsDeProcesoPorCadaTicDeValvula) {
     EXPECT_EQ(b.texto("Posicion_real_valvula"), "10");
 }
 
-TEST(MarchaPH, RunIgualaLosRitmosYPausaLosDetieneSinTocarLaCorrida) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Marcha, RunIgualaLosRitmosYPausaLosDetieneSinTocarLaCorrida) {
+    Banco_ph b;
+    b.activar();
     b.pulsar("Command1");  // 500 ms los dos
     b.reloj.avanzar_hasta(5000);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "10");
     b.pulsar("Command2");
     EXPECT_EQ(b.intervalo("Timer1"), 0);
     EXPECT_EQ(b.intervalo("Timer2"), 0);
-    b.encender_eco();
+    b.grabar_dibujos();
     b.reloj.avanzar_hasta(60000);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "10");
     EXPECT_TRUE(b.dibujos.empty());
@@ -71,9 +71,9 @@ TEST(MarchaPH, RunIgualaLosRitmosYPausaLosDetieneSinTocarLaCorrida) {
     for (const std::string& d : b.dibujos) EXPECT_EQ(d.find("Cls"), std::string::npos);
 }
 
-TEST(MarchaPH, ResetEnPausaSigueEnPausaYEnMarchaSigueAlMismoRitmo) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Marcha, ResetEnPausaSigueEnPausaYEnMarchaSigueAlMismoRitmo) {
+    Banco_ph b;
+    b.activar();
     b.pulsar("Command2");
     b.pulsar("Command4");
     EXPECT_EQ(b.intervalo("Timer1"), 0);
@@ -85,13 +85,13 @@ TEST(MarchaPH, ResetEnPausaSigueEnPausaYEnMarchaSigueAlMismoRitmo) {
     EXPECT_EQ(b.intervalo("Timer2"), 100);
 }
 
-TEST(MarchaPH, ClsSoloBorraElGrafico) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Marcha, ClsSoloBorraElGrafico) {
+    Banco_ph b;
+    b.activar();
     b.tic_proceso(3);
     const auto antes = b.ventana.valores_estado();
     const std::string tiempo = b.texto("Tiempo_corrida");
-    b.encender_eco();
+    b.grabar_dibujos();
     b.pulsar("Command3");
     ASSERT_EQ(b.dibujos.size(), 1u);
     EXPECT_EQ(b.dibujos[0], "Grafico_senal_tiempo Cls");
@@ -104,16 +104,16 @@ TEST(MarchaPH, ClsSoloBorraElGrafico) {
     EXPECT_EQ(b.dibujos.size(), 1u + 34u + 4u);
 }
 
-TEST(MarchaPH, LaCorridaTerminaEnElTicQueEmpiezaPasadoElLimite) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Marcha, LaCorridaTerminaEnElTicQueEmpiezaPasadoElLimite) {
+    Banco_ph b;
+    b.activar();
     b.pulsar("Command1");
     b.e().Tiempo_simulado = 29999.0;
     b.tic_proceso();  // empieza en 29999: sigue
     b.tic_proceso();  // empieza en 30000, igual al límite: sigue
     EXPECT_EQ(b.intervalo("Timer1"), 500);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "30001");
-    b.encender_eco();
+    b.grabar_dibujos();
     b.tic_proceso();  // empieza en 30001: detiene los dos y se completa
     EXPECT_EQ(b.intervalo("Timer1"), 0);
     EXPECT_EQ(b.intervalo("Timer2"), 0);

@@ -1,7 +1,9 @@
-// Las pruebas del menú "Archivo" corren sin pantalla: plataforma offscreen.
+// Arranque de las pruebas de la interfaz: corren sin pantalla, en la
+// plataforma offscreen de Qt, salvo que el entorno pida otra.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,19 +11,19 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
-using pruebas::Sorteos_entre;
+using prueba::Banco_ph;
+using prueba::Sorteos_entre;
 
 // Marca los dos campos para ver si la llamada los reescribió.
-void Marcar(Banco& b) {
+void Marcar(Banco_ph& b) {
     b.escribir("ph_analisis", "x");
     b.escribir("PV_salida_analizador", "x");
 }
 
-TEST(AnalizadorPH, RenuevaEnLaPrimeraMitadDelCicloYRetieneEnLaSegunda) {
+TEST(Analizador, RenuevaEnLaPrimeraMitadDelCicloYRetieneEnLaSegunda) {
     // Ciclo por omisión 10 + 10 s: se escribe con t mod 20 de 0 a 10 (0.5
     // incluido) y se retiene de 11 a 19; los dos sorteos se toman siempre.
-    Banco b;
+    Banco_ph b;
     b.e().pH_efluente = 7.0;
     for (int t = 0; t <= 40; ++t) {
         SCOPED_TRACE(t);
@@ -38,10 +38,10 @@ TEST(AnalizadorPH, RenuevaEnLaPrimeraMitadDelCicloYRetieneEnLaSegunda) {
     }
 }
 
-TEST(AnalizadorPH, SoloCuentaLaSumaDeMuestreoYAnalisis) {
+TEST(Analizador, SoloCuentaLaSumaDeMuestreoYAnalisis) {
     for (const auto& [muestreo, analisis] :
          {std::pair{"10", "10"}, std::pair{"0", "20"}, std::pair{"15", "5"}}) {
-        Banco b;
+        Banco_ph b;
         b.e().pH_efluente = 7.0;
         b.escribir("Tiempo_muestreo_analizador", muestreo);
         b.escribir("Tiempo_analisis_analizador", analisis);
@@ -56,10 +56,10 @@ TEST(AnalizadorPH, SoloCuentaLaSumaDeMuestreoYAnalisis) {
     }
 }
 
-TEST(AnalizadorPH, CicloDeUnSegundoOCeroEscribeEnCadaTic) {
+TEST(Analizador, CicloDeUnSegundoOCeroEscribeEnCadaTic) {
     for (const auto& [muestreo, analisis] : {std::pair{"1", "0"}, std::pair{"0", "0"},
                                              std::pair{"", ""}}) {
-        Banco b;
+        Banco_ph b;
         b.e().pH_efluente = 7.0;
         b.escribir("Tiempo_muestreo_analizador", muestreo);
         b.escribir("Tiempo_analisis_analizador", analisis);
@@ -85,11 +85,11 @@ struct Lectura {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Lectura& x, std::ostream* os) { *os << x.nombre; }
 
-class LecturaDelAnalizador : public ::testing::TestWithParam<Lectura> {};
+class Lectura_del_analizador : public ::testing::TestWithParam<Lectura> {};
 
-TEST_P(LecturaDelAnalizador, PhADosDecimalesYPorcentajeDelRango) {
+TEST_P(Lectura_del_analizador, PhADosDecimalesYPorcentajeDelRango) {
     const Lectura& l = GetParam();
-    Banco b;  // generador en su estado de partida: 0.81472367… y 0.13547694…
+    Banco_ph b;  // generador en su estado de partida: 0.81472367… y 0.13547694…
     b.e().pH_efluente = l.ph;
     b.escribir("Nivel_ruido_analizador", l.ruido);
     b.escribir("Deriva_analizador", l.deriva);
@@ -101,7 +101,7 @@ TEST_P(LecturaDelAnalizador, PhADosDecimalesYPorcentajeDelRango) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AnalizadorPH, LecturaDelAnalizador,
+    Analizador, Lectura_del_analizador,
     ::testing::Values(
         // Sin ruido ni deriva: el pH redondeado hacia arriba a 2 decimales.
         Lectura{"Exacto", 7.123456, "0", "0", "0.00", "14.0", "7.12", "50.8571428571429"},
@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "100.000001392225"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(AnalizadorPH, RangoVacioDejaElPorcentajeComoEstaba) {
+TEST(Analizador, RangoVacioDejaElPorcentajeComoEstaba) {
     for (const char* tope : {"7", "1e39"}) {  // tope igual al fondo, o que no cabe en un float
-        Banco b;
+        Banco_ph b;
         b.e().pH_efluente = 7.0;
         b.escribir("Nivel_ruido_analizador", "0");
         b.escribir("Deriva_analizador", "0");
@@ -138,11 +138,11 @@ TEST(AnalizadorPH, RangoVacioDejaElPorcentajeComoEstaba) {
     }
 }
 
-TEST(AnalizadorPH, LaFaseSigueAlTiempoDeLaCorridaTrasReset) {
+TEST(Analizador, LaFaseSigueAlTiempoDeLaCorridaTrasReset) {
     // RESET arranca el tiempo en el de residencia (27.78 s con los caudales de
     // carga): los tics de 28.78 y 29.78 s caen en las fases 0.44 y 0.49 del
     // ciclo y escriben; el de 30.78 s (fase 0.54) ya retiene.
-    Banco b;
+    Banco_ph b;
     b.pulsar("Command4");
     std::string patron;
     for (int i = 0; i < 6; ++i) {

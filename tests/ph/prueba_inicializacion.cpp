@@ -13,13 +13,13 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
-using pruebas::Sorteos_entre;
+using prueba::Banco_ph;
+using prueba::Sorteos_entre;
 
-TEST(InicializacionPH, PrimeraActivacionConLosValoresPorOmision) {
-    Banco b;
+TEST(Inicializacion, PrimeraActivacionConLosValoresPorOmision) {
+    Banco_ph b;
     const comun::Generador antes = b.generador;
-    b.ventana.Activar();
+    b.activar();
     EXPECT_EQ(Sorteos_entre(antes, b.generador), 5);
 
     // 5.00 / (0.165 + 0.015), con los caudales de carga.
@@ -52,9 +52,9 @@ TEST(InicializacionPH, PrimeraActivacionConLosValoresPorOmision) {
     EXPECT_EQ(b.intervalo("Timer2"), 720);
 }
 
-TEST(InicializacionPH, PrimerTicDeProcesoYPrimerTicDeValvulaTrasActivar) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Inicializacion, PrimerTicDeProcesoYPrimerTicDeValvulaTrasActivar) {
+    Banco_ph b;
+    b.activar();
     const comun::Generador antes = b.generador;
     b.tic_proceso();
     // Analizador 2 sorteos; el maestro en manual sale 4.27, dentro de 0..100.
@@ -82,9 +82,9 @@ TEST(InicializacionPH, PrimerTicDeProcesoYPrimerTicDeValvulaTrasActivar) {
     EXPECT_EQ(b.e().Alfa, 0.9999000199951524);
 }
 
-TEST(InicializacionPH, ResetEmpiezaElTiempoEnUnTiempoDeResidencia) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Inicializacion, ResetEmpiezaElTiempoEnUnTiempoDeResidencia) {
+    Banco_ph b;
+    b.activar();
     b.escribir("PV_flujo_afluente", "0.165");
     b.escribir("PV_flujo_neutralizante", "0.015");
     b.escribir("Volumen_piscina", "5.00");
@@ -94,12 +94,12 @@ TEST(InicializacionPH, ResetEmpiezaElTiempoEnUnTiempoDeResidencia) {
     EXPECT_EQ(b.texto("Tiempo_corrida"), "28.7777777777778");
 }
 
-TEST(InicializacionPH, ResetConIgualPorcentajeUsaBaseEYNoRedondea) {
+TEST(Inicializacion, ResetConIgualPorcentajeUsaBaseEYNoRedondea) {
     // Mando 50 con la válvula en 0: un paso de 3.33; el caudal de igual
     // porcentaje en RESET es 0.5 · e^(0.0333 − 1) antes de ruido y deriva, y
     // ni él ni el ácido se redondean.
-    Banco b;
-    b.ventana.Activar();
+    Banco_ph b;
+    b.activar();
     b.escribir("OP_controlador_esclavo", "50");
     b.elegir("Opcion_valvula_igual_porcentaje");
     const comun::Generador antes = b.generador;
@@ -116,12 +116,12 @@ TEST(InicializacionPH, ResetConIgualPorcentajeUsaBaseEYNoRedondea) {
     EXPECT_EQ(b.texto("Residence_time"), "25.1256281407035");
 }
 
-TEST(InicializacionPH, ActivacionConIgualPorcentajeUsaBase50YRedondea) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Inicializacion, ActivacionConIgualPorcentajeUsaBase50YRedondea) {
+    Banco_ph b;
+    b.activar();
     b.escribir("OP_controlador_esclavo", "50");
     b.elegir("Opcion_valvula_igual_porcentaje");
-    b.ventana.Activar();
+    b.activar();
     EXPECT_EQ(b.texto("Posicion_real_valvula"), "3.33");
     EXPECT_EQ(b.texto("PV_flujo_neutralizante"), "0.011");
     EXPECT_EQ(b.texto("PV_flujo_afluente"), "0.199");
@@ -137,24 +137,24 @@ struct Caracteristica_inicio {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Caracteristica_inicio& x, std::ostream* os) { *os << x.nombre; }
 
-class CaracteristicaAlIniciar : public ::testing::TestWithParam<Caracteristica_inicio> {};
+class Caracteristica_al_iniciar : public ::testing::TestWithParam<Caracteristica_inicio> {};
 
-TEST_P(CaracteristicaAlIniciar, CaudalConAperturaCincuenta) {
+TEST_P(Caracteristica_al_iniciar, CaudalConAperturaCincuenta) {
     const Caracteristica_inicio& c = GetParam();
-    Banco b;
+    Banco_ph b;
     b.e().Posicion_valvula = 50.0;
     b.escribir("OP_controlador_esclavo", "50");
     b.escribir("Nivel_ruido_flujo_neutralizante", "0");
     b.escribir("Deriva_flujo_neutralizante", "0");
     if (c.igual_porcentaje) b.elegir("Opcion_valvula_igual_porcentaje");
     if (c.reset) b.pulsar("Command4");
-    else b.ventana.Activar();
+    else b.activar();
     EXPECT_EQ(b.texto("OP_FCV"), "50");
     EXPECT_EQ(b.texto("PV_flujo_neutralizante"), c.esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InicializacionPH, CaracteristicaAlIniciar,
+    Inicializacion, Caracteristica_al_iniciar,
     ::testing::Values(
         Caracteristica_inicio{"ResetIgualPorcentaje", true, true, "0.303265329856317"},
         Caracteristica_inicio{"ActivacionIgualPorcentaje", false, true, "0.071"},
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caracteristica_inicio{"ActivacionLineal", false, false, "0.25"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(InicializacionPH, ElPasoDeActivacionNoTieneRozamientoNiLlegadaNiTope) {
+TEST(Inicializacion, ElPasoDeActivacionNoTieneRozamientoNiLlegadaNiTope) {
     struct Caso {
         double posicion, mando;
         const char* esperado;
@@ -176,17 +176,17 @@ TEST(InicializacionPH, ElPasoDeActivacionNoTieneRozamientoNiLlegadaNiTope) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
-        Banco b;
+        Banco_ph b;
         b.e().Posicion_valvula = c.posicion;
         b.escribir("OP_controlador_esclavo", comun::Texto_numero(c.mando));
         b.escribir("Sticking_valvula", "100");  // no interviene al iniciar
-        b.ventana.Activar();
+        b.activar();
         EXPECT_EQ(b.texto("Posicion_real_valvula"), c.esperado);
         EXPECT_EQ(b.e().Comando_valvula_anterior, c.mando);
     }
 }
 
-TEST(InicializacionPH, VelocidadDeActivacionRedondeadaADosDecimales) {
+TEST(Inicializacion, VelocidadDeActivacionRedondeadaADosDecimales) {
     struct Caso {
         const char* reaccion;
         double velocidad;
@@ -196,14 +196,14 @@ TEST(InicializacionPH, VelocidadDeActivacionRedondeadaADosDecimales) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.reaccion);
-        Banco b;
+        Banco_ph b;
         b.escribir("Tiempo_reaccion_valvula", c.reaccion);
-        b.ventana.Activar();
+        b.activar();
         EXPECT_EQ(b.e().Velocidad_valvula, c.velocidad);
     }
 }
 
-TEST(InicializacionPH, ActivacionCortaHaciaAbajoYResetHaciaCero) {
+TEST(Inicializacion, ActivacionCortaHaciaAbajoYResetHaciaCero) {
     // Ka = −1 y na = −1 dan un grado negativo, −10.9160797…, donde los dos
     // cortes a 4 decimales difieren; el tic de válvula no corta.
     struct Caso {
@@ -211,22 +211,22 @@ TEST(InicializacionPH, ActivacionCortaHaciaAbajoYResetHaciaCero) {
         const char* alfa;
     };
     for (const Caso& c : {Caso{false, "-10.9161"}, Caso{true, "-10.916"}}) {
-        Banco b;
+        Banco_ph b;
         b.escribir("KA_afluente", "-1");
         b.escribir("Relacion_molasr_afluente", "-1");
         if (c.reset) b.pulsar("Command4");
-        else b.ventana.Activar();
+        else b.activar();
         EXPECT_EQ(b.texto("Disociacion_afluente"), c.alfa);
         b.tic_valvula();
         EXPECT_EQ(b.texto("Disociacion_afluente"), "-10.9160797830996");
     }
 }
 
-TEST(InicializacionPH, NoLeeNiFijaElRozamiento) {
-    Banco b;
+TEST(Inicializacion, NoLeeNiFijaElRozamiento) {
+    Banco_ph b;
     b.e().Sticking_actual = 7.0;
     b.escribir("Sticking_valvula", "3");
-    b.ventana.Activar();
+    b.activar();
     EXPECT_EQ(b.e().Sticking_actual, 7.0);
     b.pulsar("Command4");
     EXPECT_EQ(b.e().Sticking_actual, 7.0);
@@ -234,10 +234,10 @@ TEST(InicializacionPH, NoLeeNiFijaElRozamiento) {
     EXPECT_EQ(b.e().Sticking_actual, 3.0);
 }
 
-TEST(InicializacionPH, BorraLasMemoriasYConservaSalidasSesgosOpcionesYAnalizador) {
+TEST(Inicializacion, BorraLasMemoriasYConservaSalidasSesgosOpcionesYAnalizador) {
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "RESET" : "Activate");
-        Banco b;
+        Banco_ph b;
         Estado_pH& e = b.e();
         e.Tiempo_anterior_maestro = 11;
         e.Tiempo_anterior_esclavo = 12;
@@ -261,7 +261,7 @@ TEST(InicializacionPH, BorraLasMemoriasYConservaSalidasSesgosOpcionesYAnalizador
         b.escribir("SP_pH_efluente", "6.5");
         b.pulsar("Command2");  // pausa: la inicialización no toca los temporizadores
         if (reset) b.pulsar("Command4");
-        else b.ventana.Activar();
+        else b.activar();
 
         for (double v : {double(e.Tiempo_anterior_maestro), double(e.Tiempo_anterior_esclavo),
                          double(e.Error_anterior_maestro), double(e.Error_anterior_esclavo),
@@ -286,23 +286,23 @@ TEST(InicializacionPH, BorraLasMemoriasYConservaSalidasSesgosOpcionesYAnalizador
     }
 }
 
-TEST(InicializacionPH, BorraElGraficoAntesDeLeerNada) {
+TEST(Inicializacion, BorraElGraficoAntesDeLeerNada) {
     for (bool reset : {false, true}) {
-        Banco b;
-        b.encender_eco();
+        Banco_ph b;
+        b.grabar_dibujos();
         if (reset) b.pulsar("Command4");
-        else b.ventana.Activar();
+        else b.activar();
         ASSERT_EQ(b.dibujos.size(), 1u);
         EXPECT_EQ(b.dibujos[0], "Grafico_senal_tiempo Cls");
     }
 }
 
-TEST(InicializacionPH, VolverALaVentanaReiniciaLaCorrida) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Inicializacion, VolverALaVentanaReiniciaLaCorrida) {
+    Banco_ph b;
+    b.activar();
     b.tic_proceso(5);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "5");
-    b.ventana.Activar();
+    b.activar();
     EXPECT_EQ(b.e().Tiempo_simulado, 0.0);
     b.tic_proceso();
     EXPECT_EQ(b.texto("Tiempo_corrida"), "1");

@@ -11,14 +11,14 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
+using prueba::Banco_ph;
 
 const std::string G = "Grafico_senal_tiempo ";
 
-TEST(GraficoPH, RejillaDe33DivisionesYLineaMediaAntesDeLosPuntos) {
-    Banco b;
-    b.ventana.Activar();
-    b.encender_eco();
+TEST(Grafico, RejillaDe33DivisionesYLineaMediaAntesDeLosPuntos) {
+    Banco_ph b;
+    b.activar();
+    b.grabar_dibujos();
     b.ventana.Actualizar_grafico();
     ASSERT_EQ(b.dibujos.size(), 33u + 1u + 4u);
     for (int k = 1; k <= 33; ++k) {
@@ -41,12 +41,12 @@ struct Puntos {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Puntos& x, std::ostream* os) { *os << x.nombre; }
 
-class PuntosDelTic : public ::testing::TestWithParam<Puntos> {};
+class Puntos_del_tic : public ::testing::TestWithParam<Puntos> {};
 
-TEST_P(PuntosDelTic, CoordenadasEnPrecisionSimpleYColores) {
+TEST_P(Puntos_del_tic, CoordenadasEnPrecisionSimpleYColores) {
     const Puntos& p = GetParam();
-    Banco b;
-    b.ventana.Activar();
+    Banco_ph b;
+    b.activar();
     b.e().Tiempo_simulado = p.tiempo;
     b.e().pH_efluente = p.ph;
     b.e().Flujo_neutralizante = p.flujo;
@@ -56,7 +56,7 @@ TEST_P(PuntosDelTic, CoordenadasEnPrecisionSimpleYColores) {
     b.escribir("Maximo_pH_analizador", p.max_ph);
     b.escribir("Minimo_flujo_neutralizante", p.min_flujo);
     b.escribir("Maximo_flujo_neutralizante", p.max_flujo);
-    b.encender_eco();
+    b.grabar_dibujos();
     b.ventana.Actualizar_grafico();
     const std::vector<std::string> puntos(b.dibujos.begin() + 34, b.dibujos.end());
     std::vector<std::string> esperados;
@@ -65,7 +65,7 @@ TEST_P(PuntosDelTic, CoordenadasEnPrecisionSimpleYColores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GraficoPH, PuntosDelTic,
+    Grafico, Puntos_del_tic,
     ::testing::Values(
         // Media corrida, pH 7 y 0.015 l/s con las escalas por omisión.
         Puntos{"MediaCorrida", 15000, 7.0, 0.015, "7", "0.015", "0.00", "14.0", "0.00", "0.5",
@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "8775.58496 607.5 0", "8775.58496 1178.55005 16711935"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(GraficoPH, LosPuntosSeVenDelColorDeSuTrazaSobreLaRejilla) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Grafico, LosPuntosSeVenDelColorDeSuTrazaSobreLaRejilla) {
+    Banco_ph b;
+    b.activar();
     b.e().Tiempo_simulado = 15000;
     b.e().pH_efluente = 10.5;           // y = 303.75
     b.e().Flujo_neutralizante = 0.125;  // y = 911.25
@@ -104,7 +104,7 @@ TEST(GraficoPH, LosPuntosSeVenDelColorDeSuTrazaSobreLaRejilla) {
     EXPECT_EQ(s.pixel(100, 10), 0xFFFFFFu);  // fondo
 }
 
-TEST(GraficoPH, EscalasSinValorNoDibujanSusPuntosYElTicSigue) {
+TEST(Grafico, EscalasSinValorNoDibujanSusPuntosYElTicSigue) {
     struct Caso {
         const char *min_ph, *max_ph, *max_flujo;
         std::vector<std::string> colores;  // colores de los puntos que sí se dibujan
@@ -115,8 +115,8 @@ TEST(GraficoPH, EscalasSinValorNoDibujanSusPuntosYElTicSigue) {
         {"", "", "", {}},
     };
     for (const Caso& c : casos) {
-        Banco b;
-        b.ventana.Activar();
+        Banco_ph b;
+        b.activar();
         b.escribir("Minimo_pH_analizador", c.min_ph);
         b.escribir("Maximo_pH_analizador", c.max_ph);
         b.escribir("Maximo_flujo_neutralizante", c.max_flujo);
@@ -124,7 +124,7 @@ TEST(GraficoPH, EscalasSinValorNoDibujanSusPuntosYElTicSigue) {
         b.e().Flujo_neutralizante = 0.0;  // caudal 0 con máximo 0: 0/0
         b.escribir("SP_flujo_en_esclavo", "0");
         b.escribir("SP_pH_efluente", "7");
-        b.encender_eco();
+        b.grabar_dibujos();
         b.tic_proceso();
         std::vector<std::string> colores;
         for (const std::string& d : b.dibujos)

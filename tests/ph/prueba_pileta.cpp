@@ -13,7 +13,7 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
+using prueba::Banco_ph;
 
 struct Carga_y_pH {
     double carga;       // mol/l
@@ -23,11 +23,11 @@ struct Carga_y_pH {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Carga_y_pH& x, std::ostream* os) { *os << x.ph; }
 
-class PhDeLaCarga : public ::testing::TestWithParam<Carga_y_pH> {};
+class Ph_de_la_carga : public ::testing::TestWithParam<Carga_y_pH> {};
 
-TEST_P(PhDeLaCarga, RaizPositivaDelEquilibrioDelAgua) {
+TEST_P(Ph_de_la_carga, RaizPositivaDelEquilibrioDelAgua) {
     // Sin caudales la carga no cambia y el paso solo recalcula el pH.
-    Banco b;
+    Banco_ph b;
     b.e().Volumen_mezcla = 5.0;
     b.e().Paso_integracion = 1.0;
     b.e().Carga_piscina = GetParam().carga;
@@ -38,7 +38,7 @@ TEST_P(PhDeLaCarga, RaizPositivaDelEquilibrioDelAgua) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PiletaPH, PhDeLaCarga,
+    Pileta, Ph_de_la_carga,
     ::testing::Values(Carga_y_pH{0.0, "7"},                               // agua pura
                       Carga_y_pH{0.09999000000000001, "1.00004343161937"},  // tras inicializar
                       Carga_y_pH{5e-08, "6.8925266812939"},
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Carga_y_pH{-20.0, "15.301029995664"},
                       Carga_y_pH{-1e6, "20"}));
 
-TEST(PiletaPH, PasoExplicitoDelBalanceDeMezcla) {
-    Banco b;
+TEST(Pileta, PasoExplicitoDelBalanceDeMezcla) {
+    Banco_ph b;
     Estado_pH& e = b.e();
     e.Volumen_mezcla = 5.0;
     e.Paso_integracion = 1.0;
@@ -64,8 +64,8 @@ TEST(PiletaPH, PasoExplicitoDelBalanceDeMezcla) {
     EXPECT_EQ(e.Carga_piscina, 0.049);
 }
 
-TEST(PiletaPH, CargasDeEntradaIgualesALaDeLaPiletaNoMuevenElPh) {
-    Banco b;
+TEST(Pileta, CargasDeEntradaIgualesALaDeLaPiletaNoMuevenElPh) {
+    Banco_ph b;
     Estado_pH& e = b.e();
     e.Volumen_mezcla = 5.0;
     e.Paso_integracion = 1.0;
@@ -80,10 +80,10 @@ TEST(PiletaPH, CargasDeEntradaIgualesALaDeLaPiletaNoMuevenElPh) {
     EXPECT_EQ(e.pH_efluente, ph);
 }
 
-TEST(PiletaPH, SiElPasoRenuevaMasQueLaPiletaTomaLaMezclaDeEntrada) {
+TEST(Pileta, SiElPasoRenuevaMasQueLaPiletaTomaLaMezclaDeEntrada) {
     // f = Δt · (Fa + Fb) / V: con 0.2 l/s en 0.1 l, f = 2 y el paso explícito
     // daría Z + 2 · (mezcla − Z), al otro lado de la mezcla.
-    Banco b;
+    Banco_ph b;
     Estado_pH& e = b.e();
     e.Paso_integracion = 1.0;
     e.Flujo_afluente = 0.1;
@@ -107,10 +107,10 @@ TEST(PiletaPH, SiElPasoRenuevaMasQueLaPiletaTomaLaMezclaDeEntrada) {
     EXPECT_EQ(e.Delta_carga, -0.09998995000000001);
 }
 
-TEST(PiletaPH, SinVolumenNiCaudalLaCargaNoSeMueve) {
+TEST(Pileta, SinVolumenNiCaudalLaCargaNoSeMueve) {
     // V = 0 y caudales 0: el cambio es 0/0. Un paso anterior dejó un cambio
     // en el registro; la carga no debe seguir moviéndose con él.
-    Banco b;
+    Banco_ph b;
     Estado_pH& e = b.e();
     e.Paso_integracion = 1.0;
     e.Delta_carga = 0.003;
@@ -123,9 +123,9 @@ TEST(PiletaPH, SinVolumenNiCaudalLaCargaNoSeMueve) {
     EXPECT_TRUE(std::isfinite(e.pH_efluente));
 }
 
-TEST(PiletaPH, UnaPiletaChicaNoDivergeEnMarcha) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Pileta, UnaPiletaChicaNoDivergeEnMarcha) {
+    Banco_ph b;
+    b.activar();
     b.escribir("Volumen_piscina", "0.05");  // f ≈ 4 con 0.2 l/s de ácido
     b.tic_valvula();
     for (int i = 0; i < 200; ++i) {
@@ -145,13 +145,13 @@ struct Caudales_iguales {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Caudales_iguales& x, std::ostream* os) { *os << x.nombre; }
 
-class AsentadoConCaudalesIguales : public ::testing::TestWithParam<Caudales_iguales> {};
+class Asentado_con_caudales_iguales : public ::testing::TestWithParam<Caudales_iguales> {};
 
-TEST_P(AsentadoConCaudalesIguales, PhSeisOchentaYNueve) {
+TEST_P(Asentado_con_caudales_iguales, PhSeisOchentaYNueve) {
     // Z = (Zin + Zb) / 2 = 5e-08 mol/l por el término 1e-07 del neutralizante:
     // pH 6.8925, no 7.
-    Banco b;
-    b.ventana.Activar();
+    Banco_ph b;
+    b.activar();
     if (GetParam().por_tic_de_valvula) {
         b.escribir("Flujo_medio_afluente", "0.1");
         b.escribir("Ruido_senal_flujo_afluente", "0");
@@ -178,12 +178,12 @@ TEST_P(AsentadoConCaudalesIguales, PhSeisOchentaYNueve) {
     EXPECT_NEAR(b.e().pH_efluente, 6.8925266812939, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(PiletaPH, AsentadoConCaudalesIguales,
+INSTANTIATE_TEST_SUITE_P(Pileta, Asentado_con_caudales_iguales,
                          ::testing::Values(Caudales_iguales{"Cortados", false},
                                            Caudales_iguales{"SinCortar", true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(PiletaPH, PisoDeConcentracionDelAcido) {
+TEST(Pileta, PisoDeConcentracionDelAcido) {
     struct Caso {
         const char* texto;
         double concentracion;
@@ -192,14 +192,14 @@ TEST(PiletaPH, PisoDeConcentracionDelAcido) {
         {"0", 0.00091}, {"", 0.00091}, {"abc", 0.00091}, {"0.0005", 0.00091},
         {"-1", 0.00091}, {"0.00091", 0.00091}, {"0.000911", 0.000911}, {"0.1", 0.1},
     };
-    Banco referencia;
+    Banco_ph referencia;
     referencia.escribir("Concentracion_afluente", "0.00091");
-    referencia.ventana.Activar();
+    referencia.activar();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
-        Banco b;
+        Banco_ph b;
         b.escribir("Concentracion_afluente", c.texto);
-        b.ventana.Activar();
+        b.activar();
         EXPECT_EQ(b.e().Conc_afluente, c.concentracion);
         if (c.concentracion == 0.00091) {
             EXPECT_EQ(b.e().Alfa, referencia.e().Alfa);
@@ -207,18 +207,18 @@ TEST(PiletaPH, PisoDeConcentracionDelAcido) {
         }
     }
     // El neutralizante no tiene piso.
-    Banco b;
+    Banco_ph b;
     b.escribir("Concentracion_neutralizante", "0.0005");
-    b.ventana.Activar();
+    b.activar();
     EXPECT_EQ(b.e().Conc_neutralizante, 0.0005);
 }
 
-TEST(PiletaPH, ElTicDeProcesoUsaLaUltimaPreparacionNoLosCampos) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Pileta, ElTicDeProcesoUsaLaUltimaPreparacionNoLosCampos) {
+    Banco_ph b;
+    b.activar();
     b.tic_valvula();
-    Banco gemelo;
-    gemelo.ventana.Activar();
+    Banco_ph gemelo;
+    gemelo.activar();
     gemelo.tic_valvula();
     // Una edición de volumen o química llega al balance en el siguiente tic de
     // válvula, no antes.
@@ -234,9 +234,9 @@ TEST(PiletaPH, ElTicDeProcesoUsaLaUltimaPreparacionNoLosCampos) {
     EXPECT_EQ(b.e().Conc_afluente, 1.0);
 }
 
-TEST(PiletaPH, SeMuestranLosGradosYElTiempoDeResidencia) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Pileta, SeMuestranLosGradosYElTiempoDeResidencia) {
+    Banco_ph b;
+    b.activar();
     b.escribir("KA_afluente", "0.01");
     b.escribir("Concentracion_afluente", "0.1");
     b.tic_valvula();

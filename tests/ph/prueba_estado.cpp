@@ -13,7 +13,7 @@
 namespace ph {
 namespace {
 
-TEST(EstadoPH, ListaExactamenteLosNombresDelRegistro) {
+TEST(Estado, ListaExactamenteLosNombresDelRegistro) {
     const std::set<std::string_view> esperados = {
         "Tiempo_simulado", "Paso_integracion", "Tiempo_limite", "Tiempo_residencia",
         "pH_efluente", "Carga_piscina", "Delta_carga", "Carga_afluente", "Carga_neutralizante",
@@ -26,7 +26,7 @@ TEST(EstadoPH, ListaExactamenteLosNombresDelRegistro) {
         "OP_esclavo", "Error_esclavo", "Bias_esclavo", "Error_anterior_esclavo",
         "Integral_esclavo", "Tiempo_anterior_esclavo",
     };
-    pruebas::Banco b;
+    prueba::Banco_ph b;
     std::multiset<std::string_view> listados;
     for (const comun::Valor_estado& v : b.ventana.valores_estado()) {
         listados.insert(v.nombre);
@@ -35,10 +35,10 @@ TEST(EstadoPH, ListaExactamenteLosNombresDelRegistro) {
     EXPECT_EQ(listados, std::multiset<std::string_view>(esperados.begin(), esperados.end()));
 }
 
-TEST(EstadoPH, CadaMiembroSeListaConSuPropioValor) {
+TEST(Estado, CadaMiembroSeListaConSuPropioValor) {
     // Un valor distinto en cada miembro, a través de la lista: si dos nombres
     // apuntaran al mismo miembro, o uno al equivocado, no coincidiría.
-    pruebas::Banco b;
+    prueba::Banco_ph b;
     Estado_pH& e = b.e();
     comun::Numero* dobles[] = {
         &e.Tiempo_simulado, &e.Paso_integracion, &e.Tiempo_limite, &e.Tiempo_residencia,
@@ -62,8 +62,8 @@ TEST(EstadoPH, CadaMiembroSeListaConSuPropioValor) {
     EXPECT_TRUE(valores.count(0.5));
 }
 
-TEST(EstadoPH, SesgoDelEsclavoEnPrecisionSimple) {
-    pruebas::Banco b;
+TEST(Estado, SesgoDelEsclavoEnPrecisionSimple) {
+    prueba::Banco_ph b;
     b.e().Bias_esclavo = 0.29;
     EXPECT_EQ(double(b.e().Bias_esclavo), 0.28999999165534973);
     const auto lista = b.ventana.valores_estado();

@@ -12,11 +12,11 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
-using pruebas::Sorteos_entre;
+using prueba::Banco_ph;
+using prueba::Sorteos_entre;
 
-TEST(ControlFlujo, EnManualLaConsignaSigueALaMedicionYElMaestroQuedaEnManual) {
-    Banco b;
+TEST(Control_flujo, EnManualLaConsignaSigueALaMedicionYElMaestroQuedaEnManual) {
+    Banco_ph b;
     b.elegir("Opcion_automatico_maestro");
     b.escribir("PV_flujo_neutralizante", "0.0173");
     b.escribir("OP_controlador_esclavo", "37.5");
@@ -40,8 +40,8 @@ TEST(ControlFlujo, EnManualLaConsignaSigueALaMedicionYElMaestroQuedaEnManual) {
     EXPECT_EQ(e.Tiempo_anterior_esclavo, 3.0);
 }
 
-TEST(ControlFlujo, ElSesgoEnPrecisionSimpleTruncaLaPrimeraSalidaAutomatica) {
-    Banco b;
+TEST(Control_flujo, ElSesgoEnPrecisionSimpleTruncaLaPrimeraSalidaAutomatica) {
+    Banco_ph b;
     b.escribir("PV_flujo_neutralizante", "0.015");
     b.escribir("OP_controlador_esclavo", "0.29");
     b.e().Tiempo_simulado = 1.0;
@@ -55,11 +55,11 @@ TEST(ControlFlujo, ElSesgoEnPrecisionSimpleTruncaLaPrimeraSalidaAutomatica) {
     EXPECT_EQ(b.texto("OP_controlador_esclavo"), "0.28");
 }
 
-TEST(ControlFlujo, VueltaDeManualIntegraTodoElLapsoDeUnaVez) {
+TEST(Control_flujo, VueltaDeManualIntegraTodoElLapsoDeUnaVez) {
     // Último paso automático en t = 10 con la salida dentro de 0..100; cien
     // segundos en manual; el primer paso automático suma 100 · error / 6
     // (TI = 0.1 min) a una integral que el manual dejó en 0.
-    Banco b;
+    Banco_ph b;
     b.elegir("Opcion_automatico_esclavo");
     b.escribir("SP_flujo_en_esclavo", "0.2");
     b.escribir("PV_flujo_neutralizante", "0.2");
@@ -84,8 +84,8 @@ TEST(ControlFlujo, VueltaDeManualIntegraTodoElLapsoDeUnaVez) {
     EXPECT_EQ(b.texto("OP_controlador_esclavo"), "45.3");
 }
 
-TEST(ControlFlujo, DerivadaSobreElLapsoDesdeElUltimoPasoAutomatico) {
-    Banco b;
+TEST(Control_flujo, DerivadaSobreElLapsoDesdeElUltimoPasoAutomatico) {
+    Banco_ph b;
     b.elegir("Opcion_automatico_esclavo");
     b.escribir("TD_control_esclavo", "1");
     b.escribir("SP_flujo_en_esclavo", "0.2");
@@ -106,10 +106,10 @@ struct Limite {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Limite& x, std::ostream* os) { *os << x.pv; }
 
-class LimitesDelEsclavo : public ::testing::TestWithParam<Limite> {};
+class Limites_del_esclavo : public ::testing::TestWithParam<Limite> {};
 
-TEST_P(LimitesDelEsclavo, SalidaFueraDeRangoSustituidaPorUnSorteo) {
-    Banco b;
+TEST_P(Limites_del_esclavo, SalidaFueraDeRangoSustituidaPorUnSorteo) {
+    Banco_ph b;
     b.elegir("Opcion_automatico_esclavo");
     b.escribir("Ganancia_control_esclavo", "10");
     b.escribir("SP_flujo_en_esclavo", "0.25");
@@ -124,12 +124,12 @@ TEST_P(LimitesDelEsclavo, SalidaFueraDeRangoSustituidaPorUnSorteo) {
     EXPECT_EQ(b.texto("OP_controlador_esclavo"), comun::Texto_numero(b.e().OP_esclavo));
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlFlujo, LimitesDelEsclavo,
+INSTANTIATE_TEST_SUITE_P(Control_flujo, Limites_del_esclavo,
                          ::testing::Values(Limite{"0.5", -1}, Limite{"0", +1}));
 
-TEST(ControlFlujo, ElModoDelEsclavoLlegaAlMaestroUnTicDespues) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Control_flujo, ElModoDelEsclavoLlegaAlMaestroUnTicDespues) {
+    Banco_ph b;
+    b.activar();
     b.tic_proceso();
     b.elegir("Opcion_cascada_esclavo");
     // En este tic el maestro corre todavía en manual: copia el pH analizado
@@ -152,9 +152,9 @@ TEST(ControlFlujo, ElModoDelEsclavoLlegaAlMaestroUnTicDespues) {
     EXPECT_TRUE(b.activa("Opcion_manual_maestro"));
 }
 
-TEST(ControlFlujo, UnClicEnElMaestroDuraUnSoloPaso) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Control_flujo, UnClicEnElMaestroDuraUnSoloPaso) {
+    Banco_ph b;
+    b.activar();
     b.escribir("SP_flujo_en_esclavo", "0.3");
     b.elegir("Opcion_automatico_maestro");
     b.tic_proceso();
@@ -164,9 +164,9 @@ TEST(ControlFlujo, UnClicEnElMaestroDuraUnSoloPaso) {
     EXPECT_EQ(b.texto("SP_flujo_en_esclavo"), b.texto("PV_flujo_neutralizante"));
 }
 
-TEST(ControlFlujo, EnCascadaElEsclavoLeeLaConsignaQueElMaestroEscribioEnElMismoTic) {
-    Banco b;
-    b.ventana.Activar();
+TEST(Control_flujo, EnCascadaElEsclavoLeeLaConsignaQueElMaestroEscribioEnElMismoTic) {
+    Banco_ph b;
+    b.activar();
     b.elegir("Opcion_cascada_esclavo");
     b.tic_proceso(2);
     ASSERT_TRUE(b.activa("Opcion_automatico_maestro"));

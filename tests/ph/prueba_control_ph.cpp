@@ -12,12 +12,12 @@
 namespace ph {
 namespace {
 
-using pruebas::Banco;
-using pruebas::Sorteos_entre;
+using prueba::Banco_ph;
+using prueba::Sorteos_entre;
 
 // Maestro en automático con ganancia 1, sin integral previa ni derivada:
 // la salida es el sesgo más el error (consigna 7 pH = 50 % del rango 0..14).
-class MaestroAutomatico : public ::testing::Test {
+class Maestro_automatico : public ::testing::Test {
 protected:
     void SetUp() override {
         b.elegir("Opcion_automatico_maestro");
@@ -33,7 +33,7 @@ protected:
         b.e().Tiempo_simulado = b.e().Tiempo_simulado + 1.0;
     }
     int Sorteos() const { return Sorteos_entre(antes, b.generador); }
-    Banco b;
+    Banco_ph b;
     comun::Generador antes;
 };
 
@@ -46,10 +46,10 @@ struct Truncado {
 // Nombre corto del caso en los listados de pruebas.
 void PrintTo(const Truncado& x, std::ostream* os) { *os << x.medicion; }
 
-class TruncadoYLimites : public MaestroAutomatico,
+class Truncado_y_limites : public Maestro_automatico,
                          public ::testing::WithParamInterface<Truncado> {};
 
-TEST_P(TruncadoYLimites, SalidaCortadaHaciaCeroOSorteoJuntoAlLimite) {
+TEST_P(Truncado_y_limites, SalidaCortadaHaciaCeroOSorteoJuntoAlLimite) {
     const Truncado& c = GetParam();
     Paso(c.medicion);
     EXPECT_EQ(b.texto("PV_al_controlador_maestro"), c.medicion);
@@ -69,7 +69,7 @@ TEST_P(TruncadoYLimites, SalidaCortadaHaciaCeroOSorteoJuntoAlLimite) {
                   b.numero("OP_del_controlador_maestro") / 100.0 * 0.5)));
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlPH, TruncadoYLimites,
+INSTANTIATE_TEST_SUITE_P(Control_ph, Truncado_y_limites,
                          ::testing::Values(Truncado{"6.721", "43.27", 0},     // 43.279
                                            Truncado{"50.019", "", -1},        // −0.019 → −0.01
                                            Truncado{"50.009", "0", 0},        // −0.009 → −0
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(ControlPH, TruncadoYLimites,
                                            Truncado{"-50.019", "", +1},       // 100.019 → 100.01 > 100
                                            Truncado{"-60", "", +1}));         // 110
 
-TEST_F(MaestroAutomatico, SalidaExactaEn0O100NoIntegraEnElPasoSiguiente) {
+TEST_F(Maestro_automatico, SalidaExactaEn0O100NoIntegraEnElPasoSiguiente) {
     struct Caso {
         const char* primera;  // medición que deja la salida en el valor
         double salida;
@@ -96,7 +96,7 @@ TEST_F(MaestroAutomatico, SalidaExactaEn0O100NoIntegraEnElPasoSiguiente) {
     }
 }
 
-TEST_F(MaestroAutomatico, UnaSalidaSobre100VuelveAIntegrarSiElSorteoQuedaBajo100) {
+TEST_F(Maestro_automatico, UnaSalidaSobre100VuelveAIntegrarSiElSorteoQuedaBajo100) {
     Paso("-60");
     ASSERT_GT(b.e().OP_maestro, 99.5);
     const bool bajo_100 = b.e().OP_maestro < 100.0;
@@ -104,7 +104,7 @@ TEST_F(MaestroAutomatico, UnaSalidaSobre100VuelveAIntegrarSiElSorteoQuedaBajo100
     EXPECT_EQ(b.e().Integral_maestro != 0.0, bajo_100);
 }
 
-TEST_F(MaestroAutomatico, IntegraErrorSobre60PorTicConTiempoIntegralDeUnMinuto) {
+TEST_F(Maestro_automatico, IntegraErrorSobre60PorTicConTiempoIntegralDeUnMinuto) {
     b.e().OP_maestro = 50.0;
     b.e().Bias_maestro = 20.0;
     b.escribir("Ganancia_control_maestro", "0.1");
@@ -118,7 +118,7 @@ TEST_F(MaestroAutomatico, IntegraErrorSobre60PorTicConTiempoIntegralDeUnMinuto) 
     EXPECT_EQ(b.texto("OP_del_controlador_maestro"), "21.08");
 }
 
-TEST_F(MaestroAutomatico, ElPrimerPasoTrasIniciarIntegraYDerivaSobreTodoElTiempo) {
+TEST_F(Maestro_automatico, ElPrimerPasoTrasIniciarIntegraYDerivaSobreTodoElTiempo) {
     // Tras RESET el tiempo anterior es 0 y el paso abarca los t segundos.
     b.e().OP_maestro = 50.0;
     b.e().Tiempo_simulado = 28.5;
@@ -131,7 +131,7 @@ TEST_F(MaestroAutomatico, ElPrimerPasoTrasIniciarIntegraYDerivaSobreTodoElTiempo
     EXPECT_EQ(b.e().Error_anterior_maestro, 10.0);
 }
 
-TEST_F(MaestroAutomatico, DerivadaEnMinutosSobreElCambioDelError) {
+TEST_F(Maestro_automatico, DerivadaEnMinutosSobreElCambioDelError) {
     b.escribir("Ganancia_control_maestro", "0.1");
     b.escribir("TD_control_maestro", "0.5");
     b.e().Tiempo_anterior_maestro = 0.0;
@@ -140,15 +140,15 @@ TEST_F(MaestroAutomatico, DerivadaEnMinutosSobreElCambioDelError) {
     EXPECT_EQ(b.texto("OP_del_controlador_maestro"), "31");
 }
 
-TEST_F(MaestroAutomatico, LaConsignaDelEsclavoSumaElMinimoDelRango) {
+TEST_F(Maestro_automatico, LaConsignaDelEsclavoSumaElMinimoDelRango) {
     b.escribir("Minimo_flujo_neutralizante", "0.1");
     b.escribir("Maximo_flujo_neutralizante", "0.6");
     Paso("6.721");
     EXPECT_EQ(b.texto("SP_flujo_en_esclavo"), "0.31635");  // 43.27 % de 0.1..0.6
 }
 
-TEST(ControlPH, EnManualSigueALaPlantaYNoEscribeLaConsignaDelEsclavo) {
-    Banco b;
+TEST(Control_ph, EnManualSigueALaPlantaYNoEscribeLaConsignaDelEsclavo) {
+    Banco_ph b;
     b.e().Tiempo_simulado = 1.0;
     b.e().Integral_maestro = 5.0;
     b.escribir("ph_analisis", "6.2");
@@ -166,8 +166,8 @@ TEST(ControlPH, EnManualSigueALaPlantaYNoEscribeLaConsignaDelEsclavo) {
     EXPECT_EQ(b.e().Integral_maestro, 0.0);
 }
 
-TEST(ControlPH, EnManualUnaConsignaTecleadaEntraEnUnSoloPaso) {
-    Banco b;
+TEST(Control_ph, EnManualUnaConsignaTecleadaEntraEnUnSoloPaso) {
+    Banco_ph b;
     b.escribir("ph_analisis", "7");
     b.escribir("PV_salida_analizador", "50");
     b.escribir("SP_pH_efluente", "9");
@@ -180,8 +180,8 @@ TEST(ControlPH, EnManualUnaConsignaTecleadaEntraEnUnSoloPaso) {
     EXPECT_EQ(b.e().Error_maestro, 0.0);
 }
 
-TEST(ControlPH, EnManualLaIntegralGuardaSoloElIncrementoDelPaso) {
-    Banco b;
+TEST(Control_ph, EnManualLaIntegralGuardaSoloElIncrementoDelPaso) {
+    Banco_ph b;
     b.e().OP_maestro = 40.0;
     b.escribir("PV_salida_analizador", "44");  // error 6 contra 7 pH
     b.escribir("ph_analisis", "7");
@@ -192,8 +192,8 @@ TEST(ControlPH, EnManualLaIntegralGuardaSoloElIncrementoDelPaso) {
     }
 }
 
-TEST(ControlPH, EnManualLosLimitesTambienSortean) {
-    Banco b;
+TEST(Control_ph, EnManualLosLimitesTambienSortean) {
+    Banco_ph b;
     b.escribir("Ganancia_control_maestro", "10");
     b.escribir("PV_salida_analizador", "90");  // error −40: salida −400
     b.e().Tiempo_simulado = 1.0;
