@@ -8,11 +8,13 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
-# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico.
+# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio
+# y es la letra de las figuras, que dibujan Cairo y Pango; las pruebas de las
+# figuras leen el texto de sus PDF con pdftotext (poppler-utils).
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file desktop-file-utils appstream
