@@ -18,6 +18,13 @@ std::string fijo(double v, int decimales) {
     return std::string(texto, r.ptr);
 }
 
+// El número de un texto de fijo(), sin depender del locale.
+double leido(const std::string& digitos) {
+    double v = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), v);
+    return v;
+}
+
 // Coma decimal y miles agrupados en la parte entera si tiene cinco cifras o más.
 std::string a_espanol(const std::string& digitos) {
     const std::size_t punto = std::min(digitos.find('.'), digitos.size());
@@ -76,10 +83,11 @@ std::vector<std::string> Textos_marcas(const std::vector<double>& marcas, double
             continue;
         }
         if (std::abs(valor) < paso * 1e-9) valor = 0.0;
-        if (cientifica && valor != 0) {
-            // Los decimales de la mantisa: los que pide el paso frente al valor.
-            const int e = int(std::floor(std::log10(std::abs(valor))));
-            textos.push_back(cientifico(valor, std::clamp(e - potencia, 0, 15)));
+        if (cientifica) {
+            // Los decimales de la mantisa: los que pide el paso frente al
+            // valor; el cero, solo.
+            const int e = valor == 0 ? 0 : int(std::floor(std::log10(std::abs(valor))));
+            textos.push_back(valor == 0 ? "0" : cientifico(valor, std::clamp(e - potencia, 0, 15)));
         } else {
             textos.push_back(con_signo(valor, a_espanol(fijo(valor, std::clamp(-potencia, 0, 15)))));
         }
@@ -91,10 +99,11 @@ std::string Texto_valor(double valor, int cifras) {
     if (!std::isfinite(valor)) return "—";
     cifras = std::clamp(cifras, 1, 15);
     if (valor == 0) return "0";
-    const int e = int(std::floor(std::log10(std::abs(valor))));
+    int e = int(std::floor(std::log10(std::abs(valor))));
+    // 9,9996 con cuatro cifras redondea a 10,00: una cifra entera más.
+    if (leido(fijo(valor, std::max(0, cifras - 1 - e))) >= std::pow(10.0, e + 1)) ++e;
     if (e < -4 || e >= 9) return cientifico(valor, cifras - 1);
-    std::string cuerpo = fijo(valor, std::max(0, cifras - 1 - e));
-    return con_signo(valor, a_espanol(cuerpo));
+    return con_signo(valor, a_espanol(fijo(valor, std::max(0, cifras - 1 - e))));
 }
 
 std::string Texto_fijo(double valor, int decimales) {
