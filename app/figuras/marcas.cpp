@@ -46,6 +46,11 @@ std::vector<double> Marcas(Rango r, double paso) {
     return marcas;
 }
 
+double Fraccion_de_paso(double paso) {
+    const double potencia = std::pow(10.0, std::floor(std::log10(paso) + 1e-9));
+    return std::round(paso / potencia) == 5 ? paso / 5 : paso / 4;
+}
+
 Rango Rango_bonito(double minimo, double maximo, int maximo_marcas) {
     if (!std::isfinite(minimo) || !std::isfinite(maximo) || minimo > maximo) return {0.0, 1.0};
     // Ancho mínimo: un valor solo, o variaciones por debajo de lo que la
@@ -64,11 +69,12 @@ Rango Rango_bonito(double minimo, double maximo, int maximo_marcas) {
         }
     }
     Rango r{minimo, maximo};
-    // Extender al paso puede pedir un paso mayor: se repite hasta que quede.
+    // Extender puede pedir un paso mayor: se repite hasta que quede.
     for (int vuelta = 0; vuelta < 4; ++vuelta) {
         const double paso = Paso_marcas(r, maximo_marcas);
-        const Rango extendido{std::floor(minimo / paso + 1e-9) * paso,
-                              std::ceil(maximo / paso - 1e-9) * paso};
+        const double cuarto = Fraccion_de_paso(paso);
+        const Rango extendido{std::floor(minimo / cuarto + 1e-9) * cuarto,
+                              std::ceil(maximo / cuarto - 1e-9) * cuarto};
         if (extendido.desde == r.desde && extendido.hasta == r.hasta) break;
         r = extendido;
         if (!(r.desde < r.hasta)) r.hasta = r.desde + paso;

@@ -1,5 +1,5 @@
 // Marcas de un eje: pasos de 1, 2 o 5 por una potencia de diez, rangos
-// "bonitos" que empiezan y terminan en una marca, y las marcas de una escala
+// "bonitos" con un margen chico y redondo, y las marcas de una escala
 // logarítmica. Solo aritmética: lo usan la composición y las pruebas.
 #pragma once
 
@@ -18,8 +18,16 @@ double Paso_marcas(Rango rango, int maximo);
 // una vez, y la cercana a cero es 0 exacto.
 std::vector<double> Marcas(Rango rango, double paso);
 
-// Rango para ver datos entre minimo y maximo: extendido a las marcas de su
-// paso, con a lo sumo maximo_marcas marcas. Un solo valor se abre alrededor
+// Lo que se extiende un rango más allá de sus datos: un cuarto del paso de
+// sus marcas si el paso es 1 o 2 por una potencia de diez, un quinto si es 5
+// (siempre un número redondo: 0,25; 0,5; 1).
+double Fraccion_de_paso(double paso);
+
+// Rango para ver datos entre minimo y maximo con a lo sumo maximo_marcas
+// marcas: extendido hasta un múltiplo de Fraccion_de_paso, que deja un margen
+// chico y redondo (de −0,4 a 100,3 con marcas cada 20 se ve de −5 a 105, no
+// de −20 a 120); datos que ya caen en esos múltiplos quedan justos en el
+// borde (de 0 a 100, de 0 a 100). Un solo valor se abre alrededor
 // de él; un ancho menor que una milmillonésima del valor se abre a ese ancho
 // (la doble precisión no da marcas distintas más finas); sin datos finitos
 // (NaN o minimo > maximo) da [0, 1].

@@ -73,12 +73,13 @@ struct Caso_rango {
     Rango esperado;
 };
 
-TEST(Rango_bonito, SeExtiendeALasMarcasYResuelveLosBordes) {
+TEST(Rango_bonito, MargenChicoYRedondoYLosBordesResueltos) {
     const std::vector<Caso_rango> casos = {
         {"exacto", 0, 100, {0, 100}},
-        {"caudales", 0.013, 0.0217, {0.012, 0.022}},
-        {"negativo", -7.3, 2.1, {-8, 4}},
-        {"un_valor", 50, 50, {47, 53}},
+        {"apenas_pasado", -0.4, 100.3, {-5, 105}},
+        {"caudales", 0.013, 0.0217, {0.013, 0.022}},
+        {"negativo", -7.3, 2.1, {-7.5, 2.5}},
+        {"un_valor", 50, 50, {47.5, 52.5}},
         {"un_cero", 0, 0, {-1, 1}},
         {"sin_datos", Inf, -Inf, {0, 1}},
         {"nan", Nan, 3, {0, 1}},
