@@ -39,79 +39,73 @@ bool con_letra(std::string& error, Trabajo&& trabajo) {
     return false;
 }
 
+template <class Figura> struct Plan_de;
+template <> struct Plan_de<Grafico_series> { using Tipo = Plan_series; };
+template <> struct Plan_de<Mapa_calor> { using Tipo = Plan_mapa; };
+
+// Compone la figura y le pasa el plan a hacer, que lo dibuja o lo entrega.
+template <class Figura, class Hacer>
+bool con_plan(const Figura& figura, const Lienzo& l, std::string& error, Hacer&& hacer) {
+    if (!Validar_lienzo(l, error)) return false;
+    return con_letra(error, [&](Renglon& r) {
+        typename Plan_de<Figura>::Tipo plan;
+        return Componer(figura, l, r, plan, error) && hacer(r, plan);
+    });
+}
+
+template <class Figura, class Composicion>
+bool componer_figura(const Figura& figura, const Lienzo& l, Composicion& c, std::string& error) {
+    return con_plan(figura, l, error, [&](Renglon&, auto& plan) {
+        c = std::move(plan.composicion);
+        return true;
+    });
+}
+
+template <class Figura>
+bool archivo_de(const Figura& figura, Formato f, const Lienzo& l, std::string& bytes,
+                std::string& error) {
+    return con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
+        const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, Resolucion(f, l)); };
+        return Dibujar_archivo(f, l, figura.titulo, dibujo, bytes, error);
+    });
+}
+
+template <class Figura, class Composicion>
+bool trama_de(const Figura& figura, const Lienzo& l, Trama_argb& t, Composicion* c,
+              std::string& error) {
+    return con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
+        const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, l.escala); };
+        if (!Dibujar_trama(l, dibujo, t, error)) return false;
+        if (c != nullptr) *c = std::move(plan.composicion);
+        return true;
+    });
+}
+
 class Dibujante_cairo final : public Dibujante {
 public:
     bool componer(const Grafico_series& g, const Lienzo& l, Composicion_series& c,
                   std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_series plan;
-            if (!Componer_series(g, l, r, plan, error)) return false;
-            c = std::move(plan.composicion);
-            return true;
-        });
+        return componer_figura(g, l, c, error);
     }
-
     bool componer(const Mapa_calor& m, const Lienzo& l, Composicion_mapa& c,
                   std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_mapa plan;
-            if (!Componer_mapa(m, l, r, plan, error)) return false;
-            c = std::move(plan.composicion);
-            return true;
-        });
+        return componer_figura(m, l, c, error);
     }
-
     bool archivo(const Grafico_series& g, Formato f, const Lienzo& l, std::string& bytes,
                  std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_series plan;
-            if (!Componer_series(g, l, r, plan, error)) return false;
-            const double resolucion = Resolucion(f, l);
-            return Dibujar_archivo(f, l, g.titulo,
-                                   [&](cairo_t* cr) { Dibujar_series(cr, r, g, plan, resolucion); },
-                                   bytes, error);
-        });
+        return archivo_de(g, f, l, bytes, error);
     }
-
     bool archivo(const Mapa_calor& m, Formato f, const Lienzo& l, std::string& bytes,
                  std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_mapa plan;
-            if (!Componer_mapa(m, l, r, plan, error)) return false;
-            return Dibujar_archivo(f, l, m.titulo, [&](cairo_t* cr) { Dibujar_mapa(cr, r, m, plan); },
-                                   bytes, error);
-        });
+        return archivo_de(m, f, l, bytes, error);
     }
-
     bool trama(const Grafico_series& g, const Lienzo& l, Trama_argb& t, Composicion_series* c,
                std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_series plan;
-            if (!Componer_series(g, l, r, plan, error)) return false;
-            if (!Dibujar_trama(l, [&](cairo_t* cr) { Dibujar_series(cr, r, g, plan, l.escala); }, t,
-                               error))
-                return false;
-            if (c != nullptr) *c = std::move(plan.composicion);
-            return true;
-        });
+        return trama_de(g, l, t, c, error);
     }
-
     bool trama(const Mapa_calor& m, const Lienzo& l, Trama_argb& t, Composicion_mapa* c,
                std::string& error) const override {
-        if (!Validar_lienzo(l, error)) return false;
-        return con_letra(error, [&](Renglon& r) {
-            Plan_mapa plan;
-            if (!Componer_mapa(m, l, r, plan, error)) return false;
-            if (!Dibujar_trama(l, [&](cairo_t* cr) { Dibujar_mapa(cr, r, m, plan); }, t, error))
-                return false;
-            if (c != nullptr) *c = std::move(plan.composicion);
-            return true;
-        });
+        return trama_de(m, l, t, c, error);
     }
 
     bool png_de_trama(int ancho, int alto, const std::uint32_t* pixeles, std::string& png,

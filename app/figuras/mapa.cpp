@@ -85,8 +85,8 @@ bool validar(const Mapa_calor& m, std::string& error) {
 
 }  // namespace
 
-bool Componer_mapa(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_mapa& plan,
-                   std::string& error) {
+bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_mapa& plan,
+              std::string& error) {
     if (!validar(mapa, error)) return false;
     plan = Plan_mapa{};
     const Medidas m = Medidas_de(l);
@@ -314,7 +314,8 @@ void contorno_doble(cairo_t* cr, const Caja& c, double grueso) {
 
 }  // namespace
 
-void Dibujar_mapa(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan) {
+void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan,
+             double /*resolucion*/) {
     const Composicion_mapa& c = plan.composicion;
     const Medidas& m = plan.m;
     Fijar_color(cr, Fondo);

@@ -22,9 +22,12 @@ struct Plan_mapa {
     Caja muestra_mejor, muestra_sin_valor;  // en la nota (vacías si no van)
 };
 
-bool Componer_mapa(const Mapa_calor& mapa, const Lienzo& lienzo, Renglon& renglon, Plan_mapa& plan,
-                   std::string& error);
+bool Componer(const Mapa_calor& mapa, const Lienzo& lienzo, Renglon& renglon, Plan_mapa& plan,
+              std::string& error);
 
-void Dibujar_mapa(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan);
+// resolucion no hace falta (el mapa no tiene series que recortar): está para
+// que el dibujante llame igual a las dos figuras.
+void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan,
+             double resolucion);
 
 }  // namespace figuras

@@ -25,15 +25,7 @@ Medidas Medidas_de(const Lienzo& l) {
 
 std::size_t Textos_plan::agregar(const std::string& texto, Estilo_texto estilo, Color color,
                                  double x, double y, bool vertical) {
-    Texto_plan t;
-    t.texto = texto;
-    t.estilo = estilo;
-    t.color = color;
-    t.x = x;
-    t.y = y;
-    t.vertical = vertical;
-    t.medida = renglon_.medir(texto, estilo);
-    textos.push_back(std::move(t));
+    textos.push_back({texto, estilo, color, x, y, vertical, renglon_.medir(texto, estilo)});
     return textos.size() - 1;
 }
 

@@ -261,8 +261,8 @@ void componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_s
 
 }  // namespace
 
-bool Componer_series(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_series& plan,
-                     std::string& error) {
+bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_series& plan,
+              std::string& error) {
     if (!validar(g, error)) return false;
     plan = Plan_series{};
     const Medidas m = Medidas_de(l);
@@ -566,8 +566,8 @@ void dibujar_muestras(cairo_t* cr, const std::vector<Entrada_leyenda>& muestras,
 
 }  // namespace
 
-void Dibujar_series(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_series& plan,
-                    double resolucion) {
+void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_series& plan,
+             double resolucion) {
     const Composicion_series& c = plan.composicion;
     const Medidas& m = plan.m;
     const Caja& a = c.area;

@@ -45,11 +45,11 @@ struct Plan_series {
     std::vector<Punto_cursor> puntos_cursor;
 };
 
-bool Componer_series(const Grafico_series& grafico, const Lienzo& lienzo, Renglon& renglon,
-                     Plan_series& plan, std::string& error);
+bool Componer(const Grafico_series& grafico, const Lienzo& lienzo, Renglon& renglon,
+              Plan_series& plan, std::string& error);
 
 // resolucion: columnas de recorte de las series por píxel lógico.
-void Dibujar_series(cairo_t* cr, Renglon& renglon, const Grafico_series& grafico,
-                    const Plan_series& plan, double resolucion);
+void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& grafico, const Plan_series& plan,
+             double resolucion);
 
 }  // namespace figuras

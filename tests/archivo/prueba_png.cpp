@@ -1,7 +1,6 @@
 // El PNG del gráfico: lo escribe Cairo en la biblioteca de figuras; la prueba
 // lo vuelve a leer (cabecera a mano, píxeles con el lector de PNG de Cairo,
 // que es otro camino que el que escribe) y lo compara con la trama.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
 #include "carpeta_temporal.h"
+#include "tests/png_leido.h"
 
 namespace {
 
@@ -27,19 +27,6 @@ struct Imagen {
     std::vector<std::uint32_t> pixeles;  // 0x00BBGGRR, como la superficie
 };
 
-struct Lectura {
-    const std::string* bytes;
-    std::size_t posicion = 0;
-};
-
-cairo_status_t leer(void* cierre, unsigned char* datos, unsigned int largo) {
-    auto* l = static_cast<Lectura*>(cierre);
-    if (l->posicion + largo > l->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-    l->bytes->copy(reinterpret_cast<char*>(datos), largo, l->posicion);
-    l->posicion += largo;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // Firma y cabecera: color verdadero de 8 bits sin alfa ni entrelazado, como
 // escribía el programa antes; después los píxeles.
 Imagen decodificar(const std::string& png) {
@@ -48,25 +35,13 @@ Imagen decodificar(const std::string& png) {
     EXPECT_EQ(png.substr(12, 4), "IHDR");
     if (png.size() < 33) return imagen;
     EXPECT_EQ(png.substr(24, 5), std::string("\x08\x02\x00\x00\x00", 5)) << "profundidad y tipo";
-    Lectura lectura{&png};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(leer, &lectura);
-    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        imagen.ancho = cairo_image_surface_get_width(s);
-        imagen.alto = cairo_image_surface_get_height(s);
-        EXPECT_EQ(std::uint32_t(imagen.ancho), leer_32(png, 16));
-        EXPECT_EQ(std::uint32_t(imagen.alto), leer_32(png, 20));
-        const unsigned char* datos = cairo_image_surface_get_data(s);
-        const int paso = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < imagen.alto; ++y) {
-            const auto* fila = reinterpret_cast<const std::uint32_t*>(datos + std::size_t(y) * paso);
-            for (int x = 0; x < imagen.ancho; ++x) {
-                const std::uint32_t rgb = fila[x];  // 0x??RRGGBB de Cairo
-                imagen.pixeles.push_back((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
-            }
-        }
-    }
-    cairo_surface_destroy(s);
+    const prueba::Png_leido leido = prueba::Leer_png(png);
+    imagen.ancho = leido.ancho;
+    imagen.alto = leido.alto;
+    EXPECT_EQ(std::uint32_t(imagen.ancho), leer_32(png, 16));
+    EXPECT_EQ(std::uint32_t(imagen.alto), leer_32(png, 20));
+    for (std::uint32_t rgb : leido.rgb)
+        imagen.pixeles.push_back((rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
     return imagen;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/figuras/paleta.h"
+#include "tests/png_leido.h"
 #include "trama_de_prueba.h"
 
 namespace {
@@ -57,50 +58,15 @@ std::string archivo(const Grafico_series& g, Formato f, const Lienzo& l = {}) {
     return bytes;
 }
 
-struct Lectura {
-    const std::string* bytes;
-    std::size_t posicion = 0;
-};
-
-cairo_status_t leer(void* cierre, unsigned char* datos, unsigned int largo) {
-    auto* l = static_cast<Lectura*>(cierre);
-    if (l->posicion + largo > l->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-    l->bytes->copy(reinterpret_cast<char*>(datos), largo, l->posicion);
-    l->posicion += largo;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// Los píxeles 0xRRGGBB de un PNG, leído con Cairo.
-std::vector<std::uint32_t> pixeles_png(const std::string& png, int& ancho, int& alto) {
-    Lectura l{&png};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(leer, &l);
-    std::vector<std::uint32_t> p;
-    EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-        ancho = cairo_image_surface_get_width(s);
-        alto = cairo_image_surface_get_height(s);
-        const unsigned char* datos = cairo_image_surface_get_data(s);
-        for (int y = 0; y < alto; ++y)
-            for (int x = 0; x < ancho; ++x) {
-                std::uint32_t v;
-                std::memcpy(&v, datos + std::size_t(y) * cairo_image_surface_get_stride(s) + 4 * std::size_t(x), 4);
-                p.push_back(v & 0xFFFFFF);
-            }
-    }
-    cairo_surface_destroy(s);
-    return p;
-}
-
 TEST(Salidas, PngDelTamanoPedidoYALaEscalaPedida) {
     const Datos d;
     for (const auto& [l, ancho, alto] : {std::tuple{Lienzo{}, 1600, 900}, std::tuple{Lienzo{800, 450, 2, 0}, 1600, 900},
                                          std::tuple{Lienzo{1600, 900, 1.5, 0}, 2400, 1350}}) {
         const std::string png = archivo(figura(d), Formato::Png, l);
         ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-        int w = 0, h = 0;
-        pixeles_png(png, w, h);
-        EXPECT_EQ(w, ancho);
-        EXPECT_EQ(h, alto);
+        const prueba::Png_leido leido = prueba::Leer_png(png);
+        EXPECT_EQ(leido.ancho, ancho);
+        EXPECT_EQ(leido.alto, alto);
     }
 }
 
@@ -113,8 +79,7 @@ TEST(Salidas, LaTramaEsArgb32OpacaYTieneLosMismosPixelesQueElPng) {
     EXPECT_EQ(t.alto, 900);
     EXPECT_EQ(t.paso, cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 1600));
     ASSERT_EQ(t.datos.size(), std::size_t(t.paso) * 900);
-    int w = 0, h = 0;
-    const std::vector<std::uint32_t> png = pixeles_png(archivo(figura(d), Formato::Png), w, h);
+    const std::vector<std::uint32_t> png = prueba::Leer_png(archivo(figura(d), Formato::Png)).rgb;
     ASSERT_EQ(png.size(), 1600u * 900u);
     std::size_t distintos = 0, transparentes = 0;
     for (int y = 0; y < 900; ++y)
@@ -183,9 +148,7 @@ TEST(Salidas, PngDeUnaTramaDeVentana) {
     const std::vector<std::uint32_t> trama = {0x0000FF, 0x00FF00, 0xFF0000, 0x123456};
     std::string png, error;
     ASSERT_TRUE(Dibujante().png_de_trama(2, 2, trama.data(), png, error)) << error;
-    int w = 0, h = 0;
-    const std::vector<std::uint32_t> p = pixeles_png(png, w, h);
-    EXPECT_EQ(p, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x563412}));
+    EXPECT_EQ(prueba::Leer_png(png).rgb, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x563412}));
     EXPECT_FALSE(Dibujante().png_de_trama(1 << 15, 1, trama.data(), png, error));
     EXPECT_FALSE(Dibujante().png_de_trama(2, 2, nullptr, png, error));
 }

@@ -40,14 +40,8 @@ struct Corrida {
 
 Serie serie(const char* nombre, const char* unidad, std::size_t eje, Color color,
             const std::vector<double>& t, const std::vector<double>& v) {
-    Serie s;
-    s.nombre = nombre;
-    s.unidad = unidad;
-    s.eje = eje;
-    s.color = color;
-    s.tiempos = t;
-    s.valores = v;
-    return s;
+    return {.nombre = nombre, .unidad = unidad, .corrida = {}, .eje = eje, .color = color, .tiempos = t,
+            .valores = v};
 }
 
 Grafico_series grafico_de_nivel(const Corrida& c) {
