@@ -19,7 +19,7 @@ namespace figuras {
 
 // Sube con cada cambio de esta interfaz o de los tipos del modelo: una
 // biblioteca de otra versión no se usa.
-inline constexpr int Version_dibujante = 1;
+inline constexpr int Version_dibujante = 2;
 
 class Dibujante {
 public:
@@ -46,6 +46,15 @@ public:
                        Composicion_series* composicion, std::string& error) const = 0;
     virtual bool trama(const Mapa_calor& mapa, const Lienzo& lienzo, Trama_argb& trama,
                        Composicion_mapa* composicion, std::string& error) const = 0;
+
+    // El cursor de grafico dibujado sobre sin_cursor, la trama del mismo
+    // gráfico y lienzo dibujada sin cursor: lo que la vista hace con cada
+    // movimiento del ratón, sin volver a trazar las series. destino queda
+    // igual, píxel a píxel, que trama() del gráfico con su cursor. false si
+    // sin_cursor no tiene el tamaño del lienzo.
+    virtual bool trama_con_cursor(const Grafico_series& grafico, const Lienzo& lienzo,
+                                  const Trama_argb& sin_cursor, Trama_argb& destino,
+                                  Composicion_series* composicion, std::string& error) const = 0;
 
     // PNG (color verdadero de 8 bits, sin alfa) de una trama de ancho × alto
     // píxeles 0x00BBGGRR fila a fila, la de las superficies de las ventanas.

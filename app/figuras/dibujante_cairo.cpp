@@ -108,6 +108,18 @@ public:
         return trama_de(m, l, t, c, error);
     }
 
+    bool trama_con_cursor(const Grafico_series& g, const Lienzo& l, const Trama_argb& sin_cursor,
+                          Trama_argb& destino, Composicion_series* c,
+                          std::string& error) const override {
+        return con_plan(g, l, error, [&](Renglon& r, Plan_series& plan) {
+            if (&destino != &sin_cursor) destino = sin_cursor;
+            const auto dibujo = [&](cairo_t* cr) { Dibujar_cursor(cr, r, plan); };
+            if (!Dibujar_sobre_trama(l, dibujo, destino, error)) return false;
+            if (c != nullptr) *c = std::move(plan.composicion);
+            return true;
+        });
+    }
+
     bool png_de_trama(int ancho, int alto, const std::uint32_t* pixeles, std::string& png,
                       std::string& error) const override {
         // 16384 píxeles por lado como mucho, como cualquier figura.

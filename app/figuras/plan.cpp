@@ -41,7 +41,7 @@ std::vector<Texto_colocado> Colocados(const std::vector<Texto_plan>& textos) {
     return colocados;
 }
 
-void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b) {
+void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b, double corrido) {
     cairo_set_line_width(cr, ancho);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -49,17 +49,17 @@ void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b) {
         case Trazo::Solido: cairo_set_dash(cr, nullptr, 0, 0); break;
         case Trazo::Guiones: {
             const double d[] = {0.7 * b, 0.45 * b};
-            cairo_set_dash(cr, d, 2, 0);
+            cairo_set_dash(cr, d, 2, corrido);
             break;
         }
         case Trazo::Puntos: {
             const double d[] = {0.0, 0.32 * b};
-            cairo_set_dash(cr, d, 2, 0);
+            cairo_set_dash(cr, d, 2, corrido);
             break;
         }
         case Trazo::Guion_punto: {
             const double d[] = {0.7 * b, 0.3 * b, 0.0, 0.3 * b};
-            cairo_set_dash(cr, d, 4, 0);
+            cairo_set_dash(cr, d, 4, corrido);
             break;
         }
     }

@@ -60,8 +60,9 @@ private:
 void Dibujar_textos(cairo_t* cr, Renglon& renglon, const std::vector<Texto_plan>& textos);
 std::vector<Texto_colocado> Colocados(const std::vector<Texto_plan>& textos);
 
-// El patrón de guiones de cada trazo, proporcional a la letra base.
-void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b);
+// El patrón de guiones de cada trazo, proporcional a la letra base, empezado
+// desde corrido (unidades del lienzo recorridas del patrón).
+void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b, double corrido = 0);
 
 void Rectangulo(cairo_t* cr, const Caja& caja);
 

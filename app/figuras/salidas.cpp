@@ -112,12 +112,23 @@ bool Dibujar_archivo(Formato formato, const Lienzo& l, const std::string& titulo
 
 bool Dibujar_trama(const Lienzo& l, const Dibujo& dibujo, Trama_argb& trama, std::string& error) {
     if (!Validar_lienzo(l, error)) return false;
+    trama.ancho = int(std::ceil(l.ancho * l.escala));
+    trama.alto = int(std::ceil(l.alto * l.escala));
+    trama.paso = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, trama.ancho);
+    trama.datos.resize(std::size_t(trama.paso) * std::size_t(trama.alto));
+    return Dibujar_sobre_trama(l, dibujo, trama, error);
+}
+
+bool Dibujar_sobre_trama(const Lienzo& l, const Dibujo& dibujo, Trama_argb& trama,
+                         std::string& error) {
+    if (!Validar_lienzo(l, error)) return false;
     const int ancho = int(std::ceil(l.ancho * l.escala)), alto = int(std::ceil(l.alto * l.escala));
     const int paso = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, ancho);
-    trama.ancho = ancho;
-    trama.alto = alto;
-    trama.paso = paso;
-    trama.datos.resize(std::size_t(paso) * std::size_t(alto));
+    if (trama.ancho != ancho || trama.alto != alto || trama.paso != paso ||
+        trama.datos.size() != std::size_t(paso) * std::size_t(alto)) {
+        error = "la trama no es del tamaño de la figura";
+        return false;
+    }
     cairo_surface_t* s = cairo_image_surface_create_for_data(trama.datos.data(), CAIRO_FORMAT_ARGB32,
                                                              ancho, alto, paso);
     cairo_t* cr = cairo_create(s);

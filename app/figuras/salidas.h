@@ -28,6 +28,10 @@ bool Dibujar_archivo(Formato formato, const Lienzo& lienzo, const std::string& t
 bool Dibujar_trama(const Lienzo& lienzo, const Dibujo& dibujo, Trama_argb& trama,
                    std::string& error);
 
+// Dibuja encima de lo que ya tiene la trama, que debe ser del tamaño del lienzo.
+bool Dibujar_sobre_trama(const Lienzo& lienzo, const Dibujo& dibujo, Trama_argb& trama,
+                         std::string& error);
+
 // Los bytes PNG de una superficie de imagen.
 bool Escribir_png(cairo_surface_t* superficie, std::string& bytes, std::string& error);
 

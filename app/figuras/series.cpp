@@ -480,52 +480,86 @@ double acotar(double v, double desde, double hasta) {
     return std::clamp(v, desde - margen, hasta + margen);
 }
 
-// El camino de una serie, cortado en cada hueco. Con muchas muestras por
-// columna de píxeles se dibujan solo la primera, la menor, la mayor y la
-// última de cada columna: la línea se ve igual y cuesta mucho menos.
-void camino_de_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, double resolucion) {
+// Una serie en trazos de a lo sumo Puntos_por_trazo puntos: Cairo tarda
+// mucho más en un solo trazo largo que se cruza a sí mismo (una señal con
+// ruido) que en varios cortos. Con extremos redondos, dos trazos que
+// comparten un punto se ven como uno con unión redonda; los guiones siguen
+// sin saltos porque cada trazo empieza su patrón donde quedó el anterior.
+class Trazador {
+public:
+    static constexpr int Puntos_por_trazo = 32;
+
+    Trazador(cairo_t* cr, Trazo trazo, double ancho, double b) : cr_(cr), trazo_(trazo), ancho_(ancho), b_(b) {
+        Fijar_trazo(cr_, trazo_, ancho_, b_);
+    }
+    void punto(double x, double y) {
+        if (puntos_ == 0) {
+            cairo_move_to(cr_, x, y);
+        } else {
+            cairo_line_to(cr_, x, y);
+            recorrido_ += std::hypot(x - x_, y - y_);
+        }
+        ++puntos_;
+        x_ = x;
+        y_ = y;
+        if (puntos_ >= Puntos_por_trazo) {
+            trazar();
+            cairo_move_to(cr_, x, y);
+            puntos_ = 1;
+            continuado_ = true;
+        }
+    }
+    // Termina el tramo (un hueco): una muestra sola queda como un punto.
+    void cortar() {
+        if (puntos_ == 1 && !continuado_) cairo_line_to(cr_, x_, y_);
+        if (puntos_ > 0) trazar();
+        puntos_ = 0;
+        continuado_ = false;
+    }
+
+private:
+    void trazar() {
+        cairo_stroke(cr_);
+        Fijar_trazo(cr_, trazo_, ancho_, b_, recorrido_);
+    }
+
+    cairo_t* cr_;
+    Trazo trazo_;
+    double ancho_, b_;
+    int puntos_ = 0;
+    bool continuado_ = false;  // el tramo viene de un trazo anterior
+    double x_ = 0, y_ = 0, recorrido_ = 0;
+};
+
+// El camino de una serie, cortado en cada hueco. De las muestras que caen
+// en una misma columna de la trama se dibujan solo la menor y la mayor, en
+// el orden en que vinieron: la línea cubre lo mismo (de la menor a la mayor
+// de cada columna) y 30000 filas cuestan lo que el ancho de la figura. Con
+// una o dos muestras por columna se dibujan todas.
+void trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, double resolucion,
+                  const Medidas& m) {
     const Caja& a = c.area;
     const auto [desde, hasta] = tramo_visible(s, c.tiempo.rango, true);
     const long col_min = long(std::floor(a.x * resolucion)) - 1;
     const long col_max = long(std::ceil(a.derecha() * resolucion)) + 1;
 
-    bool abierto = false;
-    int puntos_tramo = 0;
-    double ultimo_x = 0, ultimo_y = 0;
+    Fijar_color(cr, s.color);
+    Trazador trazador(cr, s.trazo, m.linea_serie, m.b);
     const auto punto = [&](std::size_t i) {
-        const double x = acotar(c.x_de_tiempo(s.tiempos[i]), a.x, a.derecha());
-        const double y = acotar(c.y_de_valor(s.eje, s.valores[i]), a.y, a.abajo());
-        if (!abierto) {
-            cairo_move_to(cr, x, y);
-            abierto = true;
-        } else {
-            cairo_line_to(cr, x, y);
-        }
-        ++puntos_tramo;
-        ultimo_x = x;
-        ultimo_y = y;
+        trazador.punto(acotar(c.x_de_tiempo(s.tiempos[i]), a.x, a.derecha()),
+                       acotar(c.y_de_valor(s.eje, s.valores[i]), a.y, a.abajo()));
     };
-    // Una muestra sola entre dos huecos queda como un punto.
-    const auto cerrar_tramo = [&] {
-        if (abierto && puntos_tramo == 1) cairo_line_to(cr, ultimo_x, ultimo_y);
-        abierto = false;
-        puntos_tramo = 0;
-    };
+    const auto cerrar_tramo = [&] { trazador.cortar(); };
 
     struct Columna {
         long numero = 0;
-        std::size_t primera = 0, menor = 0, mayor = 0, ultima = 0;
+        std::size_t menor = 0, mayor = 0;
         bool vacia = true;
     } col;
     const auto vaciar = [&] {
         if (col.vacia) return;
-        std::size_t orden[4] = {col.primera, std::min(col.menor, col.mayor),
-                                std::max(col.menor, col.mayor), col.ultima};
-        std::size_t anterior = std::size_t(-1);
-        for (std::size_t i : orden) {
-            if (i != anterior) punto(i);
-            anterior = i;
-        }
+        punto(std::min(col.menor, col.mayor));
+        if (col.menor != col.mayor) punto(std::max(col.menor, col.mayor));
         col.vacia = true;
     };
 
@@ -539,11 +573,10 @@ void camino_de_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, d
         const long numero = std::clamp(long(std::floor(c.x_de_tiempo(t) * resolucion)), col_min, col_max);
         if (!col.vacia && numero != col.numero) vaciar();
         if (col.vacia) {
-            col = {numero, i, i, i, i, false};
+            col = {numero, i, i, false};
         } else {
             if (v < s.valores[col.menor]) col.menor = i;
             if (v > s.valores[col.mayor]) col.mayor = i;
-            col.ultima = i;
         }
     }
     vaciar();
@@ -598,12 +631,7 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_
     const double h = m.linea_serie / 2;
     cairo_rectangle(cr, a.x - h, a.y - h, a.ancho + 2 * h, a.alto + 2 * h);
     cairo_clip(cr);
-    for (const Serie& s : g.series) {
-        camino_de_serie(cr, s, c, resolucion);
-        Fijar_color(cr, s.color);
-        Fijar_trazo(cr, s.trazo, m.linea_serie, m.b);
-        cairo_stroke(cr);
-    }
+    for (const Serie& s : g.series) trazar_serie(cr, s, c, resolucion, m);
     cairo_restore(cr);
 
     // Marco, ejes y marcas.
@@ -633,6 +661,12 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_
     dibujar_muestras(cr, plan.leyenda, m);
     Dibujar_textos(cr, renglon, plan.textos);
 
+    Dibujar_cursor(cr, renglon, plan);
+}
+
+void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan) {
+    const Caja& a = plan.composicion.area;
+    const Medidas& m = plan.m;
     if (plan.hay_cursor) {
         Fijar_color(cr, Tinta, 0.75);
         Fijar_trazo(cr, Trazo::Solido, m.linea_marco, m.b);

@@ -48,8 +48,12 @@ struct Plan_series {
 bool Componer(const Grafico_series& grafico, const Lienzo& lienzo, Renglon& renglon,
               Plan_series& plan, std::string& error);
 
-// resolucion: columnas de recorte de las series por píxel lógico.
+// resolucion: columnas de recorte de las series por píxel lógico. El
+// cursor, si hay, va al final, encima de todo.
 void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& grafico, const Plan_series& plan,
              double resolucion);
+
+// Solo el cursor (nada si el plan no tiene).
+void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan);
 
 }  // namespace figuras

@@ -221,8 +221,20 @@ TEST(Series, ElCursorLeeCadaSerieYLaMarcaEnLaTrama) {
     // Sin cursor no hay lecturas.
     g.cursor.reset();
     std::string error;
-    ASSERT_TRUE(Dibujante().componer(g, Lienzo{}, c, error)) << error;
+    Trama_argb sin_cursor;
+    ASSERT_TRUE(Dibujante().trama(g, Lienzo{}, sin_cursor, &c, error)) << error;
     EXPECT_EQ(Buscar(c.textos, "Rampa: 42,00 %"), nullptr);
+
+    // El cursor sobre la trama sin cursor, como con cada movimiento del
+    // ratón, da la misma trama que dibujarlo todo.
+    g.cursor = 42.4;
+    Trama_argb encima;
+    ASSERT_TRUE(Dibujante().trama_con_cursor(g, Lienzo{}, sin_cursor, encima, &c, error)) << error;
+    EXPECT_TRUE(encima.datos == tr.datos);
+    EXPECT_NE(Buscar(c.textos, "Rampa: 42,00 %"), nullptr);
+    EXPECT_FALSE(sin_cursor.datos == tr.datos);
+    EXPECT_FALSE(Dibujante().trama_con_cursor(g, Lienzo{800, 450, 1, 0}, sin_cursor, encima, nullptr, error));
+    EXPECT_NE(error.find("no es del tamaño"), std::string::npos) << error;
 }
 
 TEST(Series, ElRangoVisibleRecortaYElEjeSeAjustaALoVisible) {
