@@ -46,7 +46,7 @@ struct Serie {
     std::size_t eje = 0;  // índice en Grafico_series::ejes
     Color color = 0x0072B2;
     Trazo trazo = Trazo::Solido;
-    std::span<const double> tiempos;  // s, crecientes
+    std::span<const double> tiempos;  // s, finitos y crecientes (si no, es un error)
     std::span<const double> valores;  // uno por tiempo; NaN deja un hueco
 };
 

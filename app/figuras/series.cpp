@@ -120,6 +120,15 @@ bool validar(const Grafico_series& g, std::string& error) {
                     " tiempos y " + std::to_string(s.valores.size()) + " valores";
             return false;
         }
+        // Tiempos crecientes (iguales seguidos valen): la búsqueda del tramo
+        // visible y la lectura del cursor cuentan con eso.
+        for (std::size_t i = 0; i < s.tiempos.size(); ++i) {
+            if (!std::isfinite(s.tiempos[i]) || (i > 0 && s.tiempos[i] < s.tiempos[i - 1])) {
+                error = "los tiempos de la serie «" + s.nombre + "» no crecen (muestra " +
+                        std::to_string(i) + ")";
+                return false;
+            }
+        }
         if (s.eje >= g.ejes.size()) {
             error = "la serie «" + s.nombre + "» va contra el eje " + std::to_string(s.eje) +
                     " y la figura tiene " + std::to_string(g.ejes.size());

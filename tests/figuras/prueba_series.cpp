@@ -299,6 +299,12 @@ TEST(Series, UnaFiguraMalFormadaEsUnErrorClaro) {
     Grafico_series largos;
     largos.ejes = {{}};
     largos.series = {serie("Nivel", "%", 0, 0, dos, tres)};
+    const std::vector<double> vuelve = {0, 2, 1}, con_nan = {0, Nan, 2};
+    Grafico_series desordenada;
+    desordenada.ejes = {{}};
+    desordenada.series = {serie("Nivel", "%", 0, 0, vuelve, tres)};
+    Grafico_series tiempo_sin_valor = desordenada;
+    tiempo_sin_valor.series = {serie("Nivel", "%", 0, 0, con_nan, tres)};
     Grafico_series sin_eje;
     sin_eje.series = {serie("Nivel", "%", 0, 0, dos, dos)};
     Grafico_series eje_vacio;
@@ -307,9 +313,11 @@ TEST(Series, UnaFiguraMalFormadaEsUnErrorClaro) {
     tiempo_nan.tiempo = figuras::Rango{Nan, 3};
     const std::vector<Caso> casos = {
         {"largos_distintos", largos, Lienzo{}, "tiene 2 tiempos y 3 valores"},
+        {"tiempos_que_vuelven", desordenada, Lienzo{}, "los tiempos de la serie «Nivel» no crecen (muestra 2)"},
+        {"tiempo_nan", tiempo_sin_valor, Lienzo{}, "no crecen (muestra 1)"},
         {"eje_inexistente", sin_eje, Lienzo{}, "va contra el eje 0 y la figura tiene 0"},
         {"rango_vacio", eje_vacio, Lienzo{}, "el rango del eje «Nivel (%)»"},
-        {"tiempo_nan", tiempo_nan, Lienzo{}, "el rango de tiempo"},
+        {"rango_de_tiempo_nan", tiempo_nan, Lienzo{}, "el rango de tiempo"},
         {"lienzo_diminuto", Grafico_series{}, Lienzo{100, 50, 1, 0}, "tamaño posible"},
         {"escala_absurda", Grafico_series{}, Lienzo{1600, 900, 100, 0}, "tamaño posible"},
         {"letra_enorme", Grafico_series{}, Lienzo{1600, 900, 1, 200}, "demasiado chica"},
