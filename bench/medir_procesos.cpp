@@ -63,6 +63,16 @@ void Correr_proceso(benchmark::State& estado, std::string_view guion) {
 }
 
 void Proceso_arranque_solo(benchmark::State& e) { Correr_proceso(e, "# nada\n"); }
+// El primer gráfico abre la biblioteca de figuras (Cairo y Pango): lo que
+// cuesta de más que el arranque solo es esa carga y la codificación del PNG.
+void Proceso_grafico_png(benchmark::State& e) {
+    char carpeta[] = "/tmp/medir_grafico_XXXXXX";
+    if (mkdtemp(carpeta) == nullptr) std::abort();
+    const std::string png = std::string(carpeta) + "/g.png";
+    Correr_proceso(e, "esperar 100\ngrafico \"" + png + "\"\n");
+    unlink(png.c_str());
+    rmdir(carpeta);
+}
 void Proceso_nivel_por_omision(benchmark::State& e) { Correr_proceso(e, "esperar 36200\nestado\n"); }
 void Proceso_pH_30000_s(benchmark::State& e) {
     Correr_proceso(e,
@@ -74,6 +84,7 @@ void Proceso_pH_30000_s(benchmark::State& e) {
 }
 
 BENCHMARK(Proceso_arranque_solo)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(Proceso_grafico_png)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(Proceso_nivel_por_omision)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(Proceso_pH_30000_s)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
