@@ -58,7 +58,7 @@ bool leer_todo(std::FILE* archivo, std::string& contenido) {
     }
 }
 
-int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
+bool no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
     std::string mensaje = "guion:0: no se puede leer ";
     mensaje += ruta;
     mensaje += ": ";
@@ -66,7 +66,7 @@ int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
     mensaje += '\n';
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
     errores.flush();
-    return 2;
+    return false;
 }
 
 }  // namespace
@@ -83,16 +83,39 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
-int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores) {
+int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
+                              std::ostream& errores, const std::atomic<bool>& cancelar) {
+    Anfitrion_programa anfitrion;
+    Opciones_guion opciones;
+    opciones.cancelar = &cancelar;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
+}
+
+int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
+    Anfitrion_programa anfitrion;
+    anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
+    Opciones_guion opciones;
+    opciones.modo = Modo_guion::Comprobar;
+    std::ostream nada(nullptr);  // el modo Comprobar no imprime
+    return Ejecutar_lineas(contenido, anfitrion, nada, errores, opciones);
+}
+
+bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores) {
     const bool entrada_estandar = std::strcmp(ruta, "-") == 0;
     std::FILE* archivo = entrada_estandar ? stdin : std::fopen(ruta, "rb");
     if (archivo == nullptr) return no_se_puede_leer(ruta, errno, errores);
-    std::string contenido;
+    contenido.clear();
     errno = 0;
     const bool leido = leer_todo(archivo, contenido);
     const int error = errno != 0 ? errno : EIO;
     if (!entrada_estandar) std::fclose(archivo);
     if (!leido) return no_se_puede_leer(entrada_estandar ? "la entrada estándar" : ruta, error, errores);
+    return true;
+}
+
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores) {
+    std::string contenido;
+    if (!Leer_guion_archivo(ruta, contenido, errores)) return 2;
     return Ejecutar_guion(contenido, salida, errores);
 }
 

@@ -19,8 +19,9 @@ bool es_campo(const comun::Control& c) {
 
 }  // namespace
 
-Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida)
-    : anfitrion_(anfitrion), salida_(salida) {}
+Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
+                               const Opciones_guion& opciones)
+    : anfitrion_(anfitrion), salida_(salida), opciones_(opciones) {}
 
 Ejecutor_guion::~Ejecutor_guion() { anfitrion_.registro_dibujos().salida = nullptr; }
 
@@ -29,7 +30,13 @@ bool Ejecutor_guion::fallar(std::string mensaje) {
     return false;
 }
 
+bool Ejecutor_guion::cancelar() {
+    cancelado_ = true;
+    return fallar("corrida cancelada");
+}
+
 bool Ejecutor_guion::ejecutar(std::string_view linea) {
+    if (pedido_cancelar()) return cancelar();
     Palabras_guion palabras(linea);
     switch (palabras.siguiente(palabra_)) {
         case Lectura::Fin: return true;  // línea en blanco o comentario
@@ -136,6 +143,7 @@ bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     static_cast<comun::Campo*>(control)->fijar_texto(texto);
     return true;
 }
@@ -147,6 +155,7 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
         return fallar(citar(control->nombre()) + " no es un botón ni una opción");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
     else static_cast<comun::Opcion*>(control)->seleccionar();
     return true;
@@ -158,9 +167,15 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
     if (!hay) return fallar("falta el número de milisegundos");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Reloj& reloj = anfitrion_.reloj();
     const std::int64_t ahora = reloj.ahora();
     const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
+    if (opciones_.cancelar != nullptr) {
+        // Los mismos tics que avanzar_hasta, uno a uno, mirando entre ellos.
+        while (reloj.entregar_siguiente(hasta))
+            if (pedido_cancelar()) return cancelar();
+    }
     reloj.avanzar_hasta(hasta);
     return true;
 }
@@ -175,16 +190,21 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
     if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     // El calendario del temporizador no se toca: solo corre su manejador, las
     // N veces aunque una de ellas lo detenga.
     auto* temporizador = static_cast<comun::Temporizador*>(control);
     if (!temporizador->al_vencer) return true;
-    for (std::int64_t i = 0; i < veces; ++i) temporizador->al_vencer();
+    for (std::int64_t i = 0; i < veces; ++i) {
+        if (pedido_cancelar()) return cancelar();
+        temporizador->al_vencer();
+    }
     return true;
 }
 
 bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     const comun::Ventana& ventana = anfitrion_.activa();
     Agregar_controles(ventana, listado_.orden(ventana), salida_);
     return true;
@@ -192,6 +212,7 @@ bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     Agregar_estado(anfitrion_.activa(), salida_);
     return true;
 }
@@ -201,6 +222,7 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     if (!leer_palabra(palabras, "si o no", valor)) return false;
     if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {
         registro.salida = [this](std::string_view linea) {
@@ -215,6 +237,7 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
         Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
@@ -223,6 +246,7 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
     return true;
 }
@@ -230,6 +254,7 @@ bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
@@ -247,15 +272,16 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 // --- Guion completo -----------------------------------------------------------
 
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores) {
+                    std::ostream& errores, const Opciones_guion& opciones) {
     Salida_guion bufer(salida);
-    Ejecutor_guion ejecutor(anfitrion, bufer);
+    Ejecutor_guion ejecutor(anfitrion, bufer, opciones);
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
         if (ejecutor.ejecutar(linea)) continue;
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
+        if (ejecutor.cancelado()) return Guion_cancelado;
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";
