@@ -9,14 +9,15 @@ construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico.
+# zlib comprime el PNG del gráfico; pytest corre las pruebas de la línea de
+# órdenes (la de barridos).
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file desktop-file-utils appstream
-    python3
+    python3 python3-pytest
 )
 
 faltan=()
