@@ -8,6 +8,7 @@
 
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/guion_lector.h"
 #include "app/nucleo/programa.h"
 
 namespace app {
@@ -16,6 +17,8 @@ namespace {
 // El programa sin pantalla tal como arranca: Ventana_nivel cargada y activa.
 class Anfitrion_programa : public Anfitrion_guion {
 public:
+    explicit Anfitrion_programa(const Opciones_programa& opciones = {}) : programa_(opciones) {}
+
     bool activar(std::string_view nombre) override {
         if (nombre == "nivel") programa_.activar(Cual::Nivel);
         else if (nombre == "ph") programa_.activar(Cual::PH);
@@ -47,6 +50,20 @@ private:
 
     Programa programa_;
 };
+
+// Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
+bool exporta_tendencia(std::string_view contenido) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
+            palabra.suelta == "exportar")
+            return true;
+    }
+    return false;
+}
 
 // Lee todo el flujo; false (con errno) si falla la lectura.
 bool leer_todo(std::FILE* archivo, std::string& contenido) {
@@ -85,14 +102,18 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
-    Anfitrion_programa anfitrion;
+    Opciones_programa programa;
+    programa.tendencias = exporta_tendencia(contenido);
+    Anfitrion_programa anfitrion(programa);
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
-    Anfitrion_programa anfitrion;
+    Opciones_programa programa;
+    programa.tendencias = false;  // nada corre: nada se anota
+    Anfitrion_programa anfitrion(programa);
     anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
     Opciones_guion opciones;
     opciones.modo = Modo_guion::Comprobar;

@@ -21,7 +21,9 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 // Igual que Ejecutar_guion, pero para en cuanto cancelar vale true (entre
 // líneas y entre dos tics): devuelve entonces Guion_cancelado
 // (guion_ejecutor.h) sin escribir ningún error. Para el barrido, que corre
-// muchos guiones a la vez y puede cancelarlos.
+// muchos guiones a la vez y puede cancelarlos. Si ninguna línea es un
+// "exportar", el programa no lleva tendencias (programa.h): lo impreso es lo
+// mismo, sin escribir 5,6 MB por ventana.
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar);
 

@@ -4,7 +4,7 @@
 
 namespace app {
 
-Programa::Programa() { activar(Cual::Nivel); }
+Programa::Programa(const Opciones_programa& opciones) : opciones_(opciones) { activar(Cual::Nivel); }
 
 Programa::~Programa() = default;
 
@@ -27,7 +27,7 @@ comun::Ventana& Programa::cargar(Cual cual) {
         ph_ = std::make_unique<ph::Ventana_pH>(reloj_, generador_, &registro_);
         nueva = ph_.get();
     }
-    enganchar_tendencia(cual);
+    if (opciones_.tendencias) enganchar_tendencia(cual);
     enganchar_indicadores(cual);
     if (al_cargar) al_cargar(cual, *nueva);
     return *nueva;

@@ -19,11 +19,19 @@ namespace app {
 
 enum class Cual { Nivel, PH };
 
+struct Opciones_programa {
+    // La tendencia de cada ventana (lo que se exporta como CSV). Solo lee los
+    // campos tras cada tic: sin ella nada de lo simulado ni de lo impreso
+    // cambia, y cada una son 5,6 MB escritos al cargar la ventana. Un barrido
+    // la quita en las variantes que no exportan.
+    bool tendencias = true;
+};
+
 class Programa {
 public:
     // Arranque: generador en su estado fijo, tiempo 0, Ventana_nivel cargada y
     // activada (su Activate corre antes que cualquier tic).
-    Programa();
+    explicit Programa(const Opciones_programa& opciones = {});
     ~Programa();
 
     comun::Reloj& reloj() { return reloj_; }
@@ -49,7 +57,8 @@ public:
     Cual cual(const comun::Ventana& v) const;
 
     // Lo que trazó el gráfico de la ventana desde que se borró por última vez
-    // (una fila por tic de proceso), o nullptr si no está cargada.
+    // (una fila por tic de proceso), o nullptr si no está cargada o el
+    // programa no lleva tendencias.
     const Tendencia* tendencia(Cual cual) const;
     // Indicadores del lazo de la ventana en la corrida en curso, o nullptr si
     // no está cargada.
@@ -66,6 +75,7 @@ private:
     // Y después los indicadores del lazo toman la suya.
     void enganchar_indicadores(Cual cual);
 
+    Opciones_programa opciones_;
     comun::Generador generador_;
     comun::Reloj reloj_;
     comun::Registro_dibujos registro_;

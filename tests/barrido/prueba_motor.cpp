@@ -3,6 +3,7 @@
 // y cancelar para también una variante larga a media línea.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -10,20 +11,25 @@
 
 #include "app/nucleo/barrido.h"
 #include "app/nucleo/guion.h"
+#include "tests/archivo/carpeta_temporal.h"
 
 namespace {
 
-// Lo que "simulador --guion" imprime en la salida estándar, sin el eco de
-// dibujos (sus líneas no llevan '='), y el código.
-std::string valores_de_corrida(const std::string& guion, int& codigo, std::string& errores) {
-    std::ostringstream salida, err;
-    codigo = app::Ejecutar_guion(guion, salida, err);
-    errores = err.str();
-    std::istringstream lineas(salida.str());
+// Las líneas de una salida sin el eco de dibujos (sus líneas no llevan '=').
+std::string sin_dibujos(const std::string& salida) {
+    std::istringstream lineas(salida);
     std::string linea, valores;
     while (std::getline(lineas, linea))
         if (linea.find('=') != std::string::npos) valores += linea + "\n";
     return valores;
+}
+
+// Lo que "simulador --guion" imprime sin el eco de dibujos, y el código.
+std::string valores_de_corrida(const std::string& guion, int& codigo, std::string& errores) {
+    std::ostringstream salida, err;
+    codigo = app::Ejecutar_guion(guion, salida, err);
+    errores = err.str();
+    return sin_dibujos(salida.str());
 }
 
 std::string unidas(const app::Resultado_variante& r) {
@@ -69,6 +75,24 @@ TEST(Motor_barrido, CadaVarianteEsSuGuionCorridoSoloConCualquierCantidadDeHilos)
             EXPECT_EQ(r.variantes[i].errores, errores[i]);
         }
     }
+}
+
+// Las corridas doradas, como variantes: los mismos valores, byte a byte.
+TEST(Motor_barrido, CadaCorridaDoradaDaSusValoresEsperados) {
+    std::size_t casos = 0;
+    for (const auto& entrada : std::filesystem::directory_iterator(CASOS_GUION)) {
+        const std::filesystem::path ruta = entrada.path();
+        if (ruta.extension() != ".guion" || ruta.stem().string().rfind("ref_", 0) != 0) continue;
+        std::filesystem::path esperado = ruta;
+        esperado.replace_extension(".esperado");
+        const std::atomic<bool> nunca{false};
+        const app::Resultado_variante r = app::Correr_variante(prueba::Leer_archivo(ruta.string()), nunca);
+        EXPECT_TRUE(r.corrida);
+        EXPECT_EQ(r.codigo, 0) << ruta;
+        EXPECT_EQ(unidas(r), sin_dibujos(prueba::Leer_archivo(esperado.string()))) << ruta;
+        ++casos;
+    }
+    EXPECT_GT(casos, 10u);
 }
 
 TEST(Motor_barrido, ElAvanceLlegaATodasEnOrdenCreciente) {

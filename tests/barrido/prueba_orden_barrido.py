@@ -206,6 +206,13 @@ def test_una_variante_que_falla_queda_en_su_fila(tmp_path):
     assert r.stderr.decode().startswith("variante 2 (D=%s/no_existe): código 2: guion:3: no se puede escribir"
                                         % carpeta)
     assert os.listdir(carpeta) == ["t.csv"]
+    # La tendencia exportada en el barrido es la de la corrida sola.
+    exportada = (carpeta / "t.csv").read_bytes()
+    sola = tmp_path / "sola"
+    sola.mkdir()
+    guion = 'esperar 1200\nindicadores\nexportar "%s/t.csv"\nmostrar\n' % sola
+    assert correr("--guion", "-", entrada=guion.encode()).returncode == 0
+    assert exportada == (sola / "t.csv").read_bytes() and exportada.count(b"\n") == 11
 
 
 def test_la_barra_de_avance_sale_solo_en_una_terminal(tmp_path):
