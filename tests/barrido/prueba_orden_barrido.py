@@ -15,9 +15,13 @@ import signal
 import subprocess
 import time
 
+import re
+import shlex
+
 import pytest
 
 SIMULADOR = os.environ["SIMULADOR"]
+RAIZ = os.environ["RAIZ"]  # la raíz del repositorio, para los documentos
 
 
 def correr(*argumentos, entrada=None, cwd=None):
@@ -239,3 +243,22 @@ def test_la_barra_de_avance_sale_solo_en_una_terminal(tmp_path):
     assert r.returncode == 0
     assert b"barrido [" in en_terminal and b"5/5 variantes" in en_terminal
     assert len(filas_csv(r.stdout)) == 6
+
+
+def test_el_ejemplo_de_la_documentacion_da_lo_que_muestra(tmp_path):
+    """La orden de docs/barridos.md, corrida tal cual desde la raíz, da las
+    filas que el documento muestra."""
+    with open(os.path.join(RAIZ, "docs", "barridos.md"), encoding="utf-8") as f:
+        documento = f.read()
+    ejemplo = documento[documento.index("## Un ejemplo"):]
+    orden = re.search(r"^    (simulador --barrido .*)$", ejemplo, re.M).group(1)
+    argumentos = shlex.split(orden)[1:]
+    argumentos[argumentos.index("-o") + 1] = str(tmp_path / "mapa.csv")
+    r = correr(*argumentos, cwd=RAIZ)
+    assert r.returncode == 0, r.stderr
+    filas = (tmp_path / "mapa.csv").read_text(encoding="utf-8").split("\n")
+    mostradas = re.findall(r"^    (K,TI,.*,codigo|\d.*,0)$", ejemplo, re.M)
+    assert len(mostradas) == 8  # dos cabeceras y seis filas
+    for fila in mostradas:
+        assert fila in filas
+    assert len(filas) == 1 + 80 + 1  # la cabecera, 80 variantes y el salto final
