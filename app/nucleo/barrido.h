@@ -7,7 +7,9 @@
 // lugar i, sea cual sea la cantidad de hilos y el orden en que terminen.
 //
 // Nunca toca las ventanas vivas de la interfaz: cada variante es un programa
-// propio. Dos variantes que escriben el mismo archivo ("exportar", "grafico")
+// propio. Correr_barrido vuelve cuando terminó (o se canceló): la interfaz lo
+// llama desde un hilo propio, lee avance.hechas desde su temporizador y pone
+// avance.cancelar con su botón. Dos variantes que escriben el mismo archivo ("exportar", "grafico")
 // lo pisarían en cualquier orden; Plantilla_barrido lo rechaza, y quien arma
 // una lista de guiones debe evitarlo.
 #pragma once

@@ -97,10 +97,12 @@ bool leer_lista(std::string_view nombre, std::string_view lista, Parametro_barri
 
 std::string Con_llaves(std::string_view nombre) { return "{" + std::string(nombre) + "}"; }
 
+bool Es_caracter_de_nombre(char c) { return es_letra(c) || es_cifra(c); }
+
 bool Es_nombre_parametro(std::string_view nombre) {
     if (nombre.empty() || !es_letra(nombre.front())) return false;
     for (char c : nombre)
-        if (!es_letra(c) && !es_cifra(c)) return false;
+        if (!Es_caracter_de_nombre(c)) return false;
     return true;
 }
 

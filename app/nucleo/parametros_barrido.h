@@ -20,6 +20,10 @@ struct Parametro_barrido {
 // cada variante guarda en memoria lo que imprimió hasta escribir la tabla.
 inline constexpr std::size_t Max_variantes_barrido = 1000000;
 
+// Letra ASCII, cifra o '_': de lo que se hacen los nombres de parámetros (y
+// los de ventanas y controles en la salida del guion).
+bool Es_caracter_de_nombre(char c);
+
 // Un nombre de parámetro: letras ASCII, cifras y '_', sin empezar por cifra.
 bool Es_nombre_parametro(std::string_view nombre);
 

@@ -10,10 +10,6 @@
 namespace app {
 namespace {
 
-bool es_de_nombre(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 std::string en_linea(std::size_t numero, const std::string& motivo) {
     return "guion:" + std::to_string(numero) + ": " + motivo;
 }
@@ -25,7 +21,7 @@ bool siguiente_marcador(std::string_view texto, std::size_t desde, std::size_t& 
     for (std::size_t i = texto.find('{', desde); i != std::string_view::npos;
          i = texto.find('{', i + 1)) {
         std::size_t j = i + 1;
-        while (j < texto.size() && es_de_nombre(texto[j])) ++j;
+        while (j < texto.size() && Es_caracter_de_nombre(texto[j])) ++j;
         if (j < texto.size() && texto[j] == '}' && Es_nombre_parametro(texto.substr(i + 1, j - i - 1))) {
             inicio = i;
             largo = j + 1 - i;

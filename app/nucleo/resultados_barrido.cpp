@@ -1,20 +1,18 @@
 #include "app/nucleo/resultados_barrido.h"
 
-#include <cstring>
 #include <unordered_map>
 #include <utility>
+
+#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/parametros_barrido.h"
 
 namespace app {
 namespace {
 
-bool es_de_nombre(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 bool es_nombre(std::string_view texto) {
     if (texto.empty()) return false;
     for (char c : texto)
-        if (!es_de_nombre(c)) return false;
+        if (!Es_caracter_de_nombre(c)) return false;
     return true;
 }
 
@@ -76,29 +74,14 @@ std::vector<Valor_impreso> Recolector_valores::tomar() {
 }
 
 std::string Texto_de_valor(std::string_view valor) {
-    if (valor.size() < 2 || valor.front() != '"' || valor.back() != '"') return std::string(valor);
-    const std::string_view dentro = valor.substr(1, valor.size() - 2);
-    std::string texto;
-    texto.reserve(dentro.size());
-    for (std::size_t i = 0; i < dentro.size(); ++i) {
-        if (dentro[i] != '\\' || i + 1 >= dentro.size()) {
-            texto += dentro[i];
-            continue;
-        }
-        // Las cinco secuencias con que se imprime un texto (guion_salida.h).
-        switch (dentro[++i]) {
-            case '"': texto += '"'; break;
-            case '\\': texto += '\\'; break;
-            case 'n': texto += '\n'; break;
-            case 'r': texto += '\r'; break;
-            case 't': texto += '\t'; break;
-            default:
-                texto += '\\';
-                texto += dentro[i];
-                break;
-        }
-    }
-    return texto;
+    // Un texto se imprime con los mismos escapes con que se escribe en el
+    // guion: lo lee el mismo lector.
+    if (valor.empty() || valor.front() != '"') return std::string(valor);
+    Palabras_guion palabras(valor);
+    Palabra_guion palabra;
+    if (palabras.siguiente(palabra) != Lectura::Palabra || palabra.hasta != valor.size())
+        return std::string(valor);
+    return std::move(palabra.texto);
 }
 
 Tabla_barrido Tabular(const std::vector<Resultado_variante>& resultados) {
