@@ -95,6 +95,28 @@ TEST(Motor_barrido, CadaCorridaDoradaDaSusValoresEsperados) {
     EXPECT_GT(casos, 10u);
 }
 
+// Como la interfaz: una corrida viva en este hilo mientras un barrido corre
+// en otro. La corrida viva da su salida dorada entera, eco de dibujos
+// incluido: el barrido no comparte nada con ella.
+TEST(Motor_barrido, UnaCorridaQueSigueMientrasCorreUnBarridoNoCambia) {
+    const std::string caso = std::string(CASOS_GUION) + "/ref_ph_dibujos";
+    const std::string guion = prueba::Leer_archivo(caso + ".guion");
+    std::vector<std::string> variantes;
+    for (const char* k : {"0.05", "0.2", "0.4", "0.8", "1.6", "3.2"})
+        variantes.push_back("ventana ph\nescribir Text2 \"1\"\nescribir Ganancia_control_maestro \"" +
+                            std::string(k) + "\"\nclic Command1\ndibujos si\nesperar 3000\nestado\n");
+    app::Opciones_barrido opciones;
+    opciones.hilos = 3;
+    app::Resultados_barrido barrido;
+    std::thread fondo([&] { barrido = app::Correr_barrido(variantes, opciones); });
+    std::ostringstream salida, errores;
+    const int codigo = app::Ejecutar_guion(guion, salida, errores);
+    fondo.join();
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(salida.str(), prueba::Leer_archivo(caso + ".esperado"));
+    EXPECT_FALSE(barrido.cancelado);
+}
+
 TEST(Motor_barrido, ElAvanceLlegaATodasEnOrdenCreciente) {
     const std::vector<std::string> g(10, "esperar 1200\nestado\n");
     app::Avance_barrido avance;
