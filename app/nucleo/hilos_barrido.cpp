@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -62,13 +63,15 @@ void Repartir_en_hilos(std::size_t total, unsigned hilos,
 
     std::vector<std::thread> trabajadores;
     trabajadores.reserve(hilos);
-    try {
-        for (unsigned h = 0; h < hilos; ++h) trabajadores.emplace_back(trabajar);
-    } catch (...) {
-        // No se pudo crear un hilo: los ya creados dejan de tomar índices.
-        fallo = true;
-        for (std::thread& t : trabajadores) t.join();
-        throw;
+    for (unsigned h = 0; h < hilos; ++h) {
+        try {
+            trabajadores.emplace_back(trabajar);
+        } catch (const std::system_error&) {
+            // El sistema no da más hilos (memoria, límites del usuario): se
+            // sigue con los que hay; sin ninguno, no se puede.
+            if (trabajadores.empty()) throw;
+            break;
+        }
     }
 
     std::size_t vistas = 0;

@@ -19,8 +19,10 @@ unsigned Procesadores_disponibles();
 // tomar cada índice y, si vale true, no toma más. Tras cada trabajo suma 1 a
 // hechas. El hilo que llama no trabaja: espera y llama a vigilar(hechas), si
 // la hay, cada vez que hechas cambia y al menos cada 100 ms, para una barra
-// de avance. Vuelve cuando terminaron todos los hilos. Si un trabajo lanza
-// una excepción, ningún hilo toma más índices y se relanza aquí la primera.
+// de avance. Vuelve cuando terminaron todos los hilos. Si el sistema no deja
+// crear todos los hilos, trabajan los que se pudieron crear (sin ninguno, se
+// relanza el error). Si un trabajo lanza una excepción, ningún hilo toma más
+// índices y se relanza aquí la primera.
 void Repartir_en_hilos(std::size_t total, unsigned hilos,
                        const std::function<void(std::size_t)>& trabajo,
                        const std::atomic<bool>& cancelar, std::atomic<std::size_t>& hechas,

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -135,7 +136,12 @@ int Orden_barrido(int argc, char** argv) {
         opciones.vigilar = [&barra](std::size_t hechas, std::size_t total) {
             barra.mostrar(hechas, total);
         };
-        resultados = Correr_barrido(plantilla, opciones);
+        try {
+            resultados = Correr_barrido(plantilla, opciones);
+        } catch (const std::exception& e) {
+            // Sin memoria o sin hilos: nada de la tabla se escribe.
+            return mal(std::string("no se pudo correr el barrido: ") + e.what());
+        }
     }
     if (resultados.cancelado) {
         std::cerr << "simulador --barrido: cancelado; no se escribió "

@@ -13,7 +13,8 @@ namespace app {
 //   1        la tabla quedó escrita, pero alguna variante terminó con otro
 //            código (su mensaje, con la variante, en la salida de errores);
 //   2        argumentos, plantilla o línea mal formados (antes de correr
-//            ninguna variante), o la tabla no se pudo escribir;
+//            ninguna variante), el barrido no pudo correr (sin memoria, sin
+//            hilos) o la tabla no se pudo escribir;
 //   128 + N  cancelado por la señal N (130 con SIGINT, 143 con SIGTERM).
 int Orden_barrido(int argc, char** argv);
 
