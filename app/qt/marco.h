@@ -15,11 +15,21 @@ public:
     // Grosor del recuadro y márgenes del título a esta escala (píxeles por
     // cada píxel de 15 twips); el lugar lo pone el área.
     void fijar_escala(double escala);
+    // Rectángulo del título con el fondo que recorta la línea de arriba, en
+    // coordenadas del marco; vacío si no tiene título. A lo alto abarca solo
+    // la tinta de la letra y la línea, para no tapar lo que quede encima del
+    // marco (la línea de abajo de un marco vecino).
+    QRect rect_titulo() const;
+    // Lo de dentro de las dos líneas del recuadro, donde va lo que contiene.
+    QRect interior() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    int grosor() const;
+    QRect recuadro() const;
+
     double escala_ = 1.0;
 };
 

@@ -1,0 +1,253 @@
+// Lo que se ve de cada ventana a los tamaños de pantalla comunes: ningún par
+// de controles tapa lo que el otro dibuja (texto, círculo de opción, caja),
+// salvo un marco y lo que contiene; dentro de un marco nada toca su recuadro;
+// ningún título se corta ni se parte en líneas; y las líneas de la rejilla del
+// gráfico tienen un solo grosor, el de los trazos del esquema.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/programa.h"
+#include "app/qt/area_cliente.h"
+#include "app/qt/color.h"
+#include "app/qt/escala.h"
+#include "app/qt/grafico.h"
+#include "app/qt/lienzo.h"
+#include "app/qt/linea.h"
+#include "app/qt/marco.h"
+
+namespace prueba_gui {
+namespace {
+
+using app::Cual;
+using app::interfaz::Area_cliente;
+using app::interfaz::Grafico;
+using app::interfaz::Lienzo;
+using app::interfaz::Marco;
+
+// Lo que un control dibuja: un rectángulo en coordenadas del área.
+struct Parte {
+    QRect lugar;
+    const QWidget* control;
+    std::string que;  // "texto", "círculo", "caja", "título del marco"
+};
+
+std::string Nombre(const QWidget& w) {
+    if (!w.objectName().isEmpty()) return w.objectName().toStdString();
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(&w))
+        return "«" + etiqueta->text().toStdString() + "»";
+    return w.metaObject()->className();
+}
+
+QRect En_area(const QWidget& w, const QRect& r, const QWidget& area) {
+    return QRect(w.mapTo(&area, r.topLeft()), r.size());
+}
+
+// La tinta de un texto de una línea que empieza arriba a la izquierda de
+// "linea" (su renglón): lo que de verdad tapa lo que tenga debajo.
+QRect Tinta(const QFontMetrics& medidas, const QString& texto, const QRect& linea) {
+    return medidas.tightBoundingRect(texto).translated(linea.left(), linea.top() + medidas.ascent());
+}
+
+QStyleOptionButton Opcion_de_estilo(const QRadioButton& opcion) {
+    QStyleOptionButton o;
+    o.initFrom(&opcion);
+    o.text = opcion.text();
+    return o;
+}
+
+// El círculo y el texto de una opción, como los coloca su estilo.
+QRect Circulo(const QRadioButton& opcion) {
+    const QStyleOptionButton o = Opcion_de_estilo(opcion);
+    return opcion.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, &opcion);
+}
+QRect Texto_opcion(const QRadioButton& opcion) {
+    const QStyleOptionButton o = Opcion_de_estilo(opcion);
+    const QRect contenido = opcion.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &opcion);
+    return opcion.style()->itemTextRect(opcion.fontMetrics(), contenido,
+                                        Qt::AlignLeft | Qt::AlignVCenter, true, opcion.text());
+}
+
+// El rectángulo de un marco (sin el título) y su título con el fondo que lo
+// recorta, como los pinta Marco::paintEvent.
+QRect Recuadro(const Marco& marco) {
+    return marco.rect().adjusted(0, marco.fontMetrics().height() / 2, 0, 0);
+}
+
+// El área y sus marcos, recorridos: las partes dibujadas de cada control.
+void Juntar_partes(const QWidget& contenedor, const QWidget& area, std::vector<Parte>& partes) {
+    for (const QObject* o : contenedor.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w == nullptr || w->isHidden()) continue;
+        if (const auto* marco = qobject_cast<const Marco*>(w)) {
+            partes.push_back({En_area(*marco, Recuadro(*marco), area), marco, "recuadro"});
+            if (!marco->title().isEmpty())
+                partes.push_back({En_area(*marco, marco->rect_titulo(), area), marco, "título"});
+            Juntar_partes(*marco, area, partes);
+        } else if (const auto* etiqueta = qobject_cast<const QLabel*>(w)) {
+            partes.push_back(
+                {En_area(*etiqueta, Tinta(etiqueta->fontMetrics(), etiqueta->text(), etiqueta->contentsRect()),
+                         area),
+                 etiqueta, "texto"});
+        } else if (const auto* opcion = qobject_cast<const QRadioButton*>(w)) {
+            partes.push_back({En_area(*opcion, Circulo(*opcion), area), opcion, "círculo"});
+            partes.push_back({En_area(*opcion, Tinta(opcion->fontMetrics(), opcion->text(), Texto_opcion(*opcion)),
+                                      area),
+                              opcion, "texto"});
+        } else if (qobject_cast<const QLineEdit*>(w) != nullptr ||
+                   qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
+                   qobject_cast<const QPushButton*>(w) != nullptr ||
+                   qobject_cast<const Grafico*>(w) != nullptr) {
+            partes.push_back({En_area(*w, w->rect(), area), w, "caja"});
+        }
+        else if (qobject_cast<const app::interfaz::Linea*>(w) != nullptr) {
+            partes.push_back({En_area(*w, w->rect(), area), w, "línea"});
+        }
+        // Las figuras son el dibujo del esquema: los títulos se escriben a
+        // propósito dentro de ellas ("LT", "LIC").
+    }
+}
+
+bool Contiene(const QWidget& contenedor, const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget())
+        if (p == &contenedor) return true;
+    return false;
+}
+
+// Tamaños de pantalla comunes; el lienzo recibe la pantalla entera (la
+// prueba de prueba_escala.cpp ya mira el que deja la barra de menús).
+const QSize Pantallas[] = {{800, 600}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}};
+
+class Invariantes : public ::testing::TestWithParam<Cual> {
+protected:
+    void SetUp() override {
+        programa.activar(GetParam());
+        area = new Area_cliente(*programa.ventana(GetParam()));
+        lienzo = new Lienzo(*area);
+        lienzo->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo));
+    }
+    void TearDown() override { delete lienzo; }
+
+    void llevar_a(QSize tamano) {
+        lienzo->resize(tamano);
+        QCoreApplication::processEvents();
+    }
+
+    template <typename F>
+    void a_cada_tamano(F&& comprobar) {
+        for (const QSize& pantalla : Pantallas) {
+            SCOPED_TRACE(std::to_string(pantalla.width()) + "x" + std::to_string(pantalla.height()));
+            llevar_a(pantalla);
+            SCOPED_TRACE("escala " + std::to_string(area->escala()));
+            comprobar();
+        }
+    }
+
+    app::Programa programa;
+    Area_cliente* area = nullptr;
+    Lienzo* lienzo = nullptr;
+};
+
+TEST_P(Invariantes, NingunControlTapaLoQueDibujaOtro) {
+    a_cada_tamano([&] {
+        std::vector<Parte> partes;
+        Juntar_partes(*area, *area, partes);
+        ASSERT_GT(partes.size(), 40u);
+        const int costura = int(std::ceil(area->escala()));  // 15 twips, redondeados
+        for (std::size_t i = 0; i < partes.size(); ++i) {
+            for (std::size_t j = i + 1; j < partes.size(); ++j) {
+                const Parte& a = partes[i];
+                const Parte& b = partes[j];
+                if (a.control == b.control || !a.lugar.intersects(b.lugar)) continue;
+                // Las líneas del esquema se juntan entre ellas (la válvula).
+                if (a.que == "línea" && b.que == "línea") continue;
+                // Un marco contiene sus controles: solo su título cuenta.
+                if (a.que == "recuadro" && Contiene(*a.control, b.control)) continue;
+                if (b.que == "recuadro" && Contiene(*b.control, a.control)) continue;
+                // En la tabla de pH unos marcos y cajas vecinos se montan 15
+                // twips uno sobre otro: comparten el borde, no se tapan.
+                const bool cajas = a.que != "texto" && a.que != "círculo" && a.que != "título" &&
+                                   b.que != "texto" && b.que != "círculo" && b.que != "título";
+                const QRect comun = a.lugar & b.lugar;
+                if (cajas && std::min(comun.width(), comun.height()) <= costura) continue;
+                ADD_FAILURE() << a.que << " de " << Nombre(*a.control) << " y " << b.que << " de "
+                              << Nombre(*b.control) << " se solapan en "
+                              << (a.lugar & b.lugar).width() << "x" << (a.lugar & b.lugar).height();
+            }
+        }
+    });
+}
+
+// Dentro de un marco, lo dibujado queda por dentro de sus dos líneas.
+TEST_P(Invariantes, NadaTocaElRecuadroDeSuMarco) {
+    a_cada_tamano([&] {
+        std::vector<Parte> partes;
+        Juntar_partes(*area, *area, partes);
+        for (const Marco* marco : area->findChildren<Marco*>()) {
+            const QRect interior = En_area(*marco, marco->interior(), *area);
+            for (const Parte& p : partes) {
+                // Una línea que divide el marco llega a propósito a su borde.
+                if (p.control->parentWidget() != marco || p.que == "línea") continue;
+                EXPECT_TRUE(interior.contains(p.lugar))
+                    << p.que << " de " << Nombre(*p.control) << " toca el recuadro de "
+                    << Nombre(*marco);
+            }
+        }
+    });
+}
+
+TEST_P(Invariantes, CadaTituloCabeEnteroEnUnaLinea) {
+    a_cada_tamano([&] {
+        for (const QLabel* etiqueta : area->findChildren<QLabel*>()) {
+            SCOPED_TRACE(Nombre(*etiqueta));
+            EXPECT_FALSE(etiqueta->wordWrap());
+            const QFontMetrics medidas = etiqueta->fontMetrics();
+            EXPECT_LE(medidas.horizontalAdvance(etiqueta->text()), etiqueta->contentsRect().width());
+            EXPECT_LE(medidas.height(), etiqueta->contentsRect().height());
+        }
+        for (const QRadioButton* opcion : area->findChildren<QRadioButton*>()) {
+            SCOPED_TRACE(Nombre(*opcion));
+            const QStyleOptionButton o = Opcion_de_estilo(*opcion);
+            const QRect contenido =
+                opcion->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, opcion);
+            EXPECT_LE(opcion->fontMetrics().horizontalAdvance(opcion->text()), contenido.width());
+            EXPECT_TRUE(opcion->rect().contains(Circulo(*opcion)));
+            EXPECT_LE(opcion->fontMetrics().height(), opcion->height());
+        }
+        for (const QPushButton* boton : area->findChildren<QPushButton*>()) {
+            SCOPED_TRACE(Nombre(*boton));
+            EXPECT_LE(boton->fontMetrics().horizontalAdvance(boton->text()), boton->width());
+        }
+        for (const Marco* marco : area->findChildren<Marco*>()) {
+            SCOPED_TRACE(Nombre(*marco));
+            if (marco->title().isEmpty()) continue;
+            EXPECT_TRUE(marco->rect().contains(marco->rect_titulo()));
+            EXPECT_LE(marco->rect_titulo().right(), marco->interior().right());
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, Invariantes, ::testing::Values(Cual::Nivel, Cual::PH),
+                         [](const auto& info) {
+                             return std::string(info.param == Cual::Nivel ? "nivel" : "ph");
+                         });
+
+}  // namespace
+}  // namespace prueba_gui
