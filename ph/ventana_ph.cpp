@@ -6,7 +6,7 @@ namespace ph {
 
 Ventana_pH::Ventana_pH(comun::Reloj& reloj, comun::Generador& generador,
                        const comun::Registro_dibujos* registro)
-    : comun::Ventana("Ventana_pH", "Simulacion control de pH", 9195, 5460, Controles_pH(), reloj,
+    : comun::Ventana("Ventana_pH", "Simulación control de pH", 9195, 5460, Controles_pH(), reloj,
                      registro),
       generador_(generador),
       pv_flujo_afluente_(campo("PV_flujo_afluente")),

@@ -29,8 +29,10 @@ void Juntar(const QWidget& contenedor, const QWidget& area, std::vector<Obstacul
         auto* w = qobject_cast<QWidget*>(o);
         if (w == nullptr || Es_figura(w)) continue;
         obstaculos.push_back({QRect(w->mapTo(&area, QPoint(0, 0)), w->size()), w});
-        if (qobject_cast<Marco*>(w) != nullptr) Juntar(*w, area, obstaculos, titulos);
-        else if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr)
+        if (qobject_cast<Marco*>(w) != nullptr) {
+            titulos.push_back(w);
+            Juntar(*w, area, obstaculos, titulos);
+        } else if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr)
             titulos.push_back(w);
     }
 }
@@ -96,6 +98,24 @@ void Ajustar_opcion(QRadioButton& opcion, const QWidget& area, const std::vector
     opcion.setGeometry(lugar);
 }
 
+// El título de un marco baja lo que otro control (no suyo) que empieza más
+// arriba le monta encima, si es una costura de la tabla (menos de media
+// línea de letra); un solape mayor no se disimula.
+void Ajustar_marco(Marco& marco, const QWidget& area, const std::vector<Obstaculo>& obstaculos) {
+    marco.fijar_bajada(0);
+    const QRect titulo = marco.rect_titulo();
+    if (titulo.isEmpty()) return;
+    const QRect franja(marco.mapTo(&area, QPoint(titulo.left(), 0)), QSize(titulo.width(), titulo.bottom() + 1));
+    int bajada = 0;
+    for (const Obstaculo& o : obstaculos) {
+        if (o.control == &marco || Es_ancestro(o.control, marco) || Es_ancestro(&marco, *o.control)) continue;
+        if (!o.lugar.intersects(franja) || o.lugar.top() >= franja.top()) continue;
+        const int encima = o.lugar.bottom() + 1 - franja.top();
+        if (encima <= marco.fontMetrics().height() / 2) bajada = std::max(bajada, encima);
+    }
+    marco.fijar_bajada(bajada);
+}
+
 }  // namespace
 
 void Ajustar_titulos(QWidget& area) {
@@ -105,6 +125,7 @@ void Ajustar_titulos(QWidget& area) {
     for (QWidget* titulo : titulos) {
         if (auto* etiqueta = qobject_cast<QLabel*>(titulo)) Ajustar_etiqueta(*etiqueta, area, obstaculos);
         else if (auto* opcion = qobject_cast<QRadioButton*>(titulo)) Ajustar_opcion(*opcion, area, obstaculos);
+        else if (auto* marco = qobject_cast<Marco*>(titulo)) Ajustar_marco(*marco, area, obstaculos);
     }
 }
 

@@ -19,10 +19,18 @@ void Marco::fijar_escala(double escala) {
     update();
 }
 
+void Marco::fijar_bajada(int px) {
+    if (px == bajada_) return;
+    bajada_ = px;
+    update();
+}
+
 int Marco::grosor() const { return Grosor_trazo(Twips_por_pixel / escala_); }
 
 // El recuadro empieza a media altura de la letra, donde va el título.
-QRect Marco::recuadro() const { return rect().adjusted(0, QFontMetrics(font()).height() / 2, 0, 0); }
+QRect Marco::recuadro() const {
+    return rect().adjusted(0, bajada_ + QFontMetrics(font()).height() / 2, 0, 0);
+}
 
 QRect Marco::interior() const {
     const int g = grosor();
@@ -35,11 +43,11 @@ QRect Marco::rect_titulo() const {
     const int margen = int(std::lround(6 * escala_)), relleno = int(std::lround(4 * escala_));
     const int ancho = medidas.horizontalAdvance(title()) + relleno;
     // La letra va centrada en una línea de texto que empieza arriba del marco.
-    const QRect tinta = medidas.tightBoundingRect(title()).translated(0, medidas.ascent());
+    const QRect tinta = medidas.tightBoundingRect(title()).translated(0, bajada_ + medidas.ascent());
     const int linea = recuadro().top();
-    const int arriba = std::min(tinta.top(), linea);
+    const int arriba = std::max(bajada_, std::min(tinta.top(), linea));
     const int abajo = std::max(tinta.bottom(), linea + 2 * grosor() - 1);
-    return QRect(margen, std::max(0, arriba), ancho, abajo - std::max(0, arriba) + 1);
+    return QRect(margen, arriba, ancho, abajo - arriba + 1);
 }
 
 void Marco::paintEvent(QPaintEvent*) {
@@ -61,7 +69,7 @@ void Marco::paintEvent(QPaintEvent*) {
     const QRect fondo = rect_titulo();
     pintor.fillRect(fondo, palette().color(QPalette::Window));
     pintor.setPen(palette().color(QPalette::WindowText));
-    const QRect texto(fondo.x(), 0, fondo.width(), QFontMetrics(font()).height());
+    const QRect texto(fondo.x(), bajada_, fondo.width(), QFontMetrics(font()).height());
     pintor.drawText(texto, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 

@@ -22,6 +22,11 @@ public:
     QRect rect_titulo() const;
     // Lo de dentro de las dos líneas del recuadro, donde va lo que contiene.
     QRect interior() const;
+    // Baja el título y la línea de arriba px píxeles: lo que el marco tiene
+    // de vecino encima (en la tabla de pH hay marcos que empiezan 15 twips
+    // antes de que termine el de arriba).
+    void fijar_bajada(int px);
+    int bajada() const { return bajada_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -31,6 +36,7 @@ private:
     QRect recuadro() const;
 
     double escala_ = 1.0;
+    int bajada_ = 0;
 };
 
 }  // namespace app::interfaz

@@ -146,7 +146,7 @@ TEST_F(De_escritorio, ElMenuCargaVentanaPHLaActivaYSusTemporizadoresCorren) {
     ASSERT_NE(programa.ph(), nullptr);
     Ventana_principal* ph = escritorio.ventana(Cual::PH);
     ASSERT_NE(ph, nullptr);
-    EXPECT_EQ(ph->windowTitle(), "Simulacion control de pH");
+    EXPECT_EQ(ph->windowTitle(), QString::fromUtf8("Simulación control de pH"));
     EXPECT_TRUE(ph->isVisible());
     EXPECT_TRUE(ph->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(programa.activa(), programa.ph());

@@ -150,6 +150,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // A cada tamaño de pantalla y al tamaño original (15 twips por píxel).
     template <typename F>
     void a_cada_tamano(F&& comprobar) {
         for (const QSize& pantalla : Pantallas) {
@@ -158,6 +159,11 @@ protected:
             SCOPED_TRACE("escala " + std::to_string(area->escala()));
             comprobar();
         }
+        SCOPED_TRACE("tamaño original");
+        lienzo->fijar_tamano_original(true);
+        ASSERT_EQ(area->escala(), 1.0);
+        comprobar();
+        lienzo->fijar_tamano_original(false);
     }
 
     app::Programa programa;

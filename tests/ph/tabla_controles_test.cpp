@@ -41,11 +41,11 @@ struct Marco_esperado {
 TEST(TablaControlesPH, SieteMarcosConTituloLugarYTamano) {
     const Marco_esperado marcos[] = {
         {"Frame1", "Diagrama de Flujo del Proceso", 0, 0, 4455, 3135},
-        {"Frame2", "Caracteristicas estaticas y dinamicas de pH metro", 0, 3240, 4455, 1815},
+        {"Frame2", "Características estáticas y dinámicas de pH metro", 0, 3240, 4455, 1815},
         {"Frame3", "Control pH (Maestro)", 4440, 0, 2295, 3015},
         {"Frame4", "Control flujo (Esclavo)", 4560, 3000, 2175, 2415},
-        {"Frame5", "Medicion flujo / valvula", 6825, 0, 2295, 4095},
-        {"Frame6", "Medicion flujo afluente", 6720, 4080, 2415, 855},
+        {"Frame5", "Medición flujo / válvula", 6825, 0, 2295, 4095},
+        {"Frame6", "Medición flujo afluente", 6720, 4080, 2415, 855},
         {"Frame7", "", 6765, 4965, 2355, 525},
     };
     EXPECT_EQ(De_clase(Clase_control::Marco).size(), std::size(marcos));
@@ -78,11 +78,11 @@ constexpr Junto Izq = Junto::Izquierda, Enc = Junto::Encima, Der = Junto::Derech
                 Nada = Junto::Ninguna;
 
 const Campo_esperado campos_esperados[] = {
-    {"PV_flujo_afluente", "0.165", "Frame1", 120, 720, 495, 285, "Afluente acido", Enc, "lps"},
+    {"PV_flujo_afluente", "0.165", "Frame1", 120, 720, 495, 285, "Afluente ácido", Enc, "lps"},
     {"Concentracion_afluente", "0.10", "Frame1", 120, 1080, 495, 285, "", Nada, "mol/l"},
     {"KA_afluente", "1000", "Frame1", 120, 1440, 495, 285, "Ka", Der, ""},
     {"Relacion_molasr_afluente", "1.00", "Frame1", 120, 1800, 495, 285, "", Nada, "mol H+/mol"},
-    {"PV_flujo_neutralizante", "0.015", "Frame1", 3135, 720, 495, 285, "Neutralizante Basico",
+    {"PV_flujo_neutralizante", "0.015", "Frame1", 3135, 720, 495, 285, "Neutralizante Básico",
      Enc, "lps"},
     {"Concentracion_neutralizante", "0.10", "Frame1", 3120, 1080, 495, 285, "", Nada, "mol/l"},
     {"Kb_neutralizante", "1000", "Frame1", 3120, 1440, 495, 285, "Kb", Der, ""},
@@ -95,39 +95,39 @@ const Campo_esperado campos_esperados[] = {
     {"Volumen_piscina", "5.00", "Frame1", 2040, 2640, 495, 285, "Volumen", Izq, "lts"},
     {"ph_proceso", " ", "Frame1", 3840, 2280, 495, 285, "pH del efluente", Izq, ""},
     {"Tiempo_corrida", "0.00", "Frame1", 3720, 2640, 615, 285, "Tiempo (s)", Izq, ""},
-    {"ph_analisis", " ", "Frame2", 1080, 225, 495, 285, "pH analisis", Izq, ""},
+    {"ph_analisis", " ", "Frame2", 1080, 225, 495, 285, "pH análisis", Izq, ""},
     {"PV_salida_analizador", "50", "Frame2", 1080, 600, 495, 285, "PV (%)", Izq, ""},
-    {"Minimo_pH_analizador", "0.00", "Frame2", 2400, 480, 495, 285, "minimo", Izq, ""},
-    {"Maximo_pH_analizador", "14.0", "Frame2", 3735, 495, 495, 285, "maximo", Izq, ""},
+    {"Minimo_pH_analizador", "0.00", "Frame2", 2400, 480, 495, 285, "mínimo", Izq, ""},
+    {"Maximo_pH_analizador", "14.0", "Frame2", 3735, 495, 495, 285, "máximo", Izq, ""},
     {"Tiempo_muestreo_analizador", "10", "Frame2", 1320, 1080, 495, 285, "T. muestreo (s)", Izq,
      ""},
-    {"Tiempo_analisis_analizador", "10", "Frame2", 1320, 1440, 495, 285, "T. analisis (s)", Izq,
+    {"Tiempo_analisis_analizador", "10", "Frame2", 1320, 1440, 495, 285, "T. análisis (s)", Izq,
      ""},
     {"Nivel_ruido_analizador", "1.00", "Frame2", 3000, 1080, 495, 285, "Nivel ruido", Izq,
      "% señal"},
     {"Deriva_analizador", "1.00", "Frame2", 3000, 1440, 495, 285, "Nivel deriva", Izq, "% señal"},
-    {"Ganancia_control_maestro", "0.10", "Frame3", 1080, 240, 495, 285, "Ganacia", Izq, ""},
+    {"Ganancia_control_maestro", "0.10", "Frame3", 1080, 240, 495, 285, "Ganancia", Izq, ""},
     {"TI_control_maestro", "1.00", "Frame3", 1095, 600, 495, 285, "T. integral ", Izq, "min"},
     {"TD_control_maestro", "0.00", "Frame3", 1080, 960, 495, 285, "T. derivativo", Izq, "min"},
     {"SP_pH_efluente", "7.00", "Frame3", 1080, 1320, 495, 285, "Set point", Izq, ""},
     {"PV_al_controlador_maestro", " ", "Frame3", 840, 2280, 495, 285, "PV %", Izq, ""},
     {"OP_del_controlador_maestro", " ", "Frame3", 840, 2640, 495, 285, "OP %", Izq, ""},
-    {"Ganancia_control_esclavo", "0.1", "Frame4", 1080, 240, 495, 270, "Ganacia", Izq, ""},
+    {"Ganancia_control_esclavo", "0.1", "Frame4", 1080, 240, 495, 270, "Ganancia", Izq, ""},
     {"TI_control_esclavo", "0.1", "Frame4", 1080, 600, 495, 285, "T. integral ", Izq, ""},
     {"TD_control_esclavo", "0.00", "Frame4", 1080, 960, 495, 285, "T. derivativo", Izq, ""},
     {"SP_flujo_en_esclavo", "0.015", "Frame4", 1080, 1320, 495, 285, "Set point", Izq, "lps"},
     {"OP_controlador_esclavo", "0", "Frame4", 1320, 2040, 495, 285, "OP cont.", Enc, ""},
-    {"Minimo_flujo_neutralizante", "0.00", "Frame5", 720, 480, 495, 285, "minimo", Izq, ""},
-    {"Maximo_flujo_neutralizante", "0.5", "Frame5", 720, 840, 495, 285, "maximo", Izq, ""},
+    {"Minimo_flujo_neutralizante", "0.00", "Frame5", 720, 480, 495, 285, "mínimo", Izq, ""},
+    {"Maximo_flujo_neutralizante", "0.5", "Frame5", 720, 840, 495, 285, "máximo", Izq, ""},
     {"Nivel_ruido_flujo_neutralizante", "1.00", "Frame5", 1440, 1200, 495, 285,
      "Nivel ruido (%)", Izq, ""},
     {"Deriva_flujo_neutralizante", "1.00", "Frame5", 1440, 1560, 495, 285, "Nivel deriva (%)",
      Izq, ""},
-    {"Banda_muerta_valvula", "1.00", "Frame5", 1080, 2520, 495, 285, "DB valvula", Izq, ""},
+    {"Banda_muerta_valvula", "1.00", "Frame5", 1080, 2520, 495, 285, "DB válvula", Izq, ""},
     {"Sticking_valvula", "0.00", "Frame5", 1080, 2880, 495, 285, "Sticking", Izq, ""},
-    {"Tiempo_reaccion_valvula", "30.00", "Frame5", 1080, 3240, 495, 285, "T. reaccion", Izq,
+    {"Tiempo_reaccion_valvula", "30.00", "Frame5", 1080, 3240, 495, 285, "T. reacción", Izq,
      "s"},
-    {"Posicion_real_valvula", "50.00", "Frame5", 1440, 3600, 495, 285, "Posicion valvula", Izq,
+    {"Posicion_real_valvula", "50.00", "Frame5", 1440, 3600, 495, 285, "Posición válvula", Izq,
      ""},
     {"Flujo_medio_afluente", "0.200", "Frame6", 120, 480, 615, 285, "Flujo medio", Enc, "lps"},
     {"Deriva_en_flujo_afluente", "10.00", "Frame6", 1830, 195, 495, 285, "Deriva", Izq, ""},
@@ -187,7 +187,7 @@ TEST(TablaControlesPH, CadaCampoConSuTextoLugarEtiquetaYUnidad) {
 TEST(TablaControlesPH, EtiquetasDeGrupoEncimaDeSusCampos) {
     EXPECT_TRUE(Hay_etiqueta(*Fila("Minimo_pH_analizador"), "Rango pH analizador", Enc));
     EXPECT_TRUE(
-        Hay_etiqueta(*Fila("Minimo_flujo_neutralizante"), "Rango medicion  (lps) :", Enc));
+        Hay_etiqueta(*Fila("Minimo_flujo_neutralizante"), "Rango medición (lps):", Enc));
 }
 
 TEST(TablaControlesPH, LeyendaMultilineaConRetornoYSaltoAlFinDeCadaLinea) {
@@ -213,13 +213,13 @@ struct Opcion_esperada {
 TEST(TablaControlesPH, SieteOpcionesEnSusGrupos) {
     const Opcion_esperada opciones[] = {
         {"Opcion_manual_maestro", "Frame3", "Manual", true, 240, 1695, 855, 375},
-        {"Opcion_automatico_maestro", "Frame3", "Automatico", false, 240, 1920, 1095, 255},
+        {"Opcion_automatico_maestro", "Frame3", "Automático", false, 240, 1920, 1095, 255},
         {"Opcion_manual_esclavo", "Frame4", "Manual", true, 120, 1560, 975, 255},
-        {"Opcion_automatico_esclavo", "Frame4", "Automatico", false, 120, 1800, 1215, 255},
+        {"Opcion_automatico_esclavo", "Frame4", "Automático", false, 120, 1800, 1215, 255},
         {"Opcion_cascada_esclavo", "Frame4", "Cascada", false, 120, 2040, 1095, 255},
-        {"Opcion_valvula_igual_porcentaje", "Frame5", "Valvula igual %", false, 120, 1920, 1455,
+        {"Opcion_valvula_igual_porcentaje", "Frame5", "Válvula igual %", false, 120, 1920, 1455,
          255},
-        {"Opcion_valvula_lineal", "Frame5", "Valvula lineal", true, 120, 2160, 1455, 255},
+        {"Opcion_valvula_lineal", "Frame5", "Válvula lineal", true, 120, 2160, 1455, 255},
     };
     EXPECT_EQ(De_clase(Clase_control::Opcion).size(), std::size(opciones));
     for (const Opcion_esperada& o : opciones) {
@@ -246,7 +246,7 @@ struct Boton_esperado {
 TEST(TablaControlesPH, CuatroBotonesEnSusLugares) {
     const Boton_esperado botones[] = {
         {"Command1", "RUN", "Frame1", 1755, 1425, 570, 255},
-        {"Command2", "PAUSE", "Frame1", 1770, 1710, 1170, 255},
+        {"Command2", "PAUSA", "Frame1", 1770, 1710, 1170, 255},
         {"Command4", "RESET", "Frame1", 2325, 1425, 660, 240},
         {"Command3", "Cls", "", 3975, 5040, 480, 495},
     };
@@ -335,7 +335,7 @@ TEST(TablaControlesPH, DiagramaDeFlujoValvulaYLineasDivisorias) {
 
     const auto etiquetas = De_clase(Clase_control::Etiqueta);
     const auto piscina = std::find_if(etiquetas.begin(), etiquetas.end(), [](const Declaracion* e) {
-        return e->texto == "Piscina Neutralizacion";
+        return e->texto == "Piscina Neutralización";
     });
     ASSERT_NE(piscina, etiquetas.end());
     // Dentro de las paredes de la pileta.
