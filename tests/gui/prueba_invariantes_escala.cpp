@@ -250,6 +250,48 @@ TEST_P(Invariantes, CadaTituloCabeEnteroEnUnaLinea) {
     });
 }
 
+// Grosores (px) de las líneas de la imagen del gráfico: cada tramo seguido de
+// columnas (o filas) que casi enteras no son fondo. Las trazas cruzan una
+// columna en unos pocos puntos; las líneas de la rejilla, enteras.
+std::vector<int> Grosores(const QImage& imagen, QRgb fondo, bool columnas) {
+    const int largo = columnas ? imagen.width() : imagen.height();
+    const int a_lo_largo = columnas ? imagen.height() : imagen.width();
+    std::vector<int> grosores;
+    int seguidas = 0;
+    for (int i = 0; i <= largo; ++i) {
+        int trazadas = 0;
+        for (int j = 0; i < largo && j < a_lo_largo; ++j)
+            trazadas += (columnas ? imagen.pixel(i, j) : imagen.pixel(j, i)) != fondo;
+        if (i < largo && trazadas * 10 >= a_lo_largo * 9) {
+            ++seguidas;
+        } else if (seguidas > 0) {
+            grosores.push_back(seguidas);
+            seguidas = 0;
+        }
+    }
+    return grosores;
+}
+
+TEST_P(Invariantes, LaRejillaDelGraficoTieneUnSoloGrosor) {
+    // Una corrida de unos segundos sobre la vista ya creada: la rejilla y las
+    // trazas llegan a la trama fina como en el programa.
+    if (GetParam() == Cual::PH) programa.ph()->boton("Command1").pulsar();
+    programa.reloj().avanzar_hasta(programa.reloj().ahora() + 30000);
+    area->poner_al_dia();
+    auto* grafico = area->findChild<Grafico*>();
+    ASSERT_NE(grafico, nullptr);
+    const QRgb fondo = grafico->imagen().pixel(grafico->imagen().width() - 1, 0);
+    a_cada_tamano([&] {
+        const int trazo = app::interfaz::Grosor_trazo(app::interfaz::Twips_por_pixel / area->escala());
+        for (bool columnas : {true, false}) {
+            SCOPED_TRACE(columnas ? "verticales" : "horizontales");
+            const std::vector<int> grosores = Grosores(grafico->imagen(), fondo, columnas);
+            EXPECT_FALSE(grosores.empty());
+            EXPECT_EQ(std::set<int>(grosores.begin(), grosores.end()), std::set<int>{trazo});
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, Invariantes, ::testing::Values(Cual::Nivel, Cual::PH),
                          [](const auto& info) {
                              return std::string(info.param == Cual::Nivel ? "nivel" : "ph");
