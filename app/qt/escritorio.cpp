@@ -7,10 +7,10 @@
 namespace app::interfaz {
 
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
-    : programa_(programa), planificador_(programa.reloj(), std::move(fuente)) {
+    : programa_(programa),
+      planificador_(programa.reloj(), std::move(fuente)),
+      refresco_(planificador_, Intervalo_refresco_ms, [this] { poner_al_dia(); }) {
     al_terminar = [] { QCoreApplication::quit(); };
-    refresco_.setInterval(Intervalo_refresco_ms);
-    connect(&refresco_, &QTimer::timeout, this, &Escritorio::poner_al_dia);
     programa_.al_cargar = [this](Cual cual, comun::Ventana& modelo) { abrir(cual, modelo); };
     programa_.al_cerrar = [this](Cual cual, comun::Ventana&) { retirar(cual); };
     // El programa ya cargó y activó su primera ventana antes de existir la interfaz.
@@ -29,7 +29,7 @@ Escritorio::~Escritorio() {
 
 void Escritorio::arrancar() {
     planificador_.arrancar();
-    refresco_.start();
+    refresco_.arrancar();
 }
 
 Ventana_principal* Escritorio::ventana(Cual cual) {
