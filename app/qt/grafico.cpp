@@ -104,10 +104,14 @@ bool Grafico::marcar_lineas(const comun::Rectangulo_px& region) {
         marcas[std::size_t(i)] = char(es_linea);
         cambio = true;
     };
-    for (int x = std::max(0, region.x0); x < std::min(region.x1, fina.ancho_px()); ++x)
-        marcar(lineas_x_, x, Columna_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), x, fondo));
-    for (int y = std::max(0, region.y0); y < std::min(region.y1, fina.alto_px()); ++y)
-        marcar(lineas_y_, y, Fila_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), y, fondo));
+    // Una columna se decide por sus muestras: solo cambia si la región toca
+    // alguna de sus filas de muestra (y lo mismo las filas).
+    if (Alguna_muestra_en(fina.alto_px(), region.y0, region.y1))
+        for (int x = std::max(0, region.x0); x < std::min(region.x1, fina.ancho_px()); ++x)
+            marcar(lineas_x_, x, Columna_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), x, fondo));
+    if (Alguna_muestra_en(fina.ancho_px(), region.x0, region.x1))
+        for (int y = std::max(0, region.y0); y < std::min(region.y1, fina.alto_px()); ++y)
+            marcar(lineas_y_, y, Fila_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), y, fondo));
     return cambio;
 }
 

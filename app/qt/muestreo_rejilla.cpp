@@ -10,19 +10,27 @@ namespace {
 constexpr int Muestras = 16;
 constexpr int Minimo_de_linea = Muestras * 3 / 4;
 
-// Cuántas de las muestras a lo largo de una recta de "largo" píxeles no son fondo.
+// La muestra i de una recta de "largo" píxeles: en el medio de su dieciseisavo.
+int Muestra(int i, int largo) { return int((long long)(2 * i + 1) * largo / (2 * Muestras)); }
+
+// ¿No son fondo casi todas las muestras a lo largo de la recta?
 template <typename Pixel>
 bool Casi_entera(int largo, std::uint32_t fondo, Pixel pixel) {
     if (largo <= 0) return false;
     int trazadas = 0;
-    for (int i = 0; i < Muestras; ++i) {
-        const int en = int((long long)(2 * i + 1) * largo / (2 * Muestras));
-        trazadas += pixel(en) != fondo;
-    }
+    for (int i = 0; i < Muestras; ++i) trazadas += pixel(Muestra(i, largo)) != fondo;
     return trazadas >= Minimo_de_linea;
 }
 
 }  // namespace
+
+bool Alguna_muestra_en(int largo, int desde, int hasta) {
+    for (int i = 0; i < Muestras; ++i) {
+        const int en = Muestra(i, largo);
+        if (en >= desde && en < hasta) return true;
+    }
+    return false;
+}
 
 bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x, std::uint32_t fondo) {
     return Casi_entera(alto, fondo, [&](int y) { return pixeles[std::size_t(y) * std::size_t(ancho) + std::size_t(x)]; });

@@ -28,6 +28,10 @@ struct Tramo {
 bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x, std::uint32_t fondo);
 bool Fila_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int y, std::uint32_t fondo);
 
+// ¿Cae alguna de esas muestras, a lo largo de una recta de "largo" píxeles,
+// en [desde, hasta)? Si no, un cambio en ese tramo no cambia la respuesta.
+bool Alguna_muestra_en(int largo, int desde, int hasta);
+
 // Los tramos seguidos de marcas.
 std::vector<Tramo> Tramos(const std::vector<char>& es_linea);
 

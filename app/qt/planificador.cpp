@@ -17,6 +17,7 @@ Planificador::Planificador(comun::Reloj& reloj, Fuente_tiempo fuente, QObject* p
         };
     }
     temporizador_.setTimerType(Qt::PreciseTimer);
+    temporizador_.setObjectName(QStringLiteral("despertador"));  // lo reconocen las mediciones
     connect(&temporizador_, &QTimer::timeout, this, &Planificador::despertar);
     reloj_.al_cambiar_intervalo = [this] { intervalo_cambiado(); };
 }

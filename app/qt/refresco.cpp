@@ -3,14 +3,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace app::interfaz {
 
 Refresco::Refresco(Planificador& planificador, int intervalo_ms, std::function<void()> poner_al_dia)
-    : poner_al_dia_(std::move(poner_al_dia)) {
+    : intervalo_ms_(intervalo_ms), poner_al_dia_(std::move(poner_al_dia)) {
     temporizador_.setSingleShot(true);
-    temporizador_.setInterval(intervalo_ms);
-    connect(&temporizador_, &QTimer::timeout, this, [this] { poner_al_dia_(); });
+    temporizador_.setObjectName(QStringLiteral("puesta_al_dia"));  // lo reconocen las mediciones
+    connect(&temporizador_, &QTimer::timeout, this, [this] {
+        desde_la_ultima_.start();
+        poner_al_dia_();
+    });
     connect(&planificador, &Planificador::entrego, this, &Refresco::pedir);
 }
 
@@ -27,7 +31,9 @@ void Refresco::arrancar() {
 }
 
 void Refresco::pedir() {
-    if (en_marcha_ && !temporizador_.isActive()) temporizador_.start();
+    if (!en_marcha_ || temporizador_.isActive()) return;
+    const qint64 pasado = desde_la_ultima_.isValid() ? desde_la_ultima_.elapsed() : intervalo_ms_;
+    temporizador_.start(int(std::max<qint64>(0, intervalo_ms_ - pasado)));
 }
 
 bool Refresco::eventFilter(QObject* receptor, QEvent* evento) {

@@ -5,6 +5,7 @@
 // no despierta.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -22,7 +23,8 @@ public:
 
     // Empieza a atender tics y eventos, con una primera puesta al día.
     void arrancar();
-    // Pide una puesta al día dentro de un intervalo, si no hay ya una pedida.
+    // Pide una puesta al día, si no hay ya una pedida: un intervalo después
+    // de la anterior, o enseguida si la anterior fue hace más.
     void pedir();
     bool pedido() const { return temporizador_.isActive(); }
 
@@ -31,6 +33,8 @@ protected:
 
 private:
     QTimer temporizador_;
+    QElapsedTimer desde_la_ultima_;  // para que con tics seguidos el ritmo sea el del intervalo
+    int intervalo_ms_;
     std::function<void()> poner_al_dia_;
     bool en_marcha_ = false;
 };
