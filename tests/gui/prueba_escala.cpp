@@ -28,6 +28,7 @@
 #include "app/qt/marco.h"
 #include "app/qt/menu_ayuda.h"
 #include "app/qt/panel_indicadores.h"
+#include "ventana_en_lienzo.h"
 
 namespace prueba_gui {
 namespace {
@@ -40,26 +41,7 @@ using app::interfaz::Lienzo;
 QString Nombre(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 // Las dos ventanas reales, cada una con su área dentro de un lienzo visible.
-class Escala : public ::testing::TestWithParam<Cual> {
-protected:
-    void SetUp() override {
-        programa.activar(GetParam());
-        area = new Area_cliente(*programa.ventana(GetParam()));
-        lienzo = new Lienzo(*area);
-        lienzo->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo));
-    }
-    void TearDown() override { delete lienzo; }
-
-    void llevar_a(QSize tamano) {
-        lienzo->resize(tamano);
-        QCoreApplication::processEvents();
-    }
-
-    app::Programa programa;
-    Area_cliente* area = nullptr;
-    Lienzo* lienzo = nullptr;
-};
+class Escala : public Ventana_en_lienzo {};
 
 TEST_P(Escala, CadaControlDentroDeSuMarcoYEnSuLugarATodoTamano) {
     const QSize natural = area->tamano_natural();

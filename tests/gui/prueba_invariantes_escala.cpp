@@ -31,14 +31,13 @@
 #include "app/qt/lienzo.h"
 #include "app/qt/linea.h"
 #include "app/qt/marco.h"
+#include "ventana_en_lienzo.h"
 
 namespace prueba_gui {
 namespace {
 
 using app::Cual;
-using app::interfaz::Area_cliente;
 using app::interfaz::Grafico;
-using app::interfaz::Lienzo;
 using app::interfaz::Marco;
 
 // Lo que un control dibuja: un rectángulo en coordenadas del área.
@@ -134,22 +133,8 @@ bool Contiene(const QWidget& contenedor, const QWidget* w) {
 // prueba de prueba_escala.cpp ya mira el que deja la barra de menús).
 const QSize Pantallas[] = {{800, 600}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}};
 
-class Invariantes : public ::testing::TestWithParam<Cual> {
+class Invariantes : public Ventana_en_lienzo {
 protected:
-    void SetUp() override {
-        programa.activar(GetParam());
-        area = new Area_cliente(*programa.ventana(GetParam()));
-        lienzo = new Lienzo(*area);
-        lienzo->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo));
-    }
-    void TearDown() override { delete lienzo; }
-
-    void llevar_a(QSize tamano) {
-        lienzo->resize(tamano);
-        QCoreApplication::processEvents();
-    }
-
     // A cada tamaño de pantalla y al tamaño original (15 twips por píxel).
     template <typename F>
     void a_cada_tamano(F&& comprobar) {
@@ -165,10 +150,6 @@ protected:
         comprobar();
         lienzo->fijar_tamano_original(false);
     }
-
-    app::Programa programa;
-    Area_cliente* area = nullptr;
-    Lienzo* lienzo = nullptr;
 };
 
 TEST_P(Invariantes, NingunControlTapaLoQueDibujaOtro) {
