@@ -26,10 +26,12 @@ int Lado_que_cabe(const QRadioButton& opcion, const std::vector<QRadioButton*>& 
     int cabe = std::min(lado, opcion.height());
     const QRect columna(opcion.x(), 0, lado, 1);
     for (const QRadioButton* otra : hermanas) {
-        if (otra == &opcion || otra->x() >= columna.right() + 1 || otra->x() + lado <= columna.left())
+        if (otra == &opcion || otra->x() >= columna.right() + 1 ||
+            otra->x() + lado <= columna.left())
             continue;
         // Los centros, en medios píxeles, como los coloca el estilo.
-        const int distancia = std::abs((2 * opcion.y() + opcion.height()) - (2 * otra->y() + otra->height())) / 2;
+        const int distancia =
+            std::abs((2 * opcion.y() + opcion.height()) - (2 * otra->y() + otra->height())) / 2;
         cabe = std::min(cabe, distancia - trazo);
     }
     return std::max(cabe, 1);
@@ -38,8 +40,10 @@ int Lado_que_cabe(const QRadioButton& opcion, const std::vector<QRadioButton*>& 
 void Ajustar_contenedor(QWidget& contenedor, int lado, int separacion, int trazo) {
     std::vector<QRadioButton*> opciones;
     for (QObject* o : contenedor.children()) {
-        if (auto* marco = qobject_cast<Marco*>(o)) Ajustar_contenedor(*marco, lado, separacion, trazo);
-        else if (auto* opcion = qobject_cast<QRadioButton*>(o)) opciones.push_back(opcion);
+        if (auto* marco = qobject_cast<Marco*>(o))
+            Ajustar_contenedor(*marco, lado, separacion, trazo);
+        else if (auto* opcion = qobject_cast<QRadioButton*>(o))
+            opciones.push_back(opcion);
     }
     int comun = lado;
     for (const QRadioButton* opcion : opciones)

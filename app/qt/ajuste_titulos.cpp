@@ -74,7 +74,8 @@ void Achicar_letra(QWidget& titulo, const std::function<bool()>& cabe) {
     }
 }
 
-void Ajustar_etiqueta(QLabel& etiqueta, const QWidget& area, const std::vector<Obstaculo>& obstaculos) {
+void Ajustar_etiqueta(QLabel& etiqueta, const QWidget& area,
+                      const std::vector<Obstaculo>& obstaculos) {
     QRect lugar = etiqueta.geometry();
     const int alto = std::max(lugar.height(), etiqueta.sizeHint().height());
     const int libre = Ancho_libre(etiqueta, alto, area, obstaculos);
@@ -88,11 +89,13 @@ void Ajustar_etiqueta(QLabel& etiqueta, const QWidget& area, const std::vector<O
 // Las opciones solo crecen a lo ancho: van apiladas a 15 px y crecer hacia
 // abajo taparía la de abajo. Si su título no cabe a lo ancho, o su letra no
 // cabe a lo alto, la letra se achica.
-void Ajustar_opcion(QRadioButton& opcion, const QWidget& area, const std::vector<Obstaculo>& obstaculos) {
+void Ajustar_opcion(QRadioButton& opcion, const QWidget& area,
+                    const std::vector<Obstaculo>& obstaculos) {
     QRect lugar = opcion.geometry();
     const int libre = Ancho_libre(opcion, lugar.height(), area, obstaculos);
     Achicar_letra(opcion, [&] {
-        return opcion.sizeHint().width() <= libre && opcion.fontMetrics().height() <= lugar.height();
+        return opcion.sizeHint().width() <= libre &&
+               opcion.fontMetrics().height() <= lugar.height();
     });
     lugar.setWidth(std::max(lugar.width(), opcion.sizeHint().width()));
     opcion.setGeometry(lugar);
@@ -105,10 +108,12 @@ void Ajustar_marco(Marco& marco, const QWidget& area, const std::vector<Obstacul
     marco.fijar_bajada(0);
     const QRect titulo = marco.rect_titulo();
     if (titulo.isEmpty()) return;
-    const QRect franja(marco.mapTo(&area, QPoint(titulo.left(), 0)), QSize(titulo.width(), titulo.bottom() + 1));
+    const QRect franja(marco.mapTo(&area, QPoint(titulo.left(), 0)),
+                       QSize(titulo.width(), titulo.bottom() + 1));
     int bajada = 0;
     for (const Obstaculo& o : obstaculos) {
-        if (o.control == &marco || Es_ancestro(o.control, marco) || Es_ancestro(&marco, *o.control)) continue;
+        if (o.control == &marco || Es_ancestro(o.control, marco) || Es_ancestro(&marco, *o.control))
+            continue;
         if (!o.lugar.intersects(franja) || o.lugar.top() >= franja.top()) continue;
         const int encima = o.lugar.bottom() + 1 - franja.top();
         if (encima <= marco.fontMetrics().height() / 2) bajada = std::max(bajada, encima);
@@ -123,9 +128,12 @@ void Ajustar_titulos(QWidget& area) {
     std::vector<QWidget*> titulos;
     Juntar(area, area, obstaculos, titulos);
     for (QWidget* titulo : titulos) {
-        if (auto* etiqueta = qobject_cast<QLabel*>(titulo)) Ajustar_etiqueta(*etiqueta, area, obstaculos);
-        else if (auto* opcion = qobject_cast<QRadioButton*>(titulo)) Ajustar_opcion(*opcion, area, obstaculos);
-        else if (auto* marco = qobject_cast<Marco*>(titulo)) Ajustar_marco(*marco, area, obstaculos);
+        if (auto* etiqueta = qobject_cast<QLabel*>(titulo))
+            Ajustar_etiqueta(*etiqueta, area, obstaculos);
+        else if (auto* opcion = qobject_cast<QRadioButton*>(titulo))
+            Ajustar_opcion(*opcion, area, obstaculos);
+        else if (auto* marco = qobject_cast<Marco*>(titulo))
+            Ajustar_marco(*marco, area, obstaculos);
     }
 }
 

@@ -108,7 +108,8 @@ bool Grafico::marcar_lineas(const comun::Rectangulo_px& region) {
     // alguna de sus filas de muestra (y lo mismo las filas).
     if (Alguna_muestra_en(fina.alto_px(), region.y0, region.y1))
         for (int x = std::max(0, region.x0); x < std::min(region.x1, fina.ancho_px()); ++x)
-            marcar(lineas_x_, x, Columna_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), x, fondo));
+            marcar(lineas_x_, x,
+                   Columna_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), x, fondo));
     if (Alguna_muestra_en(fina.ancho_px(), region.x0, region.x1))
         for (int y = std::max(0, region.y0); y < std::min(region.y1, fina.alto_px()); ++y)
             marcar(lineas_y_, y, Fila_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), y, fondo));

@@ -43,7 +43,8 @@ QRect Marco::rect_titulo() const {
     const int margen = int(std::lround(6 * escala_)), relleno = int(std::lround(4 * escala_));
     const int ancho = medidas.horizontalAdvance(title()) + relleno;
     // La letra va centrada en una línea de texto que empieza arriba del marco.
-    const QRect tinta = medidas.tightBoundingRect(title()).translated(0, bajada_ + medidas.ascent());
+    const QRect tinta =
+        medidas.tightBoundingRect(title()).translated(0, bajada_ + medidas.ascent());
     const int linea = recuadro().top();
     const int arriba = std::max(bajada_, std::min(tinta.top(), linea));
     const int abajo = std::max(tinta.bottom(), linea + 2 * grosor() - 1);

@@ -32,8 +32,11 @@ bool Alguna_muestra_en(int largo, int desde, int hasta) {
     return false;
 }
 
-bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x, std::uint32_t fondo) {
-    return Casi_entera(alto, fondo, [&](int y) { return pixeles[std::size_t(y) * std::size_t(ancho) + std::size_t(x)]; });
+bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x,
+                      std::uint32_t fondo) {
+    return Casi_entera(alto, fondo, [&](int y) {
+        return pixeles[std::size_t(y) * std::size_t(ancho) + std::size_t(x)];
+    });
 }
 
 bool Fila_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int y, std::uint32_t fondo) {
@@ -64,7 +67,8 @@ std::vector<int> Muestreo(int finos, int pantalla, double escala, int factor,
     if (finos <= 0) return fino;
     // El píxel de pantalla p cubre los finos [p·F/s, (p+1)·F/s): toma el último.
     for (int p = 0; p < pantalla; ++p)
-        fino[std::size_t(p)] = std::clamp(int(std::ceil((p + 1) * double(factor) / escala)) - 1, 0, finos - 1);
+        fino[std::size_t(p)] =
+            std::clamp(int(std::ceil((p + 1) * double(factor) / escala)) - 1, 0, finos - 1);
     std::vector<char> tocado(fino.size(), 0);
     // Píxeles de pantalla que se pueden pasar a una línea o sacar de ella sin
     // tocar otra: ni ya ajustados ni de otra línea.

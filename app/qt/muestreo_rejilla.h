@@ -25,7 +25,8 @@ struct Tramo {
 // ¿Es la columna x (o la fila y) de la trama una línea de la rejilla? Lo es
 // si casi toda ella (tres cuartos de 16 muestras repartidas) no es fondo: las
 // trazas la cruzan en unos pocos puntos; una línea la recorre entera.
-bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x, std::uint32_t fondo);
+bool Columna_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int x,
+                      std::uint32_t fondo);
 bool Fila_es_linea(const std::uint32_t* pixeles, int ancho, int alto, int y, std::uint32_t fondo);
 
 // ¿Cae alguna de esas muestras, a lo largo de una recta de "largo" píxeles,

@@ -60,7 +60,8 @@ void Planificador::programar() {
     // Uno que ya está armado con el mismo intervalo despierta a tiempo o
     // antes (lo que le queda nunca pasa de su intervalo): no se rearma, y a
     // 1 ms por tic el temporizador de Qt sigue su ritmo sin tocarlo.
-    if (!temporizador_.isActive() || temporizador_.interval() != int(ms)) temporizador_.start(int(ms));
+    if (!temporizador_.isActive() || temporizador_.interval() != int(ms))
+        temporizador_.start(int(ms));
 }
 
 void Planificador::intervalo_cambiado() {
@@ -70,7 +71,8 @@ void Planificador::intervalo_cambiado() {
     // para que un temporizador que se arma cuente desde este instante.
     const nanoseconds pared = fuente_();
     const std::int64_t proximo = reloj_.proximo_vencimiento();
-    const std::int64_t hasta = proximo < 0 ? objetivo_ms(pared) : std::min(objetivo_ms(pared), proximo - 1);
+    const std::int64_t hasta =
+        proximo < 0 ? objetivo_ms(pared) : std::min(objetivo_ms(pared), proximo - 1);
     if (hasta > reloj_.ahora()) reloj_.avanzar_hasta(hasta);
     fin_anterior_ = std::max(fin_anterior_, pared);
     // El nuevo vencimiento se conoce al terminar de armarse: se programa en

@@ -61,7 +61,8 @@ QRect En_area(const QWidget& w, const QRect& r, const QWidget& area) {
 // La tinta de un texto de una línea que empieza arriba a la izquierda de
 // "linea" (su renglón): lo que de verdad tapa lo que tenga debajo.
 QRect Tinta(const QFontMetrics& medidas, const QString& texto, const QRect& linea) {
-    return medidas.tightBoundingRect(texto).translated(linea.left(), linea.top() + medidas.ascent());
+    return medidas.tightBoundingRect(texto).translated(linea.left(),
+                                                       linea.top() + medidas.ascent());
 }
 
 QStyleOptionButton Opcion_de_estilo(const QRadioButton& opcion) {
@@ -78,7 +79,8 @@ QRect Circulo(const QRadioButton& opcion) {
 }
 QRect Texto_opcion(const QRadioButton& opcion) {
     const QStyleOptionButton o = Opcion_de_estilo(opcion);
-    const QRect contenido = opcion.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &opcion);
+    const QRect contenido =
+        opcion.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &opcion);
     return opcion.style()->itemTextRect(opcion.fontMetrics(), contenido,
                                         Qt::AlignLeft | Qt::AlignVCenter, true, opcion.text());
 }
@@ -101,21 +103,22 @@ void Juntar_partes(const QWidget& contenedor, const QWidget& area, std::vector<P
             Juntar_partes(*marco, area, partes);
         } else if (const auto* etiqueta = qobject_cast<const QLabel*>(w)) {
             partes.push_back(
-                {En_area(*etiqueta, Tinta(etiqueta->fontMetrics(), etiqueta->text(), etiqueta->contentsRect()),
+                {En_area(*etiqueta,
+                         Tinta(etiqueta->fontMetrics(), etiqueta->text(), etiqueta->contentsRect()),
                          area),
                  etiqueta, "texto"});
         } else if (const auto* opcion = qobject_cast<const QRadioButton*>(w)) {
             partes.push_back({En_area(*opcion, Circulo(*opcion), area), opcion, "círculo"});
-            partes.push_back({En_area(*opcion, Tinta(opcion->fontMetrics(), opcion->text(), Texto_opcion(*opcion)),
-                                      area),
-                              opcion, "texto"});
+            partes.push_back(
+                {En_area(*opcion,
+                         Tinta(opcion->fontMetrics(), opcion->text(), Texto_opcion(*opcion)), area),
+                 opcion, "texto"});
         } else if (qobject_cast<const QLineEdit*>(w) != nullptr ||
                    qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
                    qobject_cast<const QPushButton*>(w) != nullptr ||
                    qobject_cast<const Grafico*>(w) != nullptr) {
             partes.push_back({En_area(*w, w->rect(), area), w, "caja"});
-        }
-        else if (qobject_cast<const app::interfaz::Linea*>(w) != nullptr) {
+        } else if (qobject_cast<const app::interfaz::Linea*>(w) != nullptr) {
             partes.push_back({En_area(*w, w->rect(), area), w, "línea"});
         }
         // Las figuras son el dibujo del esquema: los títulos se escriben a
@@ -139,7 +142,8 @@ protected:
     template <typename F>
     void a_cada_tamano(F&& comprobar) {
         for (const QSize& pantalla : Pantallas) {
-            SCOPED_TRACE(std::to_string(pantalla.width()) + "x" + std::to_string(pantalla.height()));
+            SCOPED_TRACE(std::to_string(pantalla.width()) + "x" +
+                         std::to_string(pantalla.height()));
             llevar_a(pantalla);
             SCOPED_TRACE("escala " + std::to_string(area->escala()));
             comprobar();
@@ -206,7 +210,8 @@ TEST_P(Invariantes, CadaTituloCabeEnteroEnUnaLinea) {
             SCOPED_TRACE(Nombre(*etiqueta));
             EXPECT_FALSE(etiqueta->wordWrap());
             const QFontMetrics medidas = etiqueta->fontMetrics();
-            EXPECT_LE(medidas.horizontalAdvance(etiqueta->text()), etiqueta->contentsRect().width());
+            EXPECT_LE(medidas.horizontalAdvance(etiqueta->text()),
+                      etiqueta->contentsRect().width());
             EXPECT_LE(medidas.height(), etiqueta->contentsRect().height());
         }
         for (const QRadioButton* opcion : area->findChildren<QRadioButton*>()) {
@@ -263,7 +268,8 @@ TEST_P(Invariantes, LaRejillaDelGraficoTieneUnSoloGrosor) {
     ASSERT_NE(grafico, nullptr);
     const QRgb fondo = grafico->imagen().pixel(grafico->imagen().width() - 1, 0);
     a_cada_tamano([&] {
-        const int trazo = app::interfaz::Grosor_trazo(app::interfaz::Twips_por_pixel / area->escala());
+        const int trazo =
+            app::interfaz::Grosor_trazo(app::interfaz::Twips_por_pixel / area->escala());
         for (bool columnas : {true, false}) {
             SCOPED_TRACE(columnas ? "verticales" : "horizontales");
             const std::vector<int> grosores = Grosores(grafico->imagen(), fondo, columnas);

@@ -34,8 +34,8 @@ TEST(Muestreo_rejilla, SinLineasCadaPixelTomaElUltimoFinoQueCubre) {
     const std::vector<int> m = Sin_ajuste(40, 20, 2.0);  // 10 gruesos, 2 px de pantalla cada uno
     for (int p = 0; p < 20; ++p) EXPECT_EQ(m[p], 2 * p + 1);
     const std::vector<int> r = Sin_ajuste(40, 13, 1.25);
-    EXPECT_EQ(r.front(), 3);   // ⌈4 / 1,25⌉ − 1
-    EXPECT_EQ(r.back(), 39);   // acotado al último fino
+    EXPECT_EQ(r.front(), 3);  // ⌈4 / 1,25⌉ − 1
+    EXPECT_EQ(r.back(), 39);  // acotado al último fino
 }
 
 // Líneas de la rejilla a distancias que no son múltiplo de nada (cada
@@ -43,7 +43,8 @@ TEST(Muestreo_rejilla, SinLineasCadaPixelTomaElUltimoFinoQueCubre) {
 TEST(Muestreo_rejilla, CadaLineaDeUnSoloGrosorATodaEscala) {
     const int gruesos = 585, finos = gruesos * Factor;
     std::vector<Tramo> lineas;
-    for (int i = 1; 70 * i + 4 <= finos; ++i) lineas.push_back({70 * i + i % 4, 70 * i + i % 4 + Factor});
+    for (int i = 1; 70 * i + 4 <= finos; ++i)
+        lineas.push_back({70 * i + i % 4, 70 * i + i % 4 + Factor});
     for (double escala = 1.0; escala <= 4.0; escala += 0.0625 + 1e-4) {
         SCOPED_TRACE(escala);
         const int pantalla = int(std::ceil(gruesos * escala));
@@ -95,13 +96,15 @@ TEST(Muestreo_rejilla, LineaEsLaQueRecorreCasiTodaLaTrama) {
     const int ancho = 64, alto = 32;
     const std::uint32_t fondo = 0xFFFFFF;
     std::vector<std::uint32_t> trama(std::size_t(ancho * alto), fondo);
-    for (int y = 0; y < alto; ++y) trama[std::size_t(y * ancho + 10)] = 0;    // línea entera
+    for (int y = 0; y < alto; ++y) trama[std::size_t(y * ancho + 10)] = 0;      // línea entera
     for (int y = 0; y < alto - 4; ++y) trama[std::size_t(y * ancho + 11)] = 0;  // casi entera
     for (int y = 0; y < alto / 2; ++y) trama[std::size_t(y * ancho + 30)] = 0;  // media: traza
     for (int x = 0; x < ancho; ++x) trama[std::size_t(5 * ancho + x)] = 0xFF;   // fila roja
     std::vector<char> columnas(ancho), filas(alto);
-    for (int x = 0; x < ancho; ++x) columnas[std::size_t(x)] = Columna_es_linea(trama.data(), ancho, alto, x, fondo);
-    for (int y = 0; y < alto; ++y) filas[std::size_t(y)] = Fila_es_linea(trama.data(), ancho, alto, y, fondo);
+    for (int x = 0; x < ancho; ++x)
+        columnas[std::size_t(x)] = Columna_es_linea(trama.data(), ancho, alto, x, fondo);
+    for (int y = 0; y < alto; ++y)
+        filas[std::size_t(y)] = Fila_es_linea(trama.data(), ancho, alto, y, fondo);
     const std::vector<Tramo> x = Tramos(columnas), y = Tramos(filas);
     ASSERT_EQ(x.size(), 1u);
     EXPECT_EQ(x[0].desde, 10);

@@ -103,7 +103,8 @@ protected:
     struct Contador : QObject {
         int disparos = 0;
         bool eventFilter(QObject* receptor, QEvent* evento) override {
-            if (evento->type() == QEvent::Timer && qobject_cast<QTimer*>(receptor) != nullptr) ++disparos;
+            if (evento->type() == QEvent::Timer && qobject_cast<QTimer*>(receptor) != nullptr)
+                ++disparos;
             return false;
         }
     } contador;
