@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/nucleo/anfitrion_programa.h"
 #include "app/nucleo/codigos_salida.h"
-#include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/lectura_segura.h"
@@ -17,58 +17,19 @@ namespace app {
 namespace {
 
 // El programa sin pantalla tal como arranca: la primera ventana del
-// registro cargada y activa.
-class Anfitrion_programa : public Anfitrion_guion {
+// registro cargada y activa. El asistente anota los lazos desde el arranque
+// solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
+class Anfitrion_programa {
 public:
-    explicit Anfitrion_programa(const Registro_ventanas& registro,
-                                const Opciones_programa& opciones = {})
-        : programa_(registro, opciones) {}
-
-    bool activar(std::string_view nombre) override {
-        const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
-        if (d == nullptr) return false;
-        programa_.activar(*d);
-        return true;
-    }
-    comun::Ventana& activa() override { return *programa_.activa(); }
-    comun::Reloj& reloj() override { return programa_.reloj(); }
-    comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
-    const Indicadores_lazo* indicadores() override {
-        return programa_.indicadores(*programa_.descriptor_activa());
-    }
-    bool exportar_tendencia(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-    bool guardar_grafico(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-
-    bool sin_archivos = false;
+    Anfitrion_programa(std::string_view contenido, const Registro_ventanas& registro,
+                       const Opciones_programa& opciones = {})
+        : programa_(registro, opciones), anfitrion_(programa_, Usa_orden(contenido, "identificar")) {}
+    Anfitrion_de_programa& operator*() { return anfitrion_; }
 
 private:
-    bool escribe_archivos(std::string& error) const {
-        if (sin_archivos) error = "este guion no puede escribir archivos";
-        return !sin_archivos;
-    }
-
     Programa programa_;
+    Anfitrion_de_programa anfitrion_;
 };
-
-// Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
-bool Exporta_tendencia(std::string_view contenido) {
-    Lineas_guion lineas(contenido);
-    std::string_view linea;
-    Palabra_guion palabra;
-    while (lineas.siguiente(linea)) {
-        Palabras_guion palabras(linea);
-        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
-            palabra.suelta == "exportar")
-            return true;
-    }
-    return false;
-}
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
     const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
@@ -81,38 +42,38 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    Anfitrion_programa anfitrion(registro);
+    Anfitrion_programa anfitrion(contenido, registro);
     Opciones_guion opciones;
     opciones.progreso = progreso;
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
+    return Ejecutar_lineas(contenido, *anfitrion, salida, errores, opciones);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
-    Anfitrion_programa anfitrion(registro);
-    anfitrion.sin_archivos = true;
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
+    Anfitrion_programa anfitrion(contenido, registro);
+    (*anfitrion).sin_archivos = true;
+    return Ejecutar_lineas(contenido, *anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
     Opciones_programa programa;
-    programa.tendencias = Exporta_tendencia(contenido);
-    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    programa.tendencias = Usa_orden(contenido, "exportar");
+    Anfitrion_programa anfitrion(contenido, Ventanas_del_simulador(), programa);
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
+    return Ejecutar_lineas(contenido, *anfitrion, salida, errores, opciones);
 }
 
 int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
     Opciones_programa programa;
     programa.tendencias = false;  // nada corre: nada se anota
-    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
-    anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
+    Anfitrion_programa anfitrion({}, Ventanas_del_simulador(), programa);
+    (*anfitrion).sin_archivos = true;  // por si acaso: en este modo nada escribe
     Opciones_guion opciones;
     opciones.modo = Modo_guion::Comprobar;
     std::ostringstream nada;  // el modo Comprobar no imprime
-    return Ejecutar_lineas(contenido, anfitrion, nada, errores, opciones);
+    return Ejecutar_lineas(contenido, *anfitrion, nada, errores, opciones);
 }
 
 bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores) {

@@ -1,0 +1,49 @@
+// El anfitrión del guion sobre un programa sin interfaz: "ventana" activa por
+// el registro, las órdenes actúan sobre la ventana activa, "exportar" y
+// "grafico" leen la tendencia y el gráfico, y las órdenes del asistente de
+// sintonía leen lo anotado de cada lazo. Lo usan "simulador --guion" (sobre
+// un programa recién arrancado) y las variantes que parten de una copia del
+// programa (barrido_copias.h).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/nucleo/asistente_anotador.h"
+#include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/programa.h"
+
+namespace app {
+
+class Anfitrion_de_programa : public Anfitrion_guion {
+public:
+    // El programa debe vivir más que el anfitrión. Con anotar, el asistente
+    // anota cada lazo desde ahora (asistente_anotador.h).
+    Anfitrion_de_programa(Programa& programa, bool anotar);
+    ~Anfitrion_de_programa() override;
+
+    bool activar(std::string_view nombre) override;
+    comun::Ventana& activa() override { return *programa_.activa(); }
+    comun::Reloj& reloj() override { return programa_.reloj(); }
+    comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
+    const Indicadores_lazo* indicadores() override;
+    bool exportar_tendencia(const std::string& ruta, std::string& error) override;
+    bool guardar_grafico(const std::string& ruta, std::string& error) override;
+    Programa* programa() override { return &programa_; }
+    const Anotador_lazos* anotador() override { return anotador_.get(); }
+
+    // "exportar" y "grafico" no escriben: cada uno es una línea mala.
+    bool sin_archivos = false;
+
+private:
+    bool escribe_archivos(std::string& error) const;
+
+    Programa& programa_;
+    std::unique_ptr<Anotador_lazos> anotador_;
+};
+
+// Alguna línea del guion empieza con la orden dada ("exportar", "identificar").
+bool Usa_orden(std::string_view contenido, std::string_view orden);
+
+}  // namespace app
