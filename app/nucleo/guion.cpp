@@ -6,50 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "app/nucleo/exportar.h"
+#include "app/nucleo/anfitrion_programa.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/programa.h"
 
 namespace app {
 namespace {
-
-// El programa sin pantalla tal como arranca: la primera ventana del
-// registro cargada y activa.
-class Anfitrion_programa : public Anfitrion_guion {
-public:
-    explicit Anfitrion_programa(const Registro_ventanas& registro) : programa_(registro) {}
-
-    bool activar(std::string_view nombre) override {
-        const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
-        if (d == nullptr) return false;
-        programa_.activar(*d);
-        return true;
-    }
-    comun::Ventana& activa() override { return *programa_.activa(); }
-    comun::Reloj& reloj() override { return programa_.reloj(); }
-    comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
-    const Indicadores_lazo* indicadores() override {
-        return programa_.indicadores(*programa_.descriptor_activa());
-    }
-    bool exportar_tendencia(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-    bool guardar_grafico(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-
-    bool sin_archivos = false;
-
-private:
-    bool escribe_archivos(std::string& error) const {
-        if (sin_archivos) error = "este guion no puede escribir archivos";
-        return !sin_archivos;
-    }
-
-    Programa programa_;
-};
 
 // Lee todo el flujo; false (con errno) si falla la lectura.
 bool leer_todo(std::FILE* archivo, std::string& contenido) {
@@ -74,15 +36,19 @@ int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
 
 }  // namespace
 
+// El programa sin pantalla tal como arranca: la primera ventana del
+// registro cargada y activa.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro) {
-    Anfitrion_programa anfitrion(registro);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa);
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
-    Anfitrion_programa anfitrion(registro);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa);
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
@@ -11,11 +12,6 @@ namespace app {
 namespace {
 
 std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
-
-bool es_campo(const comun::Control& c) {
-    return c.clase() == comun::Clase_control::Campo ||
-           c.clase() == comun::Clase_control::Campo_multilinea;
-}
 
 }  // namespace
 
@@ -109,11 +105,8 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre del control", nombre)) return false;
-    comun::Ventana& ventana = anfitrion_.activa();
-    control = ventana.buscar(nombre);
-    if (control == nullptr)
-        return fallar(std::string(ventana.nombre()) + " no tiene el control " + citar(nombre));
-    return true;
+    control = Buscar_control(anfitrion_.activa(), nombre, error_);
+    return control != nullptr;
 }
 
 // --- Órdenes ------------------------------------------------------------------
@@ -124,31 +117,28 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + citar(nombre));
+    if (!anfitrion_.activar(nombre)) return fallar(Ventana_desconocida(nombre));
     return true;
 }
 
 bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (!es_campo(*control))
-        return fallar(citar(control->nombre()) + " no es un campo de texto");
+    comun::Campo* campo = Como_campo(*control, error_);
+    if (campo == nullptr) return false;
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
-    static_cast<comun::Campo*>(control)->fijar_texto(texto);
+    campo->fijar_texto(texto);
     return true;
 }
 
 bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    const comun::Clase_control clase = control->clase();
-    if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
-        return fallar(citar(control->nombre()) + " no es un botón ni una opción");
+    if (!Es_pulsable(*control, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
-    else static_cast<comun::Opcion*>(control)->seleccionar();
+    Pulsar(*control);
     return true;
 }
 
@@ -158,28 +148,21 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
     if (!hay) return fallar("falta el número de milisegundos");
     if (!fin_de_linea(palabras)) return false;
-    comun::Reloj& reloj = anfitrion_.reloj();
-    const std::int64_t ahora = reloj.ahora();
-    const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
-    reloj.avanzar_hasta(hasta);
+    Esperar(anfitrion_.reloj(), ms);
     return true;
 }
 
 bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (control->clase() != comun::Clase_control::Temporizador)
-        return fallar(citar(control->nombre()) + " no es un temporizador");
+    comun::Temporizador* temporizador = Como_temporizador(*control, error_);
+    if (temporizador == nullptr) return false;
     std::int64_t veces = 1;
     bool hay = false;
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
-    if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
+    if (hay && !Tics_validos(veces, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
-    // El calendario del temporizador no se toca: solo corre su manejador, las
-    // N veces aunque una de ellas lo detenga.
-    auto* temporizador = static_cast<comun::Temporizador*>(control);
-    if (!temporizador->al_vencer) return true;
-    for (std::int64_t i = 0; i < veces; ++i) temporizador->al_vencer();
+    Correr_tics(*temporizador, veces);
     return true;
 }
 
