@@ -60,10 +60,11 @@ void Correr_tics(comun::Temporizador& temporizador, std::int64_t veces) {
     for (std::int64_t i = 0; i < veces; ++i) temporizador.al_vencer();
 }
 
-void Esperar(comun::Reloj& reloj, std::int64_t ms) {
+std::int64_t Instante_de_espera(const comun::Reloj& reloj, std::int64_t ms) {
     const std::int64_t ahora = reloj.ahora();
-    const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
-    reloj.avanzar_hasta(hasta);
+    return ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
 }
+
+void Esperar(comun::Reloj& reloj, std::int64_t ms) { reloj.avanzar_hasta(Instante_de_espera(reloj, ms)); }
 
 }  // namespace app

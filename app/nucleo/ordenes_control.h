@@ -41,8 +41,10 @@ void Pulsar(comun::Control& control);
 // "tic": corre N veces el manejador sin tocar el calendario del
 // temporizador, las N aunque una de ellas lo detenga.
 void Correr_tics(comun::Temporizador& temporizador, std::int64_t veces);
-// "esperar": avanza el reloj ms milisegundos (ms ≥ 0), sin pasar de
-// Tiempo_guion_maximo, entregando cada tic que vence.
+// "esperar": avanza el reloj ms milisegundos (ms ≥ 0) hasta
+// Instante_de_espera, entregando cada tic que vence.
 void Esperar(comun::Reloj& reloj, std::int64_t ms);
+// Ahora más ms, sin pasar de Tiempo_guion_maximo.
+std::int64_t Instante_de_espera(const comun::Reloj& reloj, std::int64_t ms);
 
 }  // namespace app
