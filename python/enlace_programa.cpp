@@ -201,12 +201,14 @@ void Enlazar_programa(py::module_& m) {
             "cargadas",
             [](const P& p) {
                 Cerrojo c(*p.sesion);
-                py::list cargadas;
+                py::dict cargadas;
                 for (const Descriptor* d : p.sesion->programa().registro())
-                    if (p.sesion->programa().ventana(*d) != nullptr) cargadas.append(Ventana_de(p, *d));
+                    if (p.sesion->programa().ventana(*d) != nullptr)
+                        cargadas[Str_de(d->nombre_en_guion)] = Ventana_de(p, *d);
                 return cargadas;
             },
-            "Las ventanas cargadas, en el orden del programa.")
+            "Las ventanas cargadas, nombre → Ventana, en el orden del programa; a diferencia "
+            "de ventana(), no activa ninguna.")
         .def_property_readonly(
             "tiempo",
             [](const P& p) {
