@@ -1,8 +1,9 @@
 // simulador.Programa y simulador.Ventana: un programa recién arrancado que se
 // maneja llamada a llamada con las órdenes del guion. El modelo corre sin el
-// GIL (esperar, tic, clic, correr, exportar), así que programas distintos
-// corren a la vez en hilos distintos; cada llamada toma el programa entero
-// para sí (Cerrojo), así que compartir uno entre hilos es seguro y va por turnos.
+// GIL (esperar y tic más allá de sus primeros tics, correr, exportar), así
+// que programas distintos corren a la vez en hilos distintos; cada llamada
+// toma el programa entero para sí (Cerrojo), así que compartir uno entre
+// hilos es seguro y va por turnos.
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
 
@@ -27,8 +28,14 @@ namespace py = pybind11;
 namespace modulo {
 namespace {
 
-// Tics entre una mirada y otra a las señales (Ctrl+C) durante una espera: a
-// lo sumo unos pocos milisegundos de modelo.
+// Un tic cuesta del orden de un microsegundo. Soltar el GIL y volver a
+// tomarlo cuesta menos que eso sin otros hilos, pero con otros hilos de
+// Python esperándolo cada traspaso es un cambio de contexto de varios
+// microsegundos: ocho hilos que esperan un tic por llamada irían siete veces
+// más lentos que uno tras otro. Por eso los primeros tics de cada orden
+// corren con el GIL (a lo sumo una décima de milisegundo) y solo lo que sigue
+// corre sin él, por tandas entre las que se miran las señales (Ctrl+C).
+constexpr std::int64_t Tics_con_gil = 64;
 constexpr std::int64_t Tics_por_tanda = 4096;
 
 // Un entero de Python de 0 a 2^63 − 1 (milisegundos o veces); ValueError si
@@ -60,11 +67,12 @@ std::string Texto_a_escribir(py::handle objeto) {
                          std::string(py::str(py::type::handle_of(objeto).attr("__name__"))));
 }
 
-// "esperar ms": el reloj por tandas sin el GIL, mirando entre una y otra si
-// hay una interrupción pendiente (Ctrl+C deja el programa en el último tic
-// entregado y levanta KeyboardInterrupt).
+// "esperar ms": los primeros tics con el GIL y el resto por tandas sin él,
+// mirando entre una y otra si hay una interrupción pendiente (Ctrl+C deja el
+// programa en el último tic entregado y levanta KeyboardInterrupt).
 void Esperar(Sesion& s, std::int64_t ms) {
     const std::int64_t hasta = app::Instante_de_espera(s.programa().reloj(), ms);
+    if (s.esperar_tanda(hasta, Tics_con_gil)) return;
     for (;;) {
         bool llego;
         {
@@ -80,14 +88,17 @@ void Tics(Sesion& s, const Descriptor& d, std::string_view nombre, std::int64_t 
     comun::Temporizador& t = s.temporizador(d, nombre);
     std::string error;
     if (!app::Tics_validos(veces, error)) throw Error_valor(error);
+    const std::int64_t primeros = veces < Tics_con_gil ? veces : Tics_con_gil;
+    app::Correr_tics(t, primeros);
+    veces -= primeros;
     while (veces > 0) {
+        if (PyErr_CheckSignals() != 0) throw py::error_already_set();
         const std::int64_t tanda = veces < Tics_por_tanda ? veces : Tics_por_tanda;
         {
             py::gil_scoped_release sin_gil;
             app::Correr_tics(t, tanda);
         }
         veces -= tanda;
-        if (veces > 0 && PyErr_CheckSignals() != 0) throw py::error_already_set();
     }
 }
 
@@ -305,8 +316,8 @@ void Enlazar_programa(py::module_& m) {
         .def(
             "clic",
             [](const V& v, const Bytes_de_python& control) {
+                // Un solo manejador, corto: con el GIL (ver Tics_con_gil).
                 Cerrojo c(*v.sesion);
-                py::gil_scoped_release sin_gil;
                 v.sesion->clic(*v.descriptor, control.vista());
             },
             py::arg("control"),
