@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "app/nucleo/anfitrion_programa.h"
-#include "app/nucleo/escritura_atomica.h"
+#include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/ordenes_control.h"

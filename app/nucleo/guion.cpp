@@ -1,48 +1,53 @@
 #include "app/nucleo/guion.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "app/nucleo/anfitrion_programa.h"
+#include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/lectura_segura.h"
+#include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/programa.h"
 
 namespace app {
 namespace {
 
-// Lee todo el flujo; false (con errno) si falla la lectura.
-bool leer_todo(std::FILE* archivo, std::string& contenido) {
-    char trozo[1 << 16];
-    for (;;) {
-        const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
-        contenido.append(trozo, leidos);
-        if (leidos < sizeof trozo) return std::ferror(archivo) == 0;
+// Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
+bool Exporta_tendencia(std::string_view contenido) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
+            palabra.suelta == "exportar")
+            return true;
     }
+    return false;
 }
 
-int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
-    std::string mensaje = "guion:0: no se puede leer ";
-    mensaje += ruta;
-    mensaje += ": ";
-    mensaje += std::strerror(error);
-    mensaje += '\n';
+int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
+    const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
     errores.flush();
-    return 2;
+    return Codigo_uso;
 }
 
 }  // namespace
 
-// El programa sin pantalla tal como arranca: la primera ventana del
+// Cada una corre sobre un programa recién arrancado: la primera ventana del
 // registro cargada y activa.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
-                   const Registro_ventanas& registro) {
+                   const Registro_ventanas& registro, Progreso_guion* progreso) {
     Programa programa(registro);
     Anfitrion_programa anfitrion(programa);
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
+    Opciones_guion opciones;
+    opciones.progreso = progreso;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
@@ -53,17 +58,48 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
-int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores) {
+int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
+                              std::ostream& errores, const std::atomic<bool>& cancelar) {
+    Opciones_programa del_programa;
+    del_programa.tendencias = Exporta_tendencia(contenido);
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa);
+    Opciones_guion opciones;
+    opciones.cancelar = &cancelar;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
+}
+
+int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
+    Opciones_programa del_programa;
+    del_programa.tendencias = false;  // nada corre: nada se anota
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa);
+    anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
+    Opciones_guion opciones;
+    opciones.modo = Modo_guion::Comprobar;
+    std::ostringstream nada;  // el modo Comprobar no imprime
+    return Ejecutar_lineas(contenido, anfitrion, nada, errores, opciones);
+}
+
+bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores) {
     const bool entrada_estandar = std::strcmp(ruta, "-") == 0;
-    std::FILE* archivo = entrada_estandar ? stdin : std::fopen(ruta, "rb");
-    if (archivo == nullptr) return no_se_puede_leer(ruta, errno, errores);
+    std::string motivo;
+    contenido.clear();
+    const Lectura_archivo lectura =
+        entrada_estandar ? Leer_entrada_estandar_acotada(Largo_guion_maximo, contenido, motivo)
+                         : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
+    const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
+    if (lectura == Lectura_archivo::Leido) return true;
+    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = "pasa de 64 MiB: no es un guion";
+    No_se_puede_leer(que, motivo, errores);
+    return false;
+}
+
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
+                           Progreso_guion* progreso) {
     std::string contenido;
-    errno = 0;
-    const bool leido = leer_todo(archivo, contenido);
-    const int error = errno != 0 ? errno : EIO;
-    if (!entrada_estandar) std::fclose(archivo);
-    if (!leido) return no_se_puede_leer(entrada_estandar ? "la entrada estándar" : ruta, error, errores);
-    return Ejecutar_guion(contenido, salida, errores);
+    if (!Leer_guion_archivo(ruta, contenido, errores)) return Codigo_uso;
+    return Ejecutar_guion(contenido, salida, errores, Ventanas_del_simulador(), progreso);
 }
 
 }  // namespace app

@@ -4,19 +4,23 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/codigos_salida.h"
+#include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/ordenes_control.h"
+#include "app/nucleo/progreso_guion.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
 namespace app {
 namespace {
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
 }  // namespace
 
-Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida)
-    : anfitrion_(anfitrion), salida_(salida) {}
+Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
+                               const Opciones_guion& opciones)
+    : anfitrion_(anfitrion), salida_(salida), opciones_(opciones) {}
 
 Ejecutor_guion::~Ejecutor_guion() { anfitrion_.registro_dibujos().salida = nullptr; }
 
@@ -25,7 +29,13 @@ bool Ejecutor_guion::fallar(std::string mensaje) {
     return false;
 }
 
+bool Ejecutor_guion::cancelar() {
+    cancelado_ = true;
+    return fallar("corrida cancelada");
+}
+
 bool Ejecutor_guion::ejecutar(std::string_view linea) {
+    if (pedido_cancelar()) return cancelar();
     Palabras_guion palabras(linea);
     switch (palabras.siguiente(palabra_)) {
         case Lectura::Fin: return true;  // línea en blanco o comentario
@@ -45,7 +55,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "indicadores") return orden_indicadores(palabras);
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
-    return fallar("orden desconocida: " + citar(orden));
+    return fallar("orden desconocida: " + Citar(orden));
 }
 
 // --- Argumentos ---------------------------------------------------------------
@@ -70,7 +80,7 @@ bool Ejecutor_guion::leer_texto(Palabras_guion& palabras, std::string& texto) {
         case Lectura::Palabra: break;
     }
     if (!palabra_.entre_comillas)
-        return fallar("el texto va entre comillas: " + citar(palabra_.suelta));
+        return fallar("el texto va entre comillas: " + Citar(palabra_.suelta));
     texto.swap(palabra_.texto);
     return true;
 }
@@ -86,7 +96,7 @@ bool Ejecutor_guion::leer_numero(Palabras_guion& palabras, std::string_view que,
     if (palabra_.entre_comillas)
         return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
     if (!Leer_numero_guion(palabra_.suelta, numero))
-        return fallar("número no válido: " + citar(palabra_.suelta) +
+        return fallar("número no válido: " + Citar(palabra_.suelta) +
                       " (solo cifras decimales, hasta 9223372036854775807)");
     hay = true;
     return true;
@@ -99,7 +109,7 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
         case Lectura::Palabra: break;
     }
     if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
-    return fallar("sobra un argumento: " + citar(palabra_.suelta));
+    return fallar("sobra un argumento: " + Citar(palabra_.suelta));
 }
 
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
@@ -129,6 +139,7 @@ bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     campo->fijar_texto(texto);
     return true;
 }
@@ -138,6 +149,7 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (!leer_control(palabras, control)) return false;
     if (!Es_pulsable(*control, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     Pulsar(*control);
     return true;
 }
@@ -148,7 +160,21 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
     if (!hay) return fallar("falta el número de milisegundos");
     if (!fin_de_linea(palabras)) return false;
-    Esperar(anfitrion_.reloj(), ms);
+    if (solo_comprobar()) return true;
+    comun::Reloj& reloj = anfitrion_.reloj();
+    const std::int64_t hasta = Instante_de_espera(reloj, ms);
+    Progreso_guion* const progreso = opciones_.progreso;
+    if (progreso != nullptr || opciones_.cancelar != nullptr) {
+        // El mismo recorrido que avanzar_hasta, tic por tic: entre dos tics se
+        // mira si se pidió cancelar y, cada 4096, se informa el avance. La
+        // última llamada ya no entrega nada; avanzar_hasta solo lleva el reloj
+        // hasta el instante pedido.
+        for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics) {
+            if (pedido_cancelar()) return cancelar();
+            if (progreso != nullptr && tics % 4096 == 0) progreso->tiempo(reloj.ahora());
+        }
+    }
+    reloj.avanzar_hasta(hasta);
     return true;
 }
 
@@ -162,12 +188,21 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
     if (hay && !Tics_validos(veces, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
-    Correr_tics(*temporizador, veces);
+    if (solo_comprobar()) return true;
+    // Como Correr_tics, tic por tic para mirar entre dos si se pidió cancelar.
+    if (!temporizador->al_vencer) return true;
+    for (std::int64_t i = 0; i < veces; ++i) {
+        if (pedido_cancelar()) return cancelar();
+        temporizador->al_vencer();
+        if (opciones_.progreso != nullptr && (i + 1) % 4096 == 0)
+            opciones_.progreso->tiempo(anfitrion_.reloj().ahora());
+    }
     return true;
 }
 
 bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     const comun::Ventana& ventana = anfitrion_.activa();
     Agregar_controles(ventana, listado_.orden(ventana), salida_);
     return true;
@@ -175,6 +210,7 @@ bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     Agregar_estado(anfitrion_.activa(), salida_);
     return true;
 }
@@ -182,8 +218,9 @@ bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     std::string_view valor;
     if (!leer_palabra(palabras, "si o no", valor)) return false;
-    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
+    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + Citar(valor));
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {
         registro.salida = [this](std::string_view linea) {
@@ -198,21 +235,31 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
         Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
 }
 
+bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta) {
+    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    std::string motivo;
+    if (!Nombre_archivo_aceptable(ruta, motivo)) return fallar(std::move(motivo));
+    return true;
+}
+
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
     return true;
 }
 
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
@@ -229,16 +276,38 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 
 // --- Guion completo -----------------------------------------------------------
 
+namespace {
+
+std::size_t Contar_lineas(std::string_view contenido) {
+    std::size_t lineas = 0;
+    Lineas_guion recorrido(contenido);
+    for (std::string_view linea; recorrido.siguiente(linea);) ++lineas;
+    return lineas;
+}
+
+}  // namespace
+
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores) {
+                    std::ostream& errores, const Opciones_guion& opciones) {
     Salida_guion bufer(salida);
-    Ejecutor_guion ejecutor(anfitrion, bufer);
+    Ejecutor_guion ejecutor(anfitrion, bufer, opciones);
+    Progreso_guion* const progreso = opciones.progreso;
+    if (progreso != nullptr) progreso->empezar(Contar_lineas(contenido));
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
-        if (ejecutor.ejecutar(linea)) continue;
+        if (progreso != nullptr) progreso->linea(lineas.numero(), anfitrion.reloj().ahora());
+        const bool bien = ejecutor.ejecutar(linea);
+        // Una salida que ya no escribe (disco lleno, tubería cerrada) corta la corrida.
+        if (!salida) {
+            if (progreso != nullptr) progreso->borrar();
+            return Codigo_fallo_salida;
+        }
+        if (bien) continue;
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
+        if (progreso != nullptr) progreso->borrar();
+        if (ejecutor.cancelado()) return Guion_cancelado;
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";
@@ -248,10 +317,11 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
         mensaje += '\n';
         errores.write(mensaje.data(), std::streamsize(mensaje.size()));
         errores.flush();
-        return 2;
+        return salida ? Codigo_uso : Codigo_fallo_salida;
     }
     bufer.volcar();
-    return 0;
+    if (progreso != nullptr) progreso->borrar();
+    return salida ? Codigo_bien : Codigo_fallo_salida;
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
 }  // namespace
 
@@ -13,7 +13,7 @@ comun::Control* Buscar_control(comun::Ventana& ventana, std::string_view nombre,
                                std::string& error) {
     comun::Control* control = ventana.buscar(nombre);
     if (control == nullptr)
-        error = std::string(ventana.nombre()) + " no tiene el control " + citar(nombre);
+        error = std::string(ventana.nombre()) + " no tiene el control " + Citar(nombre);
     return control;
 }
 
@@ -21,21 +21,21 @@ comun::Campo* Como_campo(comun::Control& control, std::string& error) {
     const comun::Clase_control clase = control.clase();
     if (clase == comun::Clase_control::Campo || clase == comun::Clase_control::Campo_multilinea)
         return static_cast<comun::Campo*>(&control);
-    error = citar(control.nombre()) + " no es un campo de texto";
+    error = Citar(control.nombre()) + " no es un campo de texto";
     return nullptr;
 }
 
 bool Es_pulsable(const comun::Control& control, std::string& error) {
     const comun::Clase_control clase = control.clase();
     if (clase == comun::Clase_control::Boton || clase == comun::Clase_control::Opcion) return true;
-    error = citar(control.nombre()) + " no es un botón ni una opción";
+    error = Citar(control.nombre()) + " no es un botón ni una opción";
     return false;
 }
 
 comun::Temporizador* Como_temporizador(comun::Control& control, std::string& error) {
     if (control.clase() == comun::Clase_control::Temporizador)
         return static_cast<comun::Temporizador*>(&control);
-    error = citar(control.nombre()) + " no es un temporizador";
+    error = Citar(control.nombre()) + " no es un temporizador";
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ bool Tics_validos(std::int64_t veces, std::string& error) {
 }
 
 std::string Ventana_desconocida(std::string_view nombre) {
-    return "ventana desconocida: " + citar(nombre);
+    return "ventana desconocida: " + Citar(nombre);
 }
 
 void Pulsar(comun::Control& control) {
