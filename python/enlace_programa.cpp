@@ -52,21 +52,6 @@ std::int64_t Entero_no_negativo(py::handle objeto, const char* que) {
     return n;
 }
 
-// El texto a escribir en un campo: un texto tal cual, o un número escrito
-// como el programa escribe los suyos (Texto_numero: 15 cifras significativas).
-std::string Texto_a_escribir(py::handle objeto) {
-    PyObject* o = objeto.ptr();
-    if (PyUnicode_Check(o) || PyBytes_Check(o) || PyByteArray_Check(o))
-        return Bytes_de_python(objeto, "el texto").copia();
-    if ((PyLong_Check(o) && !PyBool_Check(o)) || PyFloat_Check(o)) {
-        const double x = py::cast<double>(objeto);
-        if (!std::isfinite(x)) throw Error_valor("el número a escribir no es finito: " + std::string(py::repr(objeto)));
-        return comun::Texto_numero(x);
-    }
-    throw py::type_error("el texto debe ser str, bytes o un número, no " +
-                         std::string(py::str(py::type::handle_of(objeto).attr("__name__"))));
-}
-
 // "esperar ms": los primeros tics con el GIL y el resto por tandas sin él,
 // mirando entre una y otra si hay una interrupción pendiente (Ctrl+C deja el
 // programa en el último tic entregado y levanta KeyboardInterrupt).
@@ -305,7 +290,7 @@ void Enlazar_programa(py::module_& m) {
         .def(
             "escribir",
             [](const V& v, const Bytes_de_python& control, py::handle texto) {
-                const std::string t = Texto_a_escribir(texto);
+                const std::string t = Texto_a_teclear(texto);
                 Cerrojo c(*v.sesion);
                 v.sesion->escribir(*v.descriptor, control.vista(), t);
             },
