@@ -25,7 +25,7 @@ Resultado_guion Correr_guion(const Bytes_de_python& texto) {
     std::ostringstream salida, errores;
     {
         py::gil_scoped_release sin_gil;
-        r.codigo = app::Ejecutar_guion(guion, salida, errores);
+        r.codigo = app::Ejecutar_guion_como_entrada(guion, salida, errores);
     }
     r.salida = salida.str();
     r.errores = errores.str();

@@ -30,6 +30,8 @@ bool Exporta_tendencia(std::string_view contenido) {
     return false;
 }
 
+constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
+
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
     const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
@@ -90,9 +92,16 @@ bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& 
                          : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
     const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
     if (lectura == Lectura_archivo::Leido) return true;
-    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = "pasa de 64 MiB: no es un guion";
+    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = Motivo_guion_largo;
     No_se_puede_leer(que, motivo, errores);
     return false;
+}
+
+int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores) {
+    if (contenido.size() > Largo_guion_maximo)
+        return No_se_puede_leer("la entrada estándar", Motivo_guion_largo, errores);
+    return Ejecutar_guion(contenido, salida, errores);
 }
 
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,

@@ -36,6 +36,17 @@ def prueba_caso_dorado_igual_al_ejecutor(guion, ejecutor):
     assert r.errores.encode("utf-8", "surrogateescape") == r.errores_bytes
 
 
+def prueba_guion_de_mas_de_64_mib_como_por_la_entrada(ejecutor):
+    texto = b"#" * (64 << 20) + b"\n"
+    r = simulador.correr_guion(texto)
+    proceso = subprocess.run([ejecutor, "--guion", "-"], input=texto, capture_output=True,
+                             timeout=60, check=False)
+    assert (r.codigo, r.salida_bytes, r.errores_bytes) == (
+        proceso.returncode, proceso.stdout, proceso.stderr)
+    assert r.errores.startswith("guion:0: no se puede leer la entrada estándar: pasa de 64 MiB")
+    assert simulador.correr_guion(texto[:-2] + b"\n").codigo == 0
+
+
 def prueba_texto_que_no_es_utf8_pasa_tal_cual():
     # Un campo con bytes que no son UTF-8: mostrar los imprime tal cual.
     r = simulador.correr_guion(b'escribir Setpoint "\xff\xfe50"\nmostrar\n')
