@@ -5,37 +5,36 @@
 
 namespace app {
 
-Anfitrion_de_programa::Anfitrion_de_programa(Programa& programa, bool anotar)
-    : programa_(programa) {
+Anfitrion_programa::Anfitrion_programa(Programa& programa, bool anotar) : programa_(programa) {
     if (anotar) anotador_ = std::make_unique<Anotador_lazos>(programa_);
 }
 
-Anfitrion_de_programa::~Anfitrion_de_programa() = default;
+Anfitrion_programa::~Anfitrion_programa() = default;
 
-bool Anfitrion_de_programa::activar(std::string_view nombre) {
+bool Anfitrion_programa::activar(std::string_view nombre) {
     const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
     if (d == nullptr) return false;
     programa_.activar(*d);
     return true;
 }
 
-const Indicadores_lazo* Anfitrion_de_programa::indicadores() {
+const Indicadores_lazo* Anfitrion_programa::indicadores() {
     return programa_.indicadores(*programa_.descriptor_activa());
 }
 
-bool Anfitrion_de_programa::escribe_archivos(std::string& error) const {
-    if (sin_archivos) error = "este guion no puede escribir archivos";
-    return !sin_archivos;
-}
-
-bool Anfitrion_de_programa::exportar_tendencia(const std::string& ruta, std::string& error) {
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, std::string& error) {
     if (!escribe_archivos(error)) return false;
     return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
 }
 
-bool Anfitrion_de_programa::guardar_grafico(const std::string& ruta, std::string& error) {
+bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {
     if (!escribe_archivos(error)) return false;
     return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
+}
+
+bool Anfitrion_programa::escribe_archivos(std::string& error) const {
+    if (sin_archivos) error = "este guion no puede escribir archivos";
+    return !sin_archivos;
 }
 
 bool Usa_orden(std::string_view contenido, std::string_view orden) {

@@ -1,9 +1,11 @@
-// El anfitrión del guion sobre un programa sin interfaz: "ventana" activa por
-// el registro, las órdenes actúan sobre la ventana activa, "exportar" y
-// "grafico" leen la tendencia y el gráfico, y las órdenes del asistente de
-// sintonía leen lo anotado de cada lazo. Lo usan "simulador --guion" (sobre
-// un programa recién arrancado) y las variantes que parten de una copia del
-// programa (barrido_copias.h).
+// El anfitrión de las órdenes del guion sobre un programa sin pantalla: la
+// orden "ventana" activa una ventana de su registro, las demás actúan sobre
+// la activa y "exportar" y "grafico" escriben con el mismo escritor que el
+// programa de escritorio. Las órdenes del asistente de sintonía leen el
+// programa entero y, si se pidió, lo que el asistente anotó de cada lazo. Lo
+// usan el ejecutor de guiones, sobre un programa recién arrancado; el módulo
+// de Python, sobre un programa vivo; y las variantes que parten de una copia
+// del programa (barrido_copias.h).
 #pragma once
 
 #include <memory>
@@ -16,12 +18,13 @@
 
 namespace app {
 
-class Anfitrion_de_programa : public Anfitrion_guion {
+class Anfitrion_programa : public Anfitrion_guion {
 public:
     // El programa debe vivir más que el anfitrión. Con anotar, el asistente
-    // anota cada lazo desde ahora (asistente_anotador.h).
-    Anfitrion_de_programa(Programa& programa, bool anotar);
-    ~Anfitrion_de_programa() override;
+    // anota cada lazo desde ahora (asistente_anotador.h): solo lee, la
+    // corrida es la misma.
+    explicit Anfitrion_programa(Programa& programa, bool anotar = false);
+    ~Anfitrion_programa() override;
 
     bool activar(std::string_view nombre) override;
     comun::Ventana& activa() override { return *programa_.activa(); }
@@ -33,7 +36,7 @@ public:
     Programa* programa() override { return &programa_; }
     const Anotador_lazos* anotador() override { return anotador_.get(); }
 
-    // "exportar" y "grafico" no escriben: cada uno es una línea mala.
+    // Con true, "exportar" y "grafico" no escriben: cada uno es una línea mala.
     bool sin_archivos = false;
 
 private:

@@ -26,7 +26,7 @@ Resultado_variante Correr_sobre_copia(const Programa& partida, const std::string
         resultado.corrida = true;
         return resultado;
     }
-    Anfitrion_de_programa anfitrion(*copia, true);
+    Anfitrion_programa anfitrion(*copia, true);
     anfitrion.sin_archivos = true;
     Recolector_valores recolector;
     std::ostream salida(&recolector);

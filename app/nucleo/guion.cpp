@@ -16,20 +16,7 @@
 namespace app {
 namespace {
 
-// El programa sin pantalla tal como arranca: la primera ventana del
-// registro cargada y activa. El asistente anota los lazos desde el arranque
-// solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
-class Anfitrion_programa {
-public:
-    Anfitrion_programa(std::string_view contenido, const Registro_ventanas& registro,
-                       const Opciones_programa& opciones = {})
-        : programa_(registro, opciones), anfitrion_(programa_, Usa_orden(contenido, "identificar")) {}
-    Anfitrion_de_programa& operator*() { return anfitrion_; }
-
-private:
-    Programa programa_;
-    Anfitrion_de_programa anfitrion_;
-};
+constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
     const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
@@ -40,40 +27,47 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 
 }  // namespace
 
+// Cada una corre sobre un programa recién arrancado: la primera ventana del
+// registro cargada y activa. El asistente anota los lazos desde el arranque
+// solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    Anfitrion_programa anfitrion(contenido, registro);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.progreso = progreso;
-    return Ejecutar_lineas(contenido, *anfitrion, salida, errores, opciones);
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
-    Anfitrion_programa anfitrion(contenido, registro);
-    (*anfitrion).sin_archivos = true;
-    return Ejecutar_lineas(contenido, *anfitrion, salida, errores);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
+    anfitrion.sin_archivos = true;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
-    Opciones_programa programa;
-    programa.tendencias = Usa_orden(contenido, "exportar");
-    Anfitrion_programa anfitrion(contenido, Ventanas_del_simulador(), programa);
+    Opciones_programa del_programa;
+    del_programa.tendencias = Usa_orden(contenido, "exportar");
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
-    return Ejecutar_lineas(contenido, *anfitrion, salida, errores, opciones);
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
-    Opciones_programa programa;
-    programa.tendencias = false;  // nada corre: nada se anota
-    Anfitrion_programa anfitrion({}, Ventanas_del_simulador(), programa);
-    (*anfitrion).sin_archivos = true;  // por si acaso: en este modo nada escribe
+    Opciones_programa del_programa;
+    del_programa.tendencias = false;  // nada corre: nada se anota
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa);
+    anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
     Opciones_guion opciones;
     opciones.modo = Modo_guion::Comprobar;
     std::ostringstream nada;  // el modo Comprobar no imprime
-    return Ejecutar_lineas(contenido, *anfitrion, nada, errores, opciones);
+    return Ejecutar_lineas(contenido, anfitrion, nada, errores, opciones);
 }
 
 bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores) {
@@ -85,9 +79,16 @@ bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& 
                          : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
     const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
     if (lectura == Lectura_archivo::Leido) return true;
-    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = "pasa de 64 MiB: no es un guion";
+    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = Motivo_guion_largo;
     No_se_puede_leer(que, motivo, errores);
     return false;
+}
+
+int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores) {
+    if (contenido.size() > Largo_guion_maximo)
+        return No_se_puede_leer("la entrada estándar", Motivo_guion_largo, errores);
+    return Ejecutar_guion(contenido, salida, errores);
 }
 
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
