@@ -34,7 +34,21 @@ struct Identificacion_lazo {
     double pv_desde = 0.0, pv_hasta = 0.0;
     // La salida antes y después del escalón, %.
     double op_antes = 0.0, op_despues = 0.0;
+    // La ganancia local (% de la medición por % de salida) en la primera y
+    // en la segunda mitad del cambio, si hay muestras para estimarla
+    // (Ganancias_locales); y, si el proceso no parece lineal en el tramo
+    // (las dos difieren) o su medición es un pH, la advertencia en palabras.
+    std::optional<double> ganancia_inicio, ganancia_final;
+    std::string advertencia;
 };
+
+// La ganancia local a lo largo del escalón. El modelo dice qué fracción x
+// del cambio (0 a 1) debería llevar la medición en cada muestra; si el
+// proceso es una dinámica lineal seguida de una curva estática (la mezcla de
+// la pileta y la curva de titulación del pH), la medición contra x es esa
+// curva, y su pendiente en cada mitad, dividida por el escalón, es la
+// ganancia local ahí. En un proceso lineal las dos son K.
+void Ganancias_locales(Identificacion_lazo& id);
 
 enum class Motivo_identificacion {
     sin_datos,  // el lazo no tiene esas columnas, o no hay muestras en el tramo

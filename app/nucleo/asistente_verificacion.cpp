@@ -14,16 +14,20 @@ namespace app {
 namespace {
 
 std::string C(double x) { return sintonia::Texto_cifras(x, 3); }
+// Los IAE con las cuatro cifras con que los imprime "sintonizar verificada".
+std::string I(double x) { return sintonia::Texto_cifras(x, 4); }
 
 // Lo que tecleará la prueba en un campo: cuatro cifras significativas.
 std::string Texto_tecleado(double x) { return sintonia::Texto_cifras(x, 4); }
 
 // El valor del indicador de esa medida para el lazo en la lista del descriptor.
+// Sin lazo, el primero de esa medida de cualquier lazo.
 std::optional<double> Indicador(const comun::Descriptor_ventana& d, const Indicadores_lazo& ind,
-                                const comun::Lazo_control& lazo, comun::Medida_indicador medida) {
+                                const comun::Lazo_control* lazo, comun::Medida_indicador medida) {
     const std::vector<Valor_indicador> valores = ind.valores();
     for (std::size_t i = 0; i < d.indicadores.size() && i < valores.size(); ++i)
-        if (d.indicadores[i].medida == medida && d.indicadores[i].lazo == lazo.nombre)
+        if (d.indicadores[i].medida == medida &&
+            (lazo == nullptr || d.indicadores[i].lazo == lazo->nombre))
             return valores[i].valor;
     return std::nullopt;
 }
@@ -172,10 +176,14 @@ Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana&
             sp.push_back(escala.a_porcentaje(r.sp.back()));
         }
         if (const Indicadores_lazo* ind = copia.indicadores(d)) {
-            r.iae = Indicador(d, *ind, lazo, comun::Medida_indicador::Error_absoluto)
+            r.iae = Indicador(d, *ind, &lazo, comun::Medida_indicador::Error_absoluto)
                         .value_or(std::numeric_limits<double>::quiet_NaN());
-            r.recorrido = Indicador(d, *ind, lazo, comun::Medida_indicador::Recorrido_valvula)
-                              .value_or(std::numeric_limits<double>::quiet_NaN());
+            // Un maestro de cascada no mueve válvula: la que recorre es la de su
+            // esclavo, la única de la ventana con ese indicador.
+            r.recorrido = Indicador(d, *ind, &lazo, comun::Medida_indicador::Recorrido_valvula)
+                              .value_or(Indicador(d, *ind, nullptr,
+                                                  comun::Medida_indicador::Recorrido_valvula)
+                                            .value_or(std::numeric_limits<double>::quiet_NaN()));
         }
         r.corrio = true;
         Juzgar_estabilidad(pv, sp, r.op, criterio, r);
@@ -203,13 +211,13 @@ Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana&
     } else if (mejor && (!actual_sirve || v.indices[*mejor].iae < actual.iae)) {
         v.elegido = mejor;
         const Indices_candidato& e = v.indices[*mejor];
-        v.conclusion = "la mejor es " + v.candidatos[*mejor].titulo + ": IAE " + C(e.iae) +
-                       (actual_sirve ? " contra " + C(actual.iae) + " de la sintonía actual"
+        v.conclusion = "la mejor es " + v.candidatos[*mejor].titulo + ": IAE " + I(e.iae) +
+                       (actual_sirve ? " contra " + I(actual.iae) + " de la sintonía actual"
                                      : " (la sintonía actual no es estable en esta prueba)");
     } else if (mejor) {
         v.conclusion = "ninguna candidata mejora la sintonía actual: la mejor estable, " +
-                       v.candidatos[*mejor].titulo + ", da IAE " + C(v.indices[*mejor].iae) +
-                       " contra " + C(actual.iae) + "; conviene dejar la actual";
+                       v.candidatos[*mejor].titulo + ", da IAE " + I(v.indices[*mejor].iae) +
+                       " contra " + I(actual.iae) + "; conviene dejar la actual";
     } else {
         v.conclusion = actual_sirve
                            ? "ninguna candidata es estable en esta prueba: conviene dejar la "

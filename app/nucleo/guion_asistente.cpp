@@ -100,6 +100,7 @@ bool Ejecutor_guion::orden_identificar(Palabras_guion& palabras) {
                         " tau=" + Cifras(m.tau) + " theta=" + Cifras(m.theta) +
                         " r2=" + Texto_r2(r.valor->ajuste.r2) + "\n";
     salida_.agregar(linea);
+    if (!r.valor->advertencia.empty()) salida_.agregar("# " + r.valor->advertencia + "\n");
     asistente().ultimo = std::move(*r.valor);
     return true;
 }
@@ -187,7 +188,8 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
         const Indices_candidato& r = v.indices[i];
         std::string linea = "candidato " + c.nombre + " " + Texto_sintonia(c);
         if (r.corrio) {
-            linea += " IAE=" + Cifras(r.iae) + " recorrido=" + Cifras(r.recorrido);
+            linea += " IAE=" + Cifras(r.iae);
+            if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
             if (r.sobreimpulso) linea += " sobreimpulso=" + Cifras(*r.sobreimpulso);
             if (r.asentamiento) linea += " asentamiento=" + Cifras(*r.asentamiento);
             linea += r.estable ? " estable=si" : " estable=no";
@@ -201,8 +203,8 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
     const std::size_t e = v.elegido.value_or(v.actual);
     const Indices_candidato& r = v.indices[e];
     std::string linea = "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
-                        Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae) +
-                        " recorrido=" + Cifras(r.recorrido);
+                        Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
+    if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
     if (r.sobreimpulso) linea += " sobreimpulso=" + Cifras(*r.sobreimpulso);
     if (r.asentamiento) linea += " asentamiento=" + Cifras(*r.asentamiento);
     salida_.agregar(linea + "\n");
