@@ -372,6 +372,9 @@ TEST(Texto_valor, SeisCifrasSignificativas) {
     EXPECT_EQ(Panel_indicadores::Texto_valor(0.00039654445053368916), "0.000396544");
     EXPECT_EQ(Panel_indicadores::Texto_valor(31), "31");
     EXPECT_EQ(Panel_indicadores::Texto_valor(1234567.8), "1234568");
+    // Sin cambio de consigna y sin asentar.
+    EXPECT_EQ(Panel_indicadores::Texto_valor(std::nan("")), QStringLiteral("—"));
+    EXPECT_EQ(Panel_indicadores::Texto_valor(HUGE_VAL), QStringLiteral("∞"));
 }
 
 }  // namespace
