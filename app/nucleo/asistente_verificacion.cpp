@@ -107,7 +107,7 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     plan.sp_antes = sp->texto();
     plan.sp_despues = Texto_tecleado(escala.de_porcentaje(nuevo_pct));
     plan.al_empezar.push_back(Tecleo::Elegir(std::string(lazo.modos.automatico)));
-    plan.al_empezar.push_back(Tecleo::Escribir(std::string(lazo.sp), plan.sp_despues));
+    plan.tras_el_modo.push_back(Tecleo::Escribir(std::string(lazo.sp), plan.sp_despues));
 
     if (!lazo.carga.empty() && prueba.escalon_carga != 0.0) {
         const comun::Campo* carga = v->campo_si_hay(lazo.carga);
@@ -126,8 +126,11 @@ std::string Guion_candidato(const Plan_prueba& plan, const comun::Lazo_control& 
                             const Candidato& candidato) {
     const std::int64_t mitad = std::int64_t(plan.duracion / 2.0) * plan.ms_por_tic;
     std::string guion = Como_guion(Tecleo_de(candidato, lazo));
+    const std::int64_t modo = Plan_prueba::Tics_de_modo * plan.ms_por_tic;
     guion += Como_guion(plan.al_empezar);
-    guion += "esperar " + std::to_string(mitad) + "\n";
+    guion += "esperar " + std::to_string(modo) + "\n";
+    guion += Como_guion(plan.tras_el_modo);
+    guion += "esperar " + std::to_string(mitad - modo) + "\n";
     guion += Como_guion(plan.a_la_mitad);
     guion += "esperar " + std::to_string(mitad) + "\n";
     return guion;
@@ -184,6 +187,13 @@ Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana&
                               .value_or(Indicador(d, *ind, nullptr,
                                                   comun::Medida_indicador::Recorrido_valvula)
                                             .value_or(std::numeric_limits<double>::quiet_NaN()));
+        }
+        if (const Indicadores_lazo* ind = copia.indicadores(d)) {
+            // Sin valor (NaN) si la ventana no los declara o no vio el cambio de consigna.
+            r.sobreimpulso = Indicador(d, *ind, &lazo, comun::Medida_indicador::Sobreimpulso);
+            r.asentamiento = Indicador(d, *ind, &lazo, comun::Medida_indicador::Tiempo_asentamiento);
+            if (r.sobreimpulso && std::isnan(*r.sobreimpulso)) r.sobreimpulso.reset();
+            if (r.asentamiento && std::isnan(*r.asentamiento)) r.asentamiento.reset();
         }
         r.corrio = true;
         Juzgar_estabilidad(pv, sp, r.op, criterio, r);

@@ -43,8 +43,13 @@ struct Plan_prueba {
     std::int64_t ms_por_tic = 0;   // intervalo del tic de proceso en la partida
     std::string sp_antes, sp_despues;        // textos de la consigna, en la unidad de la PV
     std::string carga_antes, carga_despues;  // textos del campo de carga (vacíos: sin carga)
-    std::vector<Tecleo> al_empezar;  // tras la sintonía: el modo automático y la consigna
+    std::vector<Tecleo> al_empezar;  // tras la sintonía: el modo automático
+    // El escalón de consigna, Tics_de_modo tics después: en manual la
+    // consigna sigue a la medición, y un maestro de cascada pasa a automático
+    // en el paso de su esclavo; antes, lo tecleado se pisaría.
+    std::vector<Tecleo> tras_el_modo;
     std::vector<Tecleo> a_la_mitad;  // el escalón de carga
+    static constexpr std::int64_t Tics_de_modo = 2;
 };
 
 // false con el motivo si la prueba no se puede correr desde la partida (la
@@ -64,7 +69,7 @@ struct Indices_candidato {
     double iae = 0.0;         // en la unidad de la PV · s
     double recorrido = 0.0;   // % de carrera de la válvula
     std::optional<double> sobreimpulso;  // si la ventana declara el indicador
-    std::optional<double> asentamiento;  // s, ídem
+    std::optional<double> asentamiento;  // s, ídem; infinito si no se asentó
     bool estable = false;
     std::string inestable;    // por qué no es estable
     // La respuesta, para dibujarla: tiempo desde el comienzo (s), PV y SP en

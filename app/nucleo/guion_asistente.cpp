@@ -21,6 +21,18 @@ namespace {
 // Cuatro cifras significativas: lo que sostiene un ajuste sobre datos con ruido.
 std::string Cifras(double x) { return sintonia::Texto_cifras(x, 4); }
 
+// Los índices de respuesta de un candidato que la ventana declara: el
+// sobreimpulso en % del cambio de consigna y el asentamiento en s
+// ("sin_asentar" si la medición no quedó en la banda).
+std::string Texto_respuesta(const Indices_candidato& r) {
+    std::string texto;
+    if (r.sobreimpulso) texto += " sobreimpulso=" + Cifras(*r.sobreimpulso);
+    if (r.asentamiento)
+        texto += " asentamiento=" + (std::isfinite(*r.asentamiento) ? Cifras(*r.asentamiento)
+                                                                    : std::string("sin_asentar"));
+    return texto;
+}
+
 // r² con cuatro decimales, truncado: un ajuste que no es exacto nunca dice 1.
 std::string Texto_r2(double r2) {
     const double truncado = std::floor(r2 * 1e4) / 1e4;
@@ -190,8 +202,7 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
         if (r.corrio) {
             linea += " IAE=" + Cifras(r.iae);
             if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
-            if (r.sobreimpulso) linea += " sobreimpulso=" + Cifras(*r.sobreimpulso);
-            if (r.asentamiento) linea += " asentamiento=" + Cifras(*r.asentamiento);
+            linea += Texto_respuesta(r);
             linea += r.estable ? " estable=si" : " estable=no";
         } else {
             linea += " sin_correr";
@@ -205,8 +216,7 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
     std::string linea = "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
                         Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
     if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
-    if (r.sobreimpulso) linea += " sobreimpulso=" + Cifras(*r.sobreimpulso);
-    if (r.asentamiento) linea += " asentamiento=" + Cifras(*r.asentamiento);
+    linea += Texto_respuesta(r);
     salida_.agregar(linea + "\n");
     salida_.agregar("# " + v.conclusion + "\n");
     if (aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
