@@ -26,7 +26,7 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF marco = QRectF(rect()).adjusted(40, 8, -8, -24);
+    const QRectF marco = QRectF(rect()).adjusted(52, 8, -8, -24);
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(marco);
     if (t_.size() < 2 || medicion_.size() != t_.size()) return;
@@ -64,8 +64,8 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     const QString arriba = QString::number(y_max, 'f', 1) + QStringLiteral(" %");
     const QString abajo = QString::number(y_min, 'f', 1) + QStringLiteral(" %");
-    p.drawText(QRectF(0, marco.top() - 6, 38, 14), Qt::AlignRight, arriba);
-    p.drawText(QRectF(0, marco.bottom() - 8, 38, 14), Qt::AlignRight, abajo);
+    p.drawText(QRectF(0, marco.top() - 6, 50, 14), Qt::AlignRight, arriba);
+    p.drawText(QRectF(0, marco.bottom() - 8, 50, 14), Qt::AlignRight, abajo);
     p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignLeft,
                QString::number(t0, 'f', 0) + QStringLiteral(" s"));
     p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignRight,

@@ -53,6 +53,9 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* desplazable = new QScrollArea(this);
     desplazable->setWidgetResizable(true);
+    // Los textos se parten en líneas: nunca hace falta desplazarse de lado.
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMinimumWidth(420);
     auto* contenido = new QWidget(desplazable);
     desplazable->setWidget(contenido);
     setWidget(desplazable);
@@ -81,6 +84,7 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
         contenido));
     auto* formulario = new QFormLayout;
     tamano_ = Numero(-50, 50, 10, 1, QStringLiteral(" %"), contenido);
+    tamano_->setObjectName(QStringLiteral("Tamano_escalon"));
     tope_ = Numero(10, 100000, 600, 0, QStringLiteral(" s"), contenido);
     formulario->addRow(QStringLiteral("Tamaño del escalón de la salida"), tamano_);
     formulario->addRow(QStringLiteral("Esperar a lo sumo"), tope_);

@@ -1,0 +1,92 @@
+// El asistente de sintonía en el escritorio, como lo usaría un estudiante en
+// la ventana de nivel: la prueba escalón guiada hasta que la medición se
+// asienta, el modelo con su curva, la verificación y la verificada tecleada
+// en los campos. Con SIMULADOR_CAPTURA=archivo.png guarda además la ventana
+// con el panel (la captura de docs/).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QDoubleSpinBox>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/nucleo/asistente_tecleo.h"
+#include "app/nucleo/ordenes_control.h"
+#include "app/nucleo/programa.h"
+#include "app/qt/escritorio.h"
+#include "nivel/descriptor_nivel.h"
+
+namespace prueba_gui {
+namespace {
+
+TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio{programa};
+    app::interfaz::Ventana_principal* v = escritorio.ventana(nivel::Descriptor_nivel);
+    ASSERT_NE(v, nullptr);
+    app::interfaz::Panel_asistente* panel = v->panel_asistente();
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    app::Teclear(nivel, {app::Tecleo::Escribir("Limite_tiempo", "5000"),
+                         app::Tecleo::Escribir("OP_controlador", "30"),
+                         app::Tecleo::Pulsar("RESET"), app::Tecleo::Pulsar("RUN")});
+    app::Esperar(programa.reloj(), 300000);
+
+    panel->findChild<QDoubleSpinBox*>("Tamano_escalon")->setValue(20.0);
+    panel->dar_escalon();
+    EXPECT_EQ(nivel.campo("OP_controlador").texto(), "50");
+    EXPECT_TRUE(nivel.opcion("Opcion_manual").activa());
+    auto* progreso = panel->findChild<QProgressBar*>();
+    ASSERT_NE(progreso, nullptr);
+    for (int i = 0; i < 600 && progreso->value() < 1000; ++i) {
+        app::Esperar(programa.reloj(), 1000);
+        escritorio.poner_al_dia();
+    }
+    EXPECT_EQ(progreso->value(), 1000);
+
+    panel->identificar();
+    ASSERT_TRUE(panel->identificacion().has_value())
+        << panel->findChild<QLabel*>("Modelo")->text().toStdString();
+    EXPECT_LT(panel->identificacion()->ajuste.modelo.K, 0.0);
+    EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains("r² = 0.9"));
+
+    const std::string antes = nivel.campo("Ganancia").texto();
+    panel->verificar();
+    ASSERT_TRUE(panel->verificacion().has_value());
+    const app::Verificacion& ver = *panel->verificacion();
+    EXPECT_FALSE(panel->findChild<QLabel*>("Conclusion")->text().isEmpty());
+    panel->aplicar_verificada();
+    if (ver.elegido) {
+        const app::Candidato& c = ver.candidatos[*ver.elegido];
+        EXPECT_EQ(nivel.campo("Ganancia").texto(), c.kc);
+        EXPECT_EQ(nivel.campo("Tiempo_integral").texto(), c.ti);
+        EXPECT_EQ(nivel.campo("Tiempo_derivativo").texto(), c.td);
+        EXPECT_LT(ver.indices[*ver.elegido].iae, ver.indices[ver.actual].iae);
+    } else {
+        EXPECT_EQ(nivel.campo("Ganancia").texto(), antes);
+    }
+
+    escritorio.poner_al_dia();
+    if (const char* ruta = std::getenv("SIMULADOR_CAPTURA")) {
+        v->showNormal();
+        v->resize(1700, 1250);
+        v->resizeDocks({panel}, {680}, Qt::Horizontal);
+        QApplication::processEvents();
+        // Desde el modelo: la curva sobre los datos, las candidatas y la conclusión.
+        if (auto* area = panel->findChild<QScrollArea*>()) {
+            area->ensureWidgetVisible(panel->findChild<QLabel*>("Conclusion"), 0, 40);
+            area->ensureWidgetVisible(panel->findChild<QLabel*>("Modelo"), 0, 10);
+        }
+        QApplication::processEvents();
+        std::printf("%s\n", panel->findChild<QLabel*>("Conclusion")->text().toStdString().c_str());
+        EXPECT_TRUE(v->grab().save(QString::fromUtf8(ruta)));
+    }
+}
+
+}  // namespace
+}  // namespace prueba_gui
