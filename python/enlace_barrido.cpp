@@ -22,7 +22,7 @@ namespace modulo {
 namespace {
 
 // Los valores de un parámetro: un texto con la forma de la línea de órdenes
-// ("DESDE:HASTA:N" o "V1,V2,..."), o una serie de textos o números.
+// ("DESDE:HASTA:N" o "V1,V2,..."), o una secuencia de textos o números.
 app::Parametro_barrido Parametro(const std::string& nombre, py::handle valores) {
     app::Parametro_barrido parametro;
     std::string error;
@@ -132,7 +132,7 @@ void Enlazar_barrido(py::module_& m) {
         "Corre todas las variantes de la plantilla (un guion con {NOMBRE} dentro de sus textos "
         "entre comillas; docs/barridos.md), cada una como simulador --guion sola, repartidas "
         "entre hilos (None: uno por procesador). parametros: nombre → \"DESDE:HASTA:N\", "
-        "\"V1,V2,...\" o una serie de textos o números; el primero varía más lento. Devuelve "
+        "\"V1,V2,...\" o una secuencia de textos o números; el primero varía más lento. Devuelve "
         "una fila por variante, en su orden: un diccionario con el texto de cada parámetro, "
         "cada valor que imprimió (Ventana.Nombre: float, bool o el texto de un campo; "
         "Nombre#2 la segunda vez; None si no lo imprimió), codigo y errores. ValueError si la plantilla o un parámetro no valen. Suelta el GIL.");

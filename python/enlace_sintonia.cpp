@@ -124,7 +124,7 @@ sintonia::Umbrales Umbrales_de_python(const py::handle& objeto) {
 // Una serie de Python (array, lista...) como vector de doubles de una dimensión.
 std::vector<double> Serie(const py::handle& objeto, const char* que) {
     auto a = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(objeto);
-    if (!a) throw py::type_error(std::string(que) + " debe ser una serie de números");
+    if (!a) throw py::type_error(std::string(que) + " debe ser una secuencia de números");
     if (a.ndim() != 1) throw Error_valor(std::string(que) + " debe tener una dimensión");
     return std::vector<double>(a.data(), a.data() + a.size());
 }
@@ -225,7 +225,7 @@ Sintonia_py Sintonizar(const Modelo_py& modelo, const std::string& regla, const 
 py::object Valor_modelo(const Modelo_py& m, const py::handle& t) {
     if (PyFloat_Check(t.ptr()) || PyLong_Check(t.ptr())) return py::float_(m.modelo.Valor(py::cast<double>(t)));
     auto a = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(t);
-    if (!a) throw py::type_error("t debe ser un número o una serie de números");
+    if (!a) throw py::type_error("t debe ser un número o una secuencia de números");
     py::array_t<double> y(a.request().shape);
     const double* desde = a.data();
     double* hacia = y.mutable_data();

@@ -312,7 +312,10 @@ if [ "$con_python" = 1 ]; then
         # versión), numpy y las bibliotecas de dpkg-shlibdeps.
         version_python=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
         depende_python=$(campo_python Depends)
-        for pedido in "python3 (>= $version_python~)" "python3 (<< " "python3-numpy" "libgsl"; do
+        # Y el paquete simulador de la misma versión: el módulo enlaza su
+        # biblioteca de figuras.
+        for pedido in "python3 (>= $version_python~)" "python3 (<< " "python3-numpy" "libgsl" \
+                "simulador (= $version)"; do
             [[ "$depende_python" == *"$pedido"* ]] ||
                 falla "python3-simulador: Depends no pide $pedido: '$depende_python'"
         done
@@ -331,21 +334,30 @@ if [ "$con_python" = 1 ]; then
              $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; e = 1 }
              END { exit e }' "$tmp/contenido_python" >&2 || fallos=$((fallos + 1))
 
+        # Los dos paquetes en una misma raíz, como quedan instalados: el
+        # módulo encuentra la biblioteca de figuras del paquete simulador por
+        # su ruta relativa ($ORIGIN), sin nada del árbol de construcción.
         raiz_python="$tmp/raiz_python"
+        dpkg-deb -x "$deb" "$raiz_python"
         dpkg-deb -x "$deb_python" "$raiz_python"
+        runpath=$(readelf -d "$raiz_python/$modulo" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+        [[ "$runpath" == '$ORIGIN/'* ]] ||
+            falla "python3-simulador: la ruta de búsqueda del módulo no es relativa a él: '$runpath'"
         file -b "$raiz_python/$modulo" | grep -q ', stripped' ||
             falla "python3-simulador: el módulo conserva los símbolos"
         if ! hardening-check --nocfprotection "$raiz_python/$modulo" >"$tmp/endurecido_python"; then
             cat "$tmp/endurecido_python" >&2
             falla "python3-simulador: el módulo no tiene todas las protecciones (arriba)"
         fi
-        # El Python de Debian importa el módulo del paquete, despojado, y da
-        # lo mismo que el programa del paquete con el mismo guion.
+        # El Python de Debian importa el módulo del paquete, despojado, da lo
+        # mismo que el programa del paquete con el mismo guion y guarda el
+        # gráfico con la biblioteca de figuras del paquete.
         guion=$'ventana ph\nescribir Text2 "1"\nclic Command1\nesperar 3000\nestado\nindicadores\n'
         printf '%s' "$guion" | "$raiz/usr/bin/simulador" --guion - >"$tmp/salida_programa" 2>&1 ||
             falla "usr/bin/simulador no corrió el guion de comparación"
         if ! PYTHONPATH="$raiz_python/usr/lib/python3/dist-packages" /usr/bin/python3 - \
                 "$raiz_python" "$tmp/salida_programa" "$guion" <<'FIN'
+import os
 import sys
 
 import simulador
@@ -357,6 +369,17 @@ r = simulador.correr_guion(guion)
 with open(salida_programa, "rb") as archivo:
     if (r.codigo, r.salida_bytes) != (0, archivo.read()):
         sys.exit("correr_guion no da la salida del programa del paquete")
+p = simulador.Programa()
+p.esperar(10)
+grafico = os.path.join(raiz, "grafico.png")
+p.activa.grafico(grafico)
+with open(grafico, "rb") as archivo:
+    if archivo.read(8) != b"\x89PNG\r\n\x1a\n":
+        sys.exit("Ventana.grafico no escribió un PNG")
+with open("/proc/self/maps") as mapas:
+    figuras = {l.split()[-1] for l in mapas if "libsimulador-figuras" in l}
+if not figuras or not all(f.startswith(raiz) for f in figuras):
+    sys.exit(f"la biblioteca de figuras no es la del paquete: {figuras}")
 FIN
         then
             falla "python3-simulador: el python3 de Debian no lo importa o no da la salida del programa"

@@ -5,6 +5,7 @@ cambiar nada."""
 
 import csv
 import math
+import subprocess
 
 import numpy as np
 import pytest
@@ -116,6 +117,21 @@ def prueba_tendencia_es_el_csv(tmp_path):
             assert [("%.15G" % x if math.isfinite(x) else "") for x in columna] == \
                 [f[i] for f in filas[1:]]
     assert np.isnan(nivel.tendencia()["Consigna SP (%)"][-1])
+
+
+@pytest.mark.parametrize("nombre", CORRIDAS)
+def prueba_grafico_es_el_png_del_ejecutor(nombre, tmp_path, ejecutor):
+    pasos = CORRIDAS[nombre]
+    v = manejar(simulador.Programa(), pasos)
+    v.grafico(str(tmp_path / "llamadas.png"))
+    guion = "".join(linea_de(p) + "\n" for p in pasos)
+    r = simulador.correr_guion(guion + f'grafico "{tmp_path / "guion.png"}"\n')
+    assert r.codigo == 0, r.errores
+    subprocess.run([ejecutor, "--guion", "-"], check=True, timeout=60,
+                   input=(guion + f'grafico "{tmp_path / "programa.png"}"\n').encode())
+    png = (tmp_path / "llamadas.png").read_bytes()
+    assert png.startswith(b"\x89PNG\r\n\x1a\n")
+    assert png == (tmp_path / "guion.png").read_bytes() == (tmp_path / "programa.png").read_bytes()
 
 
 # Cada orden mala: la llamada, la línea de guion que dice lo mismo y la excepción.
