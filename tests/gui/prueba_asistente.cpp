@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QDoubleSpinBox>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/nucleo/asistente_tecleo.h"
+#include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
@@ -83,8 +84,13 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
             area->ensureWidgetVisible(panel->findChild<QLabel*>("Modelo"), 0, 10);
         }
         QApplication::processEvents();
-        std::printf("%s\n", panel->findChild<QLabel*>("Conclusion")->text().toStdString().c_str());
-        EXPECT_TRUE(v->grab().save(QString::fromUtf8(ruta)));
+        QByteArray png;
+        QBuffer bufer(&png);
+        bufer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(v->grab().save(&bufer, "PNG"));
+        std::string error;
+        EXPECT_TRUE(app::Escribir_archivo_entero(ruta, std::string_view(png.constData(), std::size_t(png.size())), error))
+            << error;
     }
 }
 
