@@ -144,6 +144,19 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
                        "controlador. IMC y SIMC tienen una perilla, λ: la constante de tiempo "
                        "deseada del lazo cerrado; mayor es más lento y más robusto."),
         contenido));
+    auto* perilla = new QFormLayout;
+    lambda_ = Numero(0, 1e6, 0, 2, QStringLiteral(" s"), contenido);
+    lambda_->setObjectName(QStringLiteral("Lambda"));
+    lambda_->setSpecialValueText(QStringLiteral("solo las de la regla"));
+    perilla->addRow(QStringLiteral("Su λ para IMC y SIMC"), lambda_);
+    columna->addLayout(perilla);
+    connect(lambda_, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (!identificacion_) return;
+        verificacion_.reset();
+        conclusion_->clear();
+        boton_aplicar_->setEnabled(false);
+        mostrar_candidatos();
+    });
     tabla_ = new QTableWidget(0, 9, contenido);
     tabla_->setObjectName(QStringLiteral("Candidatas"));
     tabla_->setHorizontalHeaderLabels(
@@ -317,7 +330,14 @@ void Panel_asistente::mostrar_modelo() {
 void Panel_asistente::mostrar_candidatos() {
     const comun::Ventana* v = programa_ != nullptr ? programa_->ventana(descriptor_) : nullptr;
     if (v == nullptr || !identificacion_) return;
-    candidatos_ = Candidatos(identificacion_->ajuste.modelo, *v, *identificacion_->lazo);
+    const sintonia::Modelo_fopdt& modelo = identificacion_->ajuste.modelo;
+    const comun::Lazo_control& lazo = *identificacion_->lazo;
+    candidatos_ = Candidatos(modelo, *v, lazo);
+    // La λ del usuario, antes de la actual (que queda al final).
+    if (lambda_->value() > 0.0)
+        for (sintonia::Regla regla : {sintonia::Regla::imc, sintonia::Regla::simc})
+            if (auto c = Candidato_de_regla(modelo, lazo, {regla, sintonia::Forma::pi}, lambda_->value()))
+                candidatos_.insert(candidatos_.end() - 1, std::move(*c.valor));
     tabla_->setRowCount(int(candidatos_.size()));
     for (std::size_t i = 0; i < candidatos_.size(); ++i) {
         const Candidato& c = candidatos_[i];

@@ -90,6 +90,7 @@ private:
     QLabel* modelo_;
     QLabel* advertencia_;
     Curva_modelo* curva_;
+    QDoubleSpinBox* lambda_;
     QTableWidget* tabla_;
     QDoubleSpinBox* consigna_;
     QDoubleSpinBox* carga_;
