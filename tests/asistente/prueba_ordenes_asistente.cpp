@@ -200,6 +200,26 @@ TEST(Aplicar, TecleaLoQueImprime) {
     EXPECT_EQ(vistas, std::size(reglas));
 }
 
+// El recorrido de docs/asistente.md: la corrida en automático con la
+// sintonía verificada (aplicada con su regla y su λ) tiene menos IAE que la
+// misma corrida con la sintonía anterior, como dice su tabla.
+TEST(Recorrido, LaVerificadaAplicadaMejoraLaCorrida) {
+    const prueba::Corrida r = prueba::Correr_guion_archivo(RECORRIDO_DOCS);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::vector<std::string> iae = Con_prefijo(r.salida, "Ventana_nivel.IAE=");
+    ASSERT_EQ(iae.size(), 2u);
+    const double antes = std::stod(iae[0].substr(iae[0].find('=') + 1));
+    const double despues = std::stod(iae[1].substr(iae[1].find('=') + 1));
+    EXPECT_LT(despues, antes);
+    const std::vector<std::string> verificada = Con_prefijo(r.salida, "sintonia verificada ");
+    ASSERT_EQ(verificada.size(), 1u);
+    // Lo aplicado es la verificada: los mismos Kc y TI.
+    const std::vector<std::string> aplicada = Con_prefijo(r.salida, "sintonia simc ");
+    ASSERT_EQ(aplicada.size(), 1u);
+    EXPECT_EQ(Claves(aplicada[0]).at("Kc"), Claves(verificada[0]).at("Kc"));
+    EXPECT_EQ(Claves(aplicada[0]).at("TI"), Claves(verificada[0]).at("TI"));
+}
+
 struct Caso_rechazo {
     const char* nombre;
     const char* guion;      // tras la prueba escalón del tanque
