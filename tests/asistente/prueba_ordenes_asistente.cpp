@@ -5,6 +5,7 @@
 // tramos sin un escalón usable se rechazan con su motivo y el código 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,6 +219,36 @@ TEST(Recorrido, LaVerificadaAplicadaMejoraLaCorrida) {
     ASSERT_EQ(aplicada.size(), 1u);
     EXPECT_EQ(Claves(aplicada[0]).at("Kc"), Claves(verificada[0]).at("Kc"));
     EXPECT_EQ(Claves(aplicada[0]).at("TI"), Claves(verificada[0]).at("TI"));
+}
+
+// El maestro de pH, identificado cerca de la neutralización (el esclavo en
+// automático, su consigna de 0.18 a 0.19 l/s): la línea que sigue al modelo
+// advierte de la curva de titulación con dos ganancias locales que difieren
+// más de la mitad y el tramo de pH de la prueba. El esclavo de caudal y el
+// tanque, casi lineales, no llevan advertencia.
+TEST(Ganancia_local, AdvierteEnElMaestroDePhYNoEnLosLineales) {
+    const prueba::Corrida ph = Correr_guion(
+        "clic PAUSA\nventana ph\nescribir Text2 \"1\"\nclic Command1\n"
+        "clic Opcion_automatico_esclavo\nescribir SP_flujo_en_esclavo \"0.18\"\n"
+        "esperar 2000\nescribir SP_flujo_en_esclavo \"0.19\"\nesperar 4000\n"
+        "identificar ph 500 6000\n");
+    ASSERT_EQ(ph.codigo, 0) << ph.errores;
+    const std::vector<std::string> lineas = Lineas(ph.salida);
+    ASSERT_EQ(lineas.size(), 2u) << ph.salida;
+    EXPECT_TRUE(Empieza(lineas[0], "modelo ph K="));
+    EXPECT_TRUE(Empieza(lineas[1], "# la curva de titulación")) << lineas[1];
+    const std::size_t g = lineas[1].find("Ganancia local: ");
+    ASSERT_NE(g, std::string::npos) << lineas[1];
+    const double inicio = std::stod(lineas[1].substr(g + 16));
+    const double final = std::stod(lineas[1].substr(lineas[1].find("y ", g) + 2));
+    EXPECT_GT(std::max(inicio, final), 1.5 * std::min(inicio, final)) << lineas[1];
+    EXPECT_NE(lineas[1].find("El modelo vale para ph entre "), std::string::npos) << lineas[1];
+
+    for (const Caso_lazo& c : Casos_lazo) {
+        const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar);
+        ASSERT_EQ(r.codigo, 0) << r.errores;
+        EXPECT_TRUE(Con_prefijo(r.salida, "# ").empty()) << c.nombre << ": " << r.salida;
+    }
 }
 
 struct Caso_rechazo {
