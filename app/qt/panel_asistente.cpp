@@ -106,7 +106,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
         QStringLiteral("3. Identifique el modelo"),
         QStringLiteral("Se ajusta por mínimos cuadrados un modelo de primer orden con tiempo "
                        "muerto al tramo de la tendencia. La prueba guiada llena el tramo; para "
-                       "un escalón que hizo usted, escriba el tramo y, si quiere, márquelo."),
+                       "un escalón que hizo usted, escriba el tramo (con Hasta en 0, la corrida "
+                       "entera) y, si quiere, márquelo."),
         contenido));
     auto* tramo = new QFormLayout;
     desde_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
@@ -116,6 +117,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     marcado_ = new QCheckBox(QStringLiteral("Escalón marcado a mano"), contenido);
     marca_instante_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
     marca_tamano_ = Numero(-100, 100, 10, 2, QStringLiteral(" %"), contenido);
+    marca_instante_->setObjectName(QStringLiteral("Instante_marcado"));
+    marca_tamano_->setObjectName(QStringLiteral("Tamano_marcado"));
     tramo->addRow(marcado_);
     tramo->addRow(QStringLiteral("en el instante"), marca_instante_);
     tramo->addRow(QStringLiteral("de tamaño"), marca_tamano_);
@@ -282,6 +285,8 @@ void Panel_asistente::dar_escalon() {
 void Panel_asistente::identificar() {
     if (programa_ == nullptr || lazo() == nullptr) return;
     Pedido_identificacion pedido{&descriptor_, lazo(), desde_->value(), hasta_->value(), std::nullopt};
+    // Sin tramo (Hasta en 0), la corrida entera: el escalón se busca en la salida.
+    if (!(pedido.hasta > pedido.desde)) pedido.hasta = 1e12;
     if (marcado_->isChecked())
         pedido.marcado = sintonia::Escalon_marcado{marca_instante_->value(), marca_tamano_->value()};
     auto r = Identificar_lazo(*programa_, anotador_, pedido);

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QLabel>
 #include <QDoubleSpinBox>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/nucleo/asistente_tecleo.h"
@@ -92,6 +94,47 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
         EXPECT_TRUE(app::Escribir_archivo_entero(ruta, std::string_view(png.constData(), std::size_t(png.size())), error))
             << error;
     }
+}
+
+// Un escalón hecho a mano en el tanque grande con la válvula rápida, sin la
+// prueba guiada: con el tramo sin escribir se identifica la corrida entera
+// y el escalón se encuentra en la salida; marcado a mano, también.
+TEST(Asistente_de_sintonia, EscalonHechoAMano) {
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio{programa};
+    app::interfaz::Panel_asistente* panel =
+        escritorio.ventana(nivel::Descriptor_nivel)->panel_asistente();
+    panel->show();
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    app::Teclear(nivel, {app::Tecleo::Escribir("Diametro_tanque", "6.00"),
+                         app::Tecleo::Escribir("Tiempo_de_reaccion", "5.00"),
+                         app::Tecleo::Escribir("Limite_tiempo", "5000"),
+                         app::Tecleo::Escribir("OP_controlador", "30"),
+                         app::Tecleo::Pulsar("RESET"), app::Tecleo::Pulsar("RUN")});
+    app::Esperar(programa.reloj(), 400000);
+    app::Teclear(nivel, {app::Tecleo::Escribir("OP_controlador", "50")});
+    app::Esperar(programa.reloj(), 400000);
+
+    panel->identificar();
+    ASSERT_TRUE(panel->identificacion().has_value())
+        << panel->findChild<QLabel*>("Modelo")->text().toStdString();
+    const double K = panel->identificacion()->ajuste.modelo.K;
+    EXPECT_LT(K, 0.0);
+    EXPECT_EQ(panel->identificacion()->ajuste.modelo.tamano_escalon, 20.0);
+
+    panel->findChild<QCheckBox*>()->setChecked(true);
+    auto cajas = panel->findChildren<QDoubleSpinBox*>();
+    const auto caja = [&](const char* nombre) {
+        for (QDoubleSpinBox* c : cajas)
+            if (c->objectName() == nombre) return c;
+        return static_cast<QDoubleSpinBox*>(nullptr);
+    };
+    ASSERT_NE(caja("Instante_marcado"), nullptr);
+    caja("Instante_marcado")->setValue(panel->identificacion()->ajuste.escalon.instante);
+    caja("Tamano_marcado")->setValue(20.0);
+    panel->identificar();
+    ASSERT_TRUE(panel->identificacion().has_value());
+    EXPECT_NEAR(panel->identificacion()->ajuste.modelo.K, K, 1e-9 + 0.05 * std::fabs(K));
 }
 
 }  // namespace
