@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+
+#include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/dialogos_archivo.h"
 #include "app/qt/menu_archivo.h"
@@ -55,6 +58,9 @@ private:
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
 
     Programa& programa_;
+    // Lo que el asistente de sintonía anota de cada lazo desde el arranque
+    // (solo lee): la tendencia no tiene todas las PV y OP de los lazos.
+    std::unique_ptr<Anotador_lazos> anotador_;
     Planificador planificador_;
     Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.
