@@ -31,9 +31,13 @@ public:
     const Indicadores_lazo* indicadores() override {
         return programa_.indicadores(*programa_.descriptor_activa());
     }
-    bool exportar_tendencia(const std::string& ruta, std::string& error) override {
+    bool exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                            std::string& error) override {
         if (!escribe_archivos(error)) return false;
-        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
+        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+    }
+    const Archivo_corridas* archivo_corridas() override {
+        return &programa_.archivo(*programa_.descriptor_activa());
     }
     bool guardar_grafico(const std::string& ruta, std::string& error) override {
         if (!escribe_archivos(error)) return false;

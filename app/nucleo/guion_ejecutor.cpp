@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/salida_corridas.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
@@ -49,6 +50,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "indicadores") return orden_indicadores(palabras);
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
+    if (orden == "corridas") return orden_corridas(palabras);
     return fallar("orden desconocida: " + citar(orden));
 }
 
@@ -222,8 +224,22 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
-    if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
+    if (!leer_texto(palabras, ruta)) return false;
+    // Después del nombre, a lo sumo el dialecto de planilla.
+    Dialecto_csv dialecto = Dialecto_csv::Coma;
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: break;
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra:
+            if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
+            if (palabra_.suelta != Nombre_punto_y_coma)
+                return fallar("se esperaba punto_y_coma o el final de la línea: " +
+                              citar(palabra_.suelta));
+            dialecto = Dialecto_csv::Punto_y_coma;
+            if (!fin_de_linea(palabras)) return false;
+            break;
+    }
+    if (!anfitrion_.exportar_tendencia(ruta, dialecto, error)) return fallar(error);
     return true;
 }
 
@@ -234,7 +250,13 @@ bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     return true;
 }
 
-bool Anfitrion_guion::exportar_tendencia(const std::string&, std::string& error) {
+bool Ejecutor_guion::orden_corridas(Palabras_guion& palabras) {
+    if (!fin_de_linea(palabras)) return false;
+    if (const Archivo_corridas* archivo = anfitrion_.archivo_corridas()) Agregar_corridas(*archivo, salida_);
+    return true;
+}
+
+bool Anfitrion_guion::exportar_tendencia(const std::string&, Dialecto_csv, std::string& error) {
     error = "esta ventana no exporta su tendencia";
     return false;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/guion_salida.h"
 #include "comun/registro_dibujos.h"
@@ -16,6 +17,7 @@
 
 namespace app {
 
+class Archivo_corridas;
 class Indicadores_lazo;
 
 // Lo que el guion necesita del programa que maneja.
@@ -32,10 +34,13 @@ public:
     virtual comun::Registro_dibujos& registro_dibujos() = 0;
     // Indicadores del lazo de la ventana activa, o nullptr si no los lleva.
     virtual const Indicadores_lazo* indicadores() { return nullptr; }
-    // "exportar" y "grafico": la tendencia (CSV) o el gráfico (PNG) de la
-    // ventana activa en ruta; false con el motivo en error.
-    virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
+    // "exportar" y "grafico": la tendencia (CSV, en el dialecto pedido) o el
+    // gráfico (PNG) de la ventana activa en ruta; false con el motivo en error.
+    virtual bool exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                    std::string& error);
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
+    // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
+    virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
 };
 
 // Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
@@ -76,6 +81,7 @@ private:
     bool orden_indicadores(Palabras_guion& palabras);
     bool orden_exportar(Palabras_guion& palabras);
     bool orden_grafico(Palabras_guion& palabras);
+    bool orden_corridas(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;
