@@ -1,6 +1,7 @@
 #include "app/nucleo/archivo_corridas.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace app {
 
@@ -45,9 +46,6 @@ void Archivo_corridas::empezar() {
     ++serie_;
     tomadas_entradas_ = false;
     empezo_ = reloj_de_pared();
-    desde_s_ = tendencia_ != nullptr && columna_tiempo_ < tendencia_->columnas()
-                   ? tendencia_->valor_actual(columna_tiempo_)
-                   : std::numeric_limits<double>::quiet_NaN();
 }
 
 std::string_view Archivo_corridas::opcion_elegida(const Grupo_opciones& g) const {
@@ -69,16 +67,19 @@ void Archivo_corridas::tras_tic_proceso() {
         tomar_entradas_al_empezar();
 }
 
+double Archivo_corridas::tiempo_de_fila(std::size_t f) const {
+    if (tendencia_ == nullptr || f >= tendencia_->filas() || columna_tiempo_ >= tendencia_->columnas())
+        return std::numeric_limits<double>::quiet_NaN();
+    return tendencia_->valor(f, columna_tiempo_);
+}
+
 double Archivo_corridas::hasta_en_curso_s() const {
-    if (tendencia_ == nullptr || tendencia_->filas() == 0 || columna_tiempo_ >= tendencia_->columnas())
-        return desde_s_;
-    return tendencia_->valor(tendencia_->filas() - 1, columna_tiempo_);
+    const std::size_t filas = tendencia_ != nullptr ? tendencia_->filas() : 0;
+    return filas == 0 ? std::numeric_limits<double>::quiet_NaN() : tiempo_de_fila(filas - 1);
 }
 
 void Archivo_corridas::completar(Corrida& copia) const {
     copia.numero_ = proximo_numero_;
-    copia.desde_s_ = desde_s_;
-    copia.hasta_s_ = hasta_en_curso_s();
     copia.empezo_ = empezo_;
     copia.termino_ = reloj_de_pared();
     copia.indicadores_.clear();
@@ -107,7 +108,6 @@ void Archivo_corridas::copiar_en_curso(Corrida& copia) const {
     if (ventana_ == nullptr) {
         copia.vaciar();
         copia.numero_ = proximo_numero_;
-        copia.desde_s_ = copia.hasta_s_ = std::numeric_limits<double>::quiet_NaN();
         return;
     }
     if (tendencia_ != nullptr) {

@@ -27,7 +27,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -78,9 +77,9 @@ public:
     bool hay_en_curso() const { return ventana_ != nullptr; }
     // El número que lleva la corrida en curso (el de la próxima archivada).
     std::uint64_t numero_en_curso() const { return proximo_numero_; }
-    // Tiempo de la planta del comienzo de la corrida en curso y de su última
-    // fila (el del comienzo si no tiene ninguna); ver Corrida.
-    double desde_en_curso_s() const { return desde_s_; }
+    // Tiempo de la planta de la primera y la última fila de la corrida en
+    // curso, como en Corrida; NaN si todavía no tiene filas.
+    double desde_en_curso_s() const { return tiempo_de_fila(0); }
     double hasta_en_curso_s() const;
     // Pone copia al día con la corrida en curso: si ya era una copia de ella,
     // solo agrega las filas nuevas y quita las que la tendencia descartó, así
@@ -104,6 +103,8 @@ private:
     };
 
     std::string_view opcion_elegida(const Grupo_opciones& g) const;
+    // El tiempo de la planta en la fila f de la tendencia, o NaN si no la hay.
+    double tiempo_de_fila(std::size_t f) const;
     void tomar_entradas_al_empezar();
     // Lo de la corrida en curso que no es la tendencia, en copia.
     void completar(Corrida& copia) const;
@@ -124,7 +125,6 @@ private:
     std::vector<const comun::Campo*> campos_entrada_;  // en el orden del descriptor
     std::vector<Grupo_opciones> grupos_;
     std::uint64_t serie_ = 0;  // sube con cada corrida que empieza
-    double desde_s_ = std::numeric_limits<double>::quiet_NaN();
     Reloj_de_pared::time_point empezo_{};
     bool tomadas_entradas_ = false;
     std::vector<std::string> entradas_al_empezar_;

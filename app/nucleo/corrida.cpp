@@ -41,6 +41,17 @@ std::size_t Corrida::columna_tiempo() const {
     return columnas();
 }
 
+double Corrida::desde_s() const {
+    const std::size_t t = columna_tiempo();
+    return filas() == 0 || t == columnas() ? std::numeric_limits<double>::quiet_NaN() : valor(0, t);
+}
+
+double Corrida::hasta_s() const {
+    const std::size_t t = columna_tiempo();
+    return filas() == 0 || t == columnas() ? std::numeric_limits<double>::quiet_NaN()
+                                           : valor(filas() - 1, t);
+}
+
 double Corrida::indicador(std::string_view nombre) const {
     for (const Valor_indicador& v : indicadores_)
         if (v.nombre == nombre) return v.valor;

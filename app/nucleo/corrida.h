@@ -60,12 +60,11 @@ public:
     // "reset", "cls", "activacion", "cierre" o "en_curso".
     std::string_view como() const { return como_; }
 
-    // Tiempo de la planta (s, la columna de tiempo de la tendencia) cuando
-    // empezó la corrida, justo después de la inicialización, y el de su
-    // última fila (el de su comienzo si no tiene filas). NaN si la ventana no
-    // tiene columna de tiempo o su campo estaba en blanco.
-    double desde_s() const { return desde_s_; }
-    double hasta_s() const { return hasta_s_; }
+    // Tiempo de la planta (s) de su primera y de su última fila: los valores
+    // de la columna de tiempo de la tendencia, los mismos del CSV. NaN si no
+    // tiene filas o la ventana no tiene columna de tiempo.
+    double desde_s() const;
+    double hasta_s() const;
     // Fecha y hora de pared del comienzo y del cierre (del último vistazo si
     // sigue en curso).
     Reloj_de_pared::time_point empezo() const { return empezo_; }
@@ -112,8 +111,6 @@ private:
     const comun::Descriptor_ventana* ventana_ = nullptr;
     std::uint64_t numero_ = 0;
     std::string_view como_ = Como_en_curso;
-    double desde_s_ = std::numeric_limits<double>::quiet_NaN();
-    double hasta_s_ = std::numeric_limits<double>::quiet_NaN();
     Reloj_de_pared::time_point empezo_{}, termino_{};
     std::vector<std::vector<double>> columnas_;  // una por columna de la tendencia
     std::size_t inicio_ = 0;                     // filas ya descartadas al principio

@@ -2,9 +2,9 @@
 // ventana, las archivadas de la más vieja a la más nueva y al final la en
 // curso:
 //     corrida N DESDE HASTA COMO
-// con N su número, DESDE y HASTA el tiempo de la planta (s) de su comienzo y
-// de su última fila, escritos como los campos (Texto_numero; "-" si no hay
-// tiempo), y COMO cómo se cerró ("en_curso" la que sigue).
+// con N su número, DESDE y HASTA el tiempo de la planta (s) de su primera y
+// de su última fila, escritos como los campos (Texto_numero; "-" la en curso
+// que todavía no tiene filas), y COMO cómo se cerró ("en_curso" la que sigue).
 #pragma once
 
 #include "app/nucleo/archivo_corridas.h"

@@ -49,8 +49,6 @@ public:
     // anotadas() − filas() + f. Con ella quien copia la tendencia de a poco
     // (la vista en vivo) sabe cuáles son nuevas y cuáles se fueron.
     std::uint64_t anotadas() const { return vigente() ? anotadas_ : 0; }
-    // El valor que anotaría ahora la columna c (NaN si su campo está en blanco).
-    double valor_actual(std::size_t c) const { return leer(columnas_[c]); }
 
 private:
     struct Columna {

@@ -1,0 +1,141 @@
+// Las órdenes del guion sobre el archivo de corridas: "corridas" lista las
+// archivadas y la en curso, "exportar … punto_y_coma" escribe el dialecto de
+// planilla, los errores son líneas malas, y nada de esto cambia la corrida:
+// cada caso dorado con las órdenes intercaladas imprime lo mismo.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/guion.h"
+#include "carpeta_temporal.h"
+
+namespace {
+
+struct Resultado {
+    int codigo = -1;
+    std::string salida, errores;
+};
+
+Resultado correr(const std::string& guion, bool sin_archivos = false) {
+    std::ostringstream salida, errores;
+    Resultado r;
+    r.codigo = sin_archivos ? app::Ejecutar_guion_sin_archivos(guion, salida, errores)
+                            : app::Ejecutar_guion(guion, salida, errores);
+    r.salida = salida.str();
+    r.errores = errores.str();
+    return r;
+}
+
+std::string entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
+
+TEST(Guion_corridas, ListaLasArchivadasDeLaMasViejaALaEnCursoConSuTiempoYComoSeCerraron) {
+    const Resultado r = correr(
+        "corridas\n"
+        "tic Timer2 30\nclic RESET\ntic Timer2 20\ncorridas\n"
+        "ventana ph\ntic Timer1 10\nclic Command3\ntic Timer1 5\nclic Command4\ncorridas\n"
+        "ventana nivel\ncorridas\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(r.salida,
+              // Al arrancar: la corrida 1, todavía sin filas.
+              "corrida 1 - - en_curso\n"
+              // 30 tics, RESET, 20 tics: el tiempo de la planta vuelve a empezar.
+              "corrida 1 1 30 reset\n"
+              "corrida 2 1 20 en_curso\n"
+              // pH: Cls no toca el tiempo.
+              "corrida 1 1 10 cls\n"
+              "corrida 2 11 15 reset\n"
+              "corrida 3 - - en_curso\n"
+              // Volver a nivel corre su Activate: cierra la 2 con "activacion".
+              "corrida 1 1 30 reset\n"
+              "corrida 2 1 20 activacion\n"
+              "corrida 3 - - en_curso\n");
+}
+
+TEST(Guion_corridas, ExportarEnLosDosDialectosYSoloDondeSePuedenEscribirArchivos) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string coma = carpeta / "coma.csv", planilla = carpeta / "planilla.csv";
+    const Resultado r = correr("tic Timer2 40\nexportar " + entre_comillas(coma) + "\nexportar " +
+                               entre_comillas(planilla) + " punto_y_coma   # para la planilla\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    std::string a = prueba::Leer_archivo(coma);
+    const std::string b = prueba::Leer_archivo(planilla);
+    ASSERT_EQ(prueba::Lineas(a).size(), 41u);
+    ASSERT_EQ(a.size(), b.size());
+    for (char& c : a) c = c == ',' ? ';' : c == '.' ? ',' : c;
+    EXPECT_EQ(a, b);
+
+    // Sin archivos: exportar es una línea mala, corridas no escribe nada y vale.
+    const Resultado s =
+        correr("corridas\nexportar " + entre_comillas(carpeta / "x.csv") + " punto_y_coma\n", true);
+    EXPECT_EQ(s.codigo, 2);
+    EXPECT_EQ(s.salida, "corrida 1 - - en_curso\n");
+    EXPECT_EQ(s.errores, "guion:2: este guion no puede escribir archivos\n");
+    EXPECT_EQ(prueba::Leer_archivo(carpeta / "x.csv"), "");
+}
+
+TEST(Guion_corridas, LineasMalasDeLasOrdenesNuevas) {
+    const struct {
+        std::string guion;
+        std::string error;
+    } casos[] = {
+        {"corridas todas", "guion:1: sobra un argumento: todas\n"},
+        {"corridas \"1\"", "guion:1: sobra un texto entre comillas\n"},
+        {"exportar \"a.csv\" coma", "guion:1: se esperaba punto_y_coma o el final de la línea: coma\n"},
+        {"exportar \"a.csv\" punto_y_coma punto_y_coma", "guion:1: sobra un argumento: punto_y_coma\n"},
+        {"exportar \"a.csv\" \"b.csv\"", "guion:1: sobra un texto entre comillas\n"},
+        {"exportar punto_y_coma", "guion:1: el texto va entre comillas: punto_y_coma\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guion);
+        const Resultado r = correr(c.guion, true);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_EQ(r.errores, c.error);
+        EXPECT_EQ(r.salida, "");
+    }
+}
+
+std::string leer(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Sin las líneas que imprime "corridas".
+std::string sin_corridas(const std::string& salida) {
+    std::string resto;
+    for (const std::string& linea : prueba::Lineas(salida))
+        if (linea.rfind("corrida ", 0) != 0) resto += linea + '\n';
+    return resto;
+}
+
+TEST(Guion_corridas, CadaCasoDoradoConElArchivoYSusOrdenesIntercaladasImprimeLoMismo) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string exportaciones = "corridas\nexportar " + entre_comillas(carpeta / "t.csv") +
+                                      "\nexportar " + entre_comillas(carpeta / "p.csv") +
+                                      " punto_y_coma\n";
+    const char* const casos[] = {
+        "ref_nivel_automatico", "ref_nivel_cambios", "ref_nivel_dibujos", "ref_nivel_fin_y_run",
+        "ref_nivel_manual_omision", "ref_nivel_sin_valor", "ref_nivel_tanque_seco",
+        "ref_ph_cascada", "ref_ph_dibujos", "ref_ph_intercalado", "ref_ph_limites",
+        "ref_ph_omision", "ref_ph_valvula",
+    };
+    for (const char* caso : casos) {
+        SCOPED_TRACE(caso);
+        const std::string base = std::string(CASOS_GUION) + "/" + caso;
+        const std::string guion = leer(base + ".guion");
+        const std::string esperado = leer(base + ".esperado");
+        ASSERT_FALSE(guion.empty());
+        // Tras cada línea del caso, el archivo se lista y la tendencia se exporta.
+        std::string intercalado;
+        for (const std::string& linea : prueba::Lineas(guion)) intercalado += linea + '\n' + exportaciones;
+        const Resultado r = correr(intercalado);
+        ASSERT_EQ(r.codigo, 0) << r.errores;
+        EXPECT_EQ(sin_corridas(r.salida), esperado);
+        EXPECT_NE(r.salida.find(" en_curso\n"), std::string::npos);
+    }
+}
+
+}  // namespace
