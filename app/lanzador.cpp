@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/nucleo/nombre_archivo.h"
+
 namespace app {
 
 int Lanzar_escritorio(char** argv) {
@@ -23,8 +25,8 @@ int Lanzar_escritorio(char** argv) {
     ruta.resize(ruta.rfind('/') + 1);
     ruta += Nombre_escritorio;
     execv(ruta.c_str(), argv);
-    std::fprintf(stderr, "simulador: no se pudo abrir la interfaz %s: %s\n", ruta.c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "simulador: no se pudo abrir la interfaz %s: %s\n",
+                 Nombre_citado(ruta).c_str(), std::strerror(errno));
     return 2;
 }
 

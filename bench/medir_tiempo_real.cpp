@@ -8,7 +8,7 @@
 //   - el tiempo del manejador de cada temporizador (media, percentil 99,
 //     máximo; el de proceso con su tendencia e indicadores), y el
 //     de cada puesta al día y cada pintado, que son el trabajo de repintado
-//     de los tics (un Refresh no pinta: la vista se pone al día cada 16 ms);
+//     de los tics (un manejador no pinta: la vista se pone al día cada 16 ms);
 //   - el uso de procesador del proceso entero y su memoria (pico y crecimiento).
 //
 //   tiempo_real [SEGUNDOS]     las dos ventanas corren SEGUNDOS de pared (10)

@@ -8,13 +8,15 @@ namespace ph {
 
 void Ventana_pH::Marchar() {
     // El campo se lee una vez para cada temporizador.
-    timer1_.fijar_intervalo(comun::Milisegundos_enteros(text2_.numero()));
-    timer2_.fijar_intervalo(comun::Milisegundos_enteros(text2_.numero()));
+    temporizador_proceso_.fijar_intervalo(
+        comun::Milisegundos_enteros(ms_por_tic_.numero()));
+    temporizador_valvula_.fijar_intervalo(
+        comun::Milisegundos_enteros(ms_por_tic_.numero()));
 }
 
 void Ventana_pH::Pausar() {
-    timer1_.fijar_intervalo(0);
-    timer2_.fijar_intervalo(0);
+    temporizador_proceso_.fijar_intervalo(0);
+    temporizador_valvula_.fijar_intervalo(0);
 }
 
 }  // namespace ph

@@ -6,14 +6,14 @@ namespace app {
 namespace {
 
 // Lo que un texto reserva fuera de sí mismo: nada si cabe en el objeto.
-std::size_t bytes_reservados(const std::string& s) {
+std::size_t Bytes_reservados(const std::string& s) {
     const char* dentro = reinterpret_cast<const char*>(&s);
     const bool en_el_objeto = s.data() >= dentro && s.data() < dentro + sizeof s;
     return en_el_objeto ? 0 : s.capacity() + 1;
 }
 
 template <class T>
-std::size_t bytes_de_vector(const std::vector<T>& v) {
+std::size_t Bytes_de_vector(const std::vector<T>& v) {
     return v.capacity() * sizeof(T);
 }
 
@@ -65,12 +65,12 @@ const Entrada_corrida* Corrida::entrada(std::string_view nombre) const {
 }
 
 std::size_t Corrida::bytes() const {
-    std::size_t total = sizeof(Corrida) + bytes_de_vector(columnas_) +
-                        bytes_de_vector(indicadores_) + bytes_de_vector(entradas_) +
-                        bytes_de_vector(opciones_);
-    for (const std::vector<double>& c : columnas_) total += bytes_de_vector(c);
+    std::size_t total = sizeof(Corrida) + Bytes_de_vector(columnas_) +
+                        Bytes_de_vector(indicadores_) + Bytes_de_vector(entradas_) +
+                        Bytes_de_vector(opciones_);
+    for (const std::vector<double>& c : columnas_) total += Bytes_de_vector(c);
     for (const Entrada_corrida& e : entradas_)
-        total += bytes_reservados(e.al_empezar) + bytes_reservados(e.al_terminar);
+        total += Bytes_reservados(e.al_empezar) + Bytes_reservados(e.al_terminar);
     return total;
 }
 

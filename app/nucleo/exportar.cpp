@@ -1,7 +1,7 @@
 #include "app/nucleo/exportar.h"
 
 #include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/escritura_atomica.h"
+#include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/png.h"
 
 namespace app {

@@ -1,13 +1,14 @@
 #include "app/nucleo/guion.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
 
+#include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/lectura_segura.h"
+#include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/programa.h"
 
 namespace app {
@@ -55,33 +56,19 @@ private:
     Programa programa_;
 };
 
-// Lee todo el flujo; false (con errno) si falla la lectura.
-bool leer_todo(std::FILE* archivo, std::string& contenido) {
-    char trozo[1 << 16];
-    for (;;) {
-        const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
-        contenido.append(trozo, leidos);
-        if (leidos < sizeof trozo) return std::ferror(archivo) == 0;
-    }
-}
-
-int no_se_puede_leer(const char* ruta, int error, std::ostream& errores) {
-    std::string mensaje = "guion:0: no se puede leer ";
-    mensaje += ruta;
-    mensaje += ": ";
-    mensaje += std::strerror(error);
-    mensaje += '\n';
+int no_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
+    const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
     errores.flush();
-    return 2;
+    return Codigo_uso;
 }
 
 }  // namespace
 
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
-                   const Registro_ventanas& registro) {
+                   const Registro_ventanas& registro, Progreso_guion* progreso) {
     Anfitrion_programa anfitrion(registro);
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores);
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, progreso);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
@@ -91,17 +78,18 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
-int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores) {
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
+                           Progreso_guion* progreso) {
     const bool entrada_estandar = std::strcmp(ruta, "-") == 0;
-    std::FILE* archivo = entrada_estandar ? stdin : std::fopen(ruta, "rb");
-    if (archivo == nullptr) return no_se_puede_leer(ruta, errno, errores);
-    std::string contenido;
-    errno = 0;
-    const bool leido = leer_todo(archivo, contenido);
-    const int error = errno != 0 ? errno : EIO;
-    if (!entrada_estandar) std::fclose(archivo);
-    if (!leido) return no_se_puede_leer(entrada_estandar ? "la entrada estándar" : ruta, error, errores);
-    return Ejecutar_guion(contenido, salida, errores);
+    std::string contenido, motivo;
+    const Lectura_archivo lectura =
+        entrada_estandar ? Leer_entrada_estandar_acotada(Largo_guion_maximo, contenido, motivo)
+                         : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
+    const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
+    if (lectura == Lectura_archivo::Pasa_el_tope)
+        return no_se_puede_leer(que, "pasa de 64 MiB: no es un guion", errores);
+    if (lectura == Lectura_archivo::Fallo) return no_se_puede_leer(que, motivo, errores);
+    return Ejecutar_guion(contenido, salida, errores, Ventanas_del_simulador(), progreso);
 }
 
 }  // namespace app

@@ -4,6 +4,9 @@
 #include <ostream>
 #include <utility>
 
+#include "app/nucleo/codigos_salida.h"
+#include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/progreso_guion.h"
 #include "app/nucleo/salida_corridas.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
@@ -11,9 +14,9 @@
 namespace app {
 namespace {
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
-bool es_campo(const comun::Control& c) {
+bool Es_campo(const comun::Control& c) {
     return c.clase() == comun::Clase_control::Campo ||
            c.clase() == comun::Clase_control::Campo_multilinea;
 }
@@ -51,7 +54,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
     if (orden == "corridas") return orden_corridas(palabras);
-    return fallar("orden desconocida: " + citar(orden));
+    return fallar("orden desconocida: " + Citar(orden));
 }
 
 // --- Argumentos ---------------------------------------------------------------
@@ -76,7 +79,7 @@ bool Ejecutor_guion::leer_texto(Palabras_guion& palabras, std::string& texto) {
         case Lectura::Palabra: break;
     }
     if (!palabra_.entre_comillas)
-        return fallar("el texto va entre comillas: " + citar(palabra_.suelta));
+        return fallar("el texto va entre comillas: " + Citar(palabra_.suelta));
     texto.swap(palabra_.texto);
     return true;
 }
@@ -92,7 +95,7 @@ bool Ejecutor_guion::leer_numero(Palabras_guion& palabras, std::string_view que,
     if (palabra_.entre_comillas)
         return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
     if (!Leer_numero_guion(palabra_.suelta, numero))
-        return fallar("número no válido: " + citar(palabra_.suelta) +
+        return fallar("número no válido: " + Citar(palabra_.suelta) +
                       " (solo cifras decimales, hasta 9223372036854775807)");
     hay = true;
     return true;
@@ -105,7 +108,7 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
         case Lectura::Palabra: break;
     }
     if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
-    return fallar("sobra un argumento: " + citar(palabra_.suelta));
+    return fallar("sobra un argumento: " + Citar(palabra_.suelta));
 }
 
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
@@ -114,7 +117,7 @@ bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& con
     comun::Ventana& ventana = anfitrion_.activa();
     control = ventana.buscar(nombre);
     if (control == nullptr)
-        return fallar(std::string(ventana.nombre()) + " no tiene el control " + citar(nombre));
+        return fallar(std::string(ventana.nombre()) + " no tiene el control " + Citar(nombre));
     return true;
 }
 
@@ -126,15 +129,15 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + citar(nombre));
+    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + Citar(nombre));
     return true;
 }
 
 bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (!es_campo(*control))
-        return fallar(citar(control->nombre()) + " no es un campo de texto");
+    if (!Es_campo(*control))
+        return fallar(Citar(control->nombre()) + " no es un campo de texto");
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
@@ -147,7 +150,7 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (!leer_control(palabras, control)) return false;
     const comun::Clase_control clase = control->clase();
     if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
-        return fallar(citar(control->nombre()) + " no es un botón ni una opción");
+        return fallar(Citar(control->nombre()) + " no es un botón ni una opción");
     if (!fin_de_linea(palabras)) return false;
     if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
     else static_cast<comun::Opcion*>(control)->seleccionar();
@@ -163,6 +166,15 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     comun::Reloj& reloj = anfitrion_.reloj();
     const std::int64_t ahora = reloj.ahora();
     const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
+    if (progreso_ == nullptr) {
+        reloj.avanzar_hasta(hasta);
+        return true;
+    }
+    // El mismo recorrido que avanzar_hasta, tic por tic, con una mirada al
+    // avance cada 4096 tics; la última llamada ya no entrega nada y solo
+    // lleva el reloj hasta el instante pedido.
+    for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics)
+        if (tics % 4096 == 0) progreso_->tiempo(reloj.ahora());
     reloj.avanzar_hasta(hasta);
     return true;
 }
@@ -171,7 +183,7 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
     if (control->clase() != comun::Clase_control::Temporizador)
-        return fallar(citar(control->nombre()) + " no es un temporizador");
+        return fallar(Citar(control->nombre()) + " no es un temporizador");
     std::int64_t veces = 1;
     bool hay = false;
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
@@ -181,7 +193,10 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     // N veces aunque una de ellas lo detenga.
     auto* temporizador = static_cast<comun::Temporizador*>(control);
     if (!temporizador->al_vencer) return true;
-    for (std::int64_t i = 0; i < veces; ++i) temporizador->al_vencer();
+    for (std::int64_t i = 0; i < veces; ++i) {
+        temporizador->al_vencer();
+        if (progreso_ != nullptr && (i + 1) % 4096 == 0) progreso_->tiempo(anfitrion_.reloj().ahora());
+    }
     return true;
 }
 
@@ -201,7 +216,7 @@ bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     std::string_view valor;
     if (!leer_palabra(palabras, "si o no", valor)) return false;
-    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
+    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + Citar(valor));
     if (!fin_de_linea(palabras)) return false;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {
@@ -222,6 +237,17 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     return true;
 }
 
+bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta) {
+    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    return nombre_aceptable(ruta);
+}
+
+bool Ejecutor_guion::nombre_aceptable(const std::string& ruta) {
+    std::string motivo;
+    if (!Nombre_archivo_aceptable(ruta, motivo)) return fallar(std::move(motivo));
+    return true;
+}
+
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_texto(palabras, ruta)) return false;
@@ -234,18 +260,19 @@ bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
             if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
             if (palabra_.suelta != Nombre_punto_y_coma)
                 return fallar("se esperaba punto_y_coma o el final de la línea: " +
-                              citar(palabra_.suelta));
+                              Citar(palabra_.suelta));
             dialecto = Dialecto_csv::Punto_y_coma;
             if (!fin_de_linea(palabras)) return false;
             break;
     }
+    if (!nombre_aceptable(ruta)) return false;
     if (!anfitrion_.exportar_tendencia(ruta, dialecto, error)) return fallar(error);
     return true;
 }
 
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    if (!leer_nombre_archivo(palabras, ruta)) return false;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
@@ -268,16 +295,37 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 
 // --- Guion completo -----------------------------------------------------------
 
+namespace {
+
+std::size_t contar_lineas(std::string_view contenido) {
+    std::size_t lineas = 0;
+    Lineas_guion recorrido(contenido);
+    for (std::string_view linea; recorrido.siguiente(linea);) ++lineas;
+    return lineas;
+}
+
+}  // namespace
+
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores) {
+                    std::ostream& errores, Progreso_guion* progreso) {
     Salida_guion bufer(salida);
     Ejecutor_guion ejecutor(anfitrion, bufer);
+    ejecutor.seguir_avance(progreso);
+    if (progreso != nullptr) progreso->empezar(contar_lineas(contenido));
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
-        if (ejecutor.ejecutar(linea)) continue;
+        if (progreso != nullptr) progreso->linea(lineas.numero(), anfitrion.reloj().ahora());
+        const bool bien = ejecutor.ejecutar(linea);
+        // Una salida que ya no escribe (disco lleno, tubería cerrada) corta la corrida.
+        if (!salida) {
+            if (progreso != nullptr) progreso->borrar();
+            return Codigo_fallo_salida;
+        }
+        if (bien) continue;
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
+        if (progreso != nullptr) progreso->borrar();
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";
@@ -287,10 +335,11 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
         mensaje += '\n';
         errores.write(mensaje.data(), std::streamsize(mensaje.size()));
         errores.flush();
-        return 2;
+        return salida ? Codigo_uso : Codigo_fallo_salida;
     }
     bufer.volcar();
-    return 0;
+    if (progreso != nullptr) progreso->borrar();
+    return salida ? Codigo_bien : Codigo_fallo_salida;
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@ namespace app {
 
 class Archivo_corridas;
 class Indicadores_lazo;
+class Progreso_guion;
 
 // Lo que el guion necesita del programa que maneja.
 class Anfitrion_guion {
@@ -59,6 +60,9 @@ public:
     // devuelve false y deja el motivo en error().
     bool ejecutar(std::string_view linea);
     const std::string& error() const { return error_; }
+    // Quien sigue el avance: "esperar" le informa el tiempo virtual cada
+    // tanto durante una espera larga (nullptr: nadie).
+    void seguir_avance(Progreso_guion* progreso) { progreso_ = progreso; }
 
 private:
     // Lectura de los argumentos; cada una deja el motivo en error_ si falla.
@@ -68,6 +72,10 @@ private:
                      bool& hay);
     bool fin_de_linea(Palabras_guion& palabras);
     bool leer_control(Palabras_guion& palabras, comun::Control*& control);
+    // El nombre de archivo entre comillas, solo en la línea y sin caracteres
+    // de control (ver nombre_archivo.h).
+    bool leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta);
+    bool nombre_aceptable(const std::string& ruta);
     bool fallar(std::string mensaje);
 
     bool orden_ventana(Palabras_guion& palabras);
@@ -88,11 +96,14 @@ private:
     Listado_controles listado_;
     Palabra_guion palabra_;  // se reutiliza de línea en línea
     std::string error_;
+    Progreso_guion* progreso_ = nullptr;
 };
 
 // Corre el guion línea a línea hasta el final (0) o hasta la primera línea mal
-// formada, que escribe "guion:N: motivo" en errores (2).
+// formada, que escribe "guion:N: motivo" en errores (2). Si la salida deja de
+// aceptar lo que se le escribe, la corrida para ahí (3): seguir sería
+// simular para nadie. Con progreso, se le informa el avance.
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores);
+                    std::ostream& errores, Progreso_guion* progreso = nullptr);
 
 }  // namespace app

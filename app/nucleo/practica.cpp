@@ -1,12 +1,12 @@
 #include "app/nucleo/practica.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 
-#include "app/nucleo/escritura_atomica.h"
+#include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/guion_lector.h"
+#include "app/nucleo/lectura_segura.h"
+#include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/utf8.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -14,41 +14,18 @@ namespace {
 
 using Clase = comun::Clase_control;
 
-bool es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
-
-// Largo de la secuencia UTF-8 bien formada que empieza en s[i], o 0. Las
-// mismas reglas que Unicode: sin formas largas, sin sustitutos, hasta U+10FFFF.
-std::size_t largo_utf8(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned c = b(i);
-    if (c < 0x80) return 1;
-    std::size_t n;
-    unsigned minimo, maximo;  // límites del segundo byte
-    if (c >= 0xC2 && c <= 0xDF) n = 2, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xE0) n = 3, minimo = 0xA0, maximo = 0xBF;
-    else if (c == 0xED) n = 3, minimo = 0x80, maximo = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) n = 3, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xF0) n = 4, minimo = 0x90, maximo = 0xBF;
-    else if (c >= 0xF1 && c <= 0xF3) n = 4, minimo = 0x80, maximo = 0xBF;
-    else if (c == 0xF4) n = 4, minimo = 0x80, maximo = 0x8F;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    if (b(i + 1) < minimo || b(i + 1) > maximo) return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if (b(i + k) < 0x80 || b(i + k) > 0xBF) return 0;
-    return n;
-}
+bool Es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
 
 // true si la línea es texto: UTF-8 sin caracteres de control salvo el
 // tabulador. Si no, deja en malo la posición del primer byte que sobra.
-bool es_texto(std::string_view linea, std::size_t& malo) {
+bool Es_texto(std::string_view linea, std::size_t& malo) {
     for (std::size_t i = 0; i < linea.size();) {
         const auto c = static_cast<unsigned char>(linea[i]);
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
             malo = i;
             return false;
         }
-        const std::size_t n = largo_utf8(linea, i);
+        const std::size_t n = Largo_utf8(linea, i);
         if (n == 0) {
             malo = i;
             return false;
@@ -59,7 +36,7 @@ bool es_texto(std::string_view linea, std::size_t& malo) {
 }
 
 // El texto entre comillas con los escapes del lenguaje de guiones.
-void agregar_entre_comillas(std::string& linea, std::string_view texto) {
+void Agregar_entre_comillas(std::string& linea, std::string_view texto) {
     linea += '"';
     for (char c : texto) {
         switch (c) {
@@ -74,7 +51,7 @@ void agregar_entre_comillas(std::string& linea, std::string_view texto) {
     linea += '"';
 }
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
 // Lectura de una línea: cada paso deja el motivo en motivo si falla.
 class Lector_linea {
@@ -93,7 +70,7 @@ public:
     bool texto(std::string& texto) {
         if (!siguiente("falta el texto entre comillas")) return false;
         if (!actual_.entre_comillas)
-            return fallar("el texto va entre comillas: " + citar(actual_.suelta));
+            return fallar("el texto va entre comillas: " + Citar(actual_.suelta));
         texto.swap(actual_.texto);
         return true;
     }
@@ -105,7 +82,7 @@ public:
             case Lectura::Palabra: break;
         }
         if (actual_.entre_comillas) return fallar("sobra un texto entre comillas");
-        return fallar("sobra un argumento: " + citar(actual_.suelta));
+        return fallar("sobra un argumento: " + Citar(actual_.suelta));
     }
     // La primera palabra; false en una línea en blanco o de comentario.
     Lectura primera() {
@@ -136,7 +113,7 @@ private:
 };
 
 // Órdenes del guion que una práctica no admite, para decirlo con claridad.
-bool es_otra_orden_del_guion(std::string_view orden) {
+bool Es_otra_orden_del_guion(std::string_view orden) {
     for (std::string_view o : {"esperar", "tic", "mostrar", "estado", "dibujos", "exportar",
                                "grafico"})
         if (o == orden) return true;
@@ -156,7 +133,7 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         if (!lector.palabra("el nombre de la ventana", nombre) || !lector.fin()) return false;
         const comun::Descriptor_ventana* leida = registro.buscar(nombre);
         if (leida == nullptr) {
-            lector.motivo = "ventana desconocida: " + citar(nombre);
+            lector.motivo = "ventana desconocida: " + Citar(nombre);
             return false;
         }
         activa = leida;
@@ -166,10 +143,10 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     }
     const bool escribir = palabra == "escribir";
     if (!escribir && palabra != "clic") {
-        lector.motivo = es_otra_orden_del_guion(palabra)
+        lector.motivo = Es_otra_orden_del_guion(palabra)
                             ? "una práctica solo lleva las órdenes ventana, escribir y clic, no " +
-                                  citar(palabra)
-                            : "orden desconocida: " + citar(palabra);
+                                  Citar(palabra)
+                            : "orden desconocida: " + Citar(palabra);
         return false;
     }
     std::string_view control;
@@ -180,14 +157,14 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     }
     const comun::Declaracion* d = comun::Buscar_en_tabla(*activa, control);
     if (d == nullptr) {
-        lector.motivo = std::string(activa->nombre) + " no tiene el control " + citar(control);
+        lector.motivo = std::string(activa->nombre) + " no tiene el control " + Citar(control);
         return false;
     }
     orden.ventana = activa;
     orden.control.assign(control);
     if (escribir) {
-        if (!es_campo(d->clase)) {
-            lector.motivo = citar(control) + " no es un campo de texto";
+        if (!Es_campo(d->clase)) {
+            lector.motivo = Citar(control) + " no es un campo de texto";
             return false;
         }
         if (!lector.texto(orden.texto) || !lector.fin()) return false;
@@ -195,11 +172,11 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         return true;
     }
     if (d->clase == Clase::Boton) {
-        lector.motivo = citar(control) + " es un botón: una práctica no pulsa botones";
+        lector.motivo = Citar(control) + " es un botón: una práctica no pulsa botones";
         return false;
     }
     if (d->clase != Clase::Opcion) {
-        lector.motivo = citar(control) + " no es una opción";
+        lector.motivo = Citar(control) + " no es una opción";
         return false;
     }
     if (!lector.fin()) return false;
@@ -207,43 +184,39 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     return true;
 }
 
-// Lee el archivo entero si cabe en los topes; si no, el error nombra la línea
-// en que se pasan, sin leer más allá.
-bool leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
-    std::FILE* archivo = std::fopen(ruta.c_str(), "rb");
-    if (archivo == nullptr) {
-        error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
+// Los topes, antes que ninguna otra cosa: la primera línea de más de 1 MiB
+// o, si el archivo pasa de 16 MiB, la línea en que los pasa (contenido tiene
+// entonces sus primeros 16 MiB, y nada más se leyó).
+bool revisar_topes(std::string_view contenido, bool pasa_el_tope, Error_practica& error) {
+    std::size_t linea = 1, desde = 0;
+    for (;;) {
+        const std::size_t salto = contenido.find('\n', desde);
+        const std::size_t fin = salto == std::string_view::npos ? contenido.size() : salto;
+        if (fin - desde > Largo_linea_practica_maximo) {
+            error = {linea, "la línea pasa de 1 MiB: no es una práctica"};
+            return false;
+        }
+        if (salto == std::string_view::npos) break;
+        ++linea;
+        desde = salto + 1;
+    }
+    if (pasa_el_tope) {
+        error = {linea, "el archivo pasa de 16 MiB: no es una práctica"};
         return false;
     }
-    std::size_t linea = 1, largo_linea = 0;
-    char trozo[1 << 16];
-    bool bien = true;
-    for (;;) {
-        const std::size_t leidos = std::fread(trozo, 1, sizeof trozo, archivo);
-        for (std::size_t i = 0; i < leidos && bien; ++i) {
-            if (trozo[i] == '\n') {
-                ++linea;
-                largo_linea = 0;
-            } else if (++largo_linea > Largo_linea_practica_maximo) {
-                error = {linea, "la línea pasa de 1 MiB: no es una práctica"};
-                bien = false;
-            } else if (contenido.size() + i >= Largo_practica_maximo) {
-                error = {linea, "el archivo pasa de 16 MiB: no es una práctica"};
-                bien = false;
-            }
-        }
-        if (!bien) break;
-        contenido.append(trozo, leidos);
-        if (leidos < sizeof trozo) {
-            if (std::ferror(archivo)) {
-                error = {0, "no se puede leer \"" + ruta + "\": " + std::strerror(errno)};
-                bien = false;
-            }
-            break;
-        }
+    return true;
+}
+
+// Lee el archivo entero si cabe en los topes, sin leer nunca más de 16 MiB.
+bool Leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
+    std::string motivo;
+    const Lectura_archivo lectura =
+        Leer_archivo_acotado(ruta, Largo_practica_maximo, contenido, motivo);
+    if (lectura == Lectura_archivo::Fallo) {
+        error = {0, "no se puede leer " + Nombre_citado(ruta) + ": " + motivo};
+        return false;
     }
-    std::fclose(archivo);
-    return bien;
+    return revisar_topes(contenido, lectura == Lectura_archivo::Pasa_el_tope, error);
 }
 
 }  // namespace
@@ -273,11 +246,11 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             const comun::Control& c = v.control(i);
             linea.clear();
-            if (es_campo(c.clase()) && comun::Es_campo_de_entrada(*d, c.nombre())) {
+            if (Es_campo(c.clase()) && comun::Es_campo_de_entrada(*d, c.nombre())) {
                 linea = "escribir ";
                 linea += c.nombre();
                 linea += ' ';
-                agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
+                Agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
             } else if (c.clase() == Clase::Opcion && static_cast<const comun::Opcion&>(c).activa()) {
                 linea = "clic ";
                 linea += c.nombre();
@@ -286,7 +259,7 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
             }
             // Lo que se guarda tiene que poder abrirse.
             std::size_t malo = 0;
-            if (linea.size() > Largo_linea_practica_maximo || !es_texto(linea, malo)) {
+            if (linea.size() > Largo_linea_practica_maximo || !Es_texto(linea, malo)) {
                 error = "el campo " + std::string(c.nombre()) + " de " +
                         std::string(v.nombre()) +
                         " tiene un texto que no se puede guardar (más de 1 MiB o bytes que no "
@@ -321,9 +294,9 @@ bool Leer_practica(std::string_view contenido, const Registro_ventanas& registro
         if (linea.size() > Largo_linea_practica_maximo)
             return fallar("la línea pasa de 1 MiB: no es una práctica");
         std::size_t malo = 0;
-        if (!es_texto(linea, malo))
+        if (!Es_texto(linea, malo))
             return fallar("la línea tiene bytes que no son texto: " +
-                          citar(linea.substr(malo, 4)));
+                          Citar(linea.substr(malo, 4)));
         Lector_linea lector(linea);
         const Lectura primera = lector.primera();
         if (primera == Lectura::Fin) continue;  // en blanco o comentario
@@ -357,7 +330,7 @@ bool Guardar_practica(Programa& programa, const std::string& ruta, std::string& 
 
 bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error) {
     std::string contenido;
-    if (!leer_archivo(ruta, contenido, error)) return false;
+    if (!Leer_archivo(ruta, contenido, error)) return false;
     std::vector<Orden_practica> ordenes;
     if (!Leer_practica(contenido, programa.registro(), programa.descriptor_activa(), ordenes, error))
         return false;

@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-void agregar_tiempo(double segundos, std::string& linea) {
+void Agregar_tiempo(double segundos, std::string& linea) {
     linea += ' ';
     if (!std::isfinite(segundos)) {
         linea += '-';
@@ -19,14 +19,14 @@ void agregar_tiempo(double segundos, std::string& linea) {
     linea.append(texto, comun::Texto_numero(segundos, texto));
 }
 
-void agregar_linea(std::uint64_t numero, double desde, double hasta, std::string_view como,
+void Agregar_linea(std::uint64_t numero, double desde, double hasta, std::string_view como,
                    Salida_guion& salida) {
     std::string linea = "corrida ";
     char cifras[24];
     const auto r = std::to_chars(cifras, cifras + sizeof cifras, numero);
     linea.append(cifras, r.ptr);
-    agregar_tiempo(desde, linea);
-    agregar_tiempo(hasta, linea);
+    Agregar_tiempo(desde, linea);
+    Agregar_tiempo(hasta, linea);
     linea += ' ';
     linea += como;
     linea += '\n';
@@ -37,9 +37,9 @@ void agregar_linea(std::uint64_t numero, double desde, double hasta, std::string
 
 void Agregar_corridas(const Archivo_corridas& archivo, Salida_guion& salida) {
     for (const Corrida& c : archivo.corridas())
-        agregar_linea(c.numero(), c.desde_s(), c.hasta_s(), c.como(), salida);
+        Agregar_linea(c.numero(), c.desde_s(), c.hasta_s(), c.como(), salida);
     if (archivo.hay_en_curso())
-        agregar_linea(archivo.numero_en_curso(), archivo.desde_en_curso_s(),
+        Agregar_linea(archivo.numero_en_curso(), archivo.desde_en_curso_s(),
                       archivo.hasta_en_curso_s(), Como_en_curso, salida);
 }
 

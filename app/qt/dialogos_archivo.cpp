@@ -12,7 +12,7 @@ namespace {
 
 // El diálogo nativo trae los textos del escritorio; el propio de Qt, que se
 // usa donde no hay uno nativo, los recibe aquí en español.
-QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carpeta) {
+QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carpeta) {
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
@@ -36,13 +36,13 @@ Dialogos_archivo Dialogos_del_escritorio() {
     Dialogos_archivo d;
     d.abrir = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro) {
         QFileDialog dialogo(padre, titulo, *carpeta, filtro);
-        return elegir(dialogo, QFileDialog::AcceptOpen, *carpeta);
+        return Elegir(dialogo, QFileDialog::AcceptOpen, *carpeta);
     };
     d.guardar = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro,
                           const QString& sugerido, const QString& sufijo) {
         QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
-        return elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
+        return Elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
     };
     d.avisar = [](QWidget* padre, const QString& titulo, const QString& texto) {
         QMessageBox aviso(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);

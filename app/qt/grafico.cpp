@@ -49,7 +49,7 @@ void Grafico::rehacer() {
                          int(std::ceil(superficie_.alto_px() * s)), QImage::Format_RGB32);
         muestrear({0, 0, fina.ancho_px(), fina.alto_px()});
     }
-    imagen_.setDevicePixelRatio(dpr_);
+    imagen_.setDevicePixelRatio(pixeles_por_punto_);
 }
 
 void Grafico::poner_al_dia() {
@@ -65,8 +65,9 @@ void Grafico::poner_al_dia() {
         if (fina.vacio()) return;
         muestrear(fina);
     }
-    const QRectF logico(ultima_copia_.x() / dpr_, ultima_copia_.y() / dpr_,
-                        ultima_copia_.width() / dpr_, ultima_copia_.height() / dpr_);
+    const double p = pixeles_por_punto_;
+    const QRectF logico(ultima_copia_.x() / p, ultima_copia_.y() / p, ultima_copia_.width() / p,
+                        ultima_copia_.height() / p);
     update(logico.toAlignedRect());
 }
 
@@ -110,16 +111,17 @@ void Grafico::muestrear(const comun::Rectangulo_px& region) {
 }
 
 void Grafico::paintEvent(QPaintEvent* evento) {
-    if (devicePixelRatioF() != dpr_) {  // pasó a una pantalla de otra densidad
-        dpr_ = devicePixelRatioF();
+    if (devicePixelRatioF() != pixeles_por_punto_) {  // pasó a una pantalla de otra densidad
+        pixeles_por_punto_ = devicePixelRatioF();
         rehacer();
     }
     QPainter pintor(this);
     const QRect sucio = evento->rect();
     const QRect con_imagen = sucio & QRect(QPoint(0, 0), imagen_.deviceIndependentSize().toSize());
     if (!con_imagen.isEmpty()) {
-        const QRectF origen(con_imagen.x() * dpr_, con_imagen.y() * dpr_, con_imagen.width() * dpr_,
-                            con_imagen.height() * dpr_);
+        const double p = pixeles_por_punto_;
+        const QRectF origen(con_imagen.x() * p, con_imagen.y() * p, con_imagen.width() * p,
+                            con_imagen.height() * p);
         pintor.drawImage(QRectF(con_imagen), imagen_, origen);
     }
     // Si el widget es mayor que la trama (redondeo de twips), el resto es fondo.

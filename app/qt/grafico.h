@@ -38,7 +38,7 @@ protected:
 
 private:
     // Píxeles del dispositivo por píxel de 15 twips.
-    double escala_dispositivo() const { return escala_ * dpr_; }
+    double escala_dispositivo() const { return escala_ * pixeles_por_punto_; }
     bool trama_gruesa() const { return escala_dispositivo() == 1.0; }
     void rehacer();
     void copiar(const comun::Rectangulo_px& region);  // de la trama gruesa
@@ -52,7 +52,7 @@ private:
     QRect ultima_copia_;
     std::uint64_t version_mostrada_;
     double escala_ = 1.0;
-    double dpr_ = 1.0;
+    double pixeles_por_punto_ = 1.0;  // píxeles del dispositivo por punto lógico
 };
 
 }  // namespace app::interfaz

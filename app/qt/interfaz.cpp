@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <optional>
 
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
+#include "app/qt/vigia_pantalla.h"
 
 namespace app {
 
 int Ejecutar_escritorio(int argc, char** argv) {
+    // Sin pantalla que responda, una línea en español y el código 1 en lugar
+    // del aborto de Qt.
+    std::optional<interfaz::Vigia_pantalla> vigia(std::in_place);
     QApplication aplicacion(argc, argv);
+    vigia.reset();
     // Todo el programa habla español: también los diálogos propios de Qt
     // (archivos, mensajes), sea cual sea el idioma del sistema.
     QTranslator traduccion_qt;

@@ -1,6 +1,7 @@
 // El menú "Archivo" del programa de escritorio, con diálogos de prueba que
 // responden una ruta fija y anotan los avisos.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,9 +15,10 @@
 #include "app/nucleo/practica.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
-#include "carpeta_temporal.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 
@@ -138,6 +140,20 @@ TEST_F(Menu_archivo, UnaPracticaQueNoValeAvisaConLaLineaYNoCambiaNada) {
     elegir(nivel::Descriptor_nivel, "Abrir práctica…");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("línea 2: "), std::string::npos) << avisos[0];
+    EXPECT_NE(avisos[0].find("No se cambió nada"), std::string::npos);
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), "0.100");
+}
+
+// Una FIFO sin quien escriba: el aviso llega enseguida (el hilo de la
+// interfaz no queda esperando) y nada cambia. Si la lectura esperara, la
+// prueba no terminaría.
+TEST_F(Menu_archivo, UnaPracticaSobreUnaFifoSeRechazaSinDetenerLaInterfaz) {
+    const std::string ruta = carpeta / "tubo.guion";
+    ASSERT_EQ(::mkfifo(ruta.c_str(), 0644), 0);
+    responder(ruta);
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("es una tubería con nombre (FIFO)"), std::string::npos) << avisos[0];
     EXPECT_NE(avisos[0].find("No se cambió nada"), std::string::npos);
     EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), "0.100");
 }

@@ -28,12 +28,12 @@ const Descriptor_ventana& Nivel = nivel::Descriptor_nivel;
 const Descriptor_ventana& Ph = ph::Descriptor_pH;
 
 // n tics de proceso de la ventana (activa o no), sin mover el reloj.
-void tics(Programa& p, const Descriptor_ventana& d, int n) {
+void Tics(Programa& p, const Descriptor_ventana& d, int n) {
     comun::Temporizador& t = p.ventana(d)->temporizador(d.tic_proceso);
     for (int i = 0; i < n; ++i) t.al_vencer();
 }
 
-void pulsar(Programa& p, const Descriptor_ventana& d, std::string_view boton) {
+void Pulsar(Programa& p, const Descriptor_ventana& d, std::string_view boton) {
     p.ventana(d)->boton(boton).pulsar();
 }
 
@@ -46,11 +46,11 @@ struct Caso_cierre {
     std::function<void(Programa&)> cerrar;
 };
 
-std::vector<Caso_cierre> casos_de_cierre() {
+std::vector<Caso_cierre> Casos_de_cierre() {
     std::vector<Caso_cierre> casos;
     for (const Descriptor_ventana* d : {&Nivel, &Ph}) {
         for (const comun::Cierre_corrida& c : d->cierres)
-            casos.push_back({"boton", d, c.como.data(), [d, c](Programa& p) { pulsar(p, *d, c.boton); }});
+            casos.push_back({"boton", d, c.como.data(), [d, c](Programa& p) { Pulsar(p, *d, c.boton); }});
         const Descriptor_ventana* otra = d == &Nivel ? &Ph : &Nivel;
         casos.push_back({"activacion", d, "activacion", [d, otra](Programa& p) {
                              p.activar(*otra);
@@ -62,13 +62,13 @@ std::vector<Caso_cierre> casos_de_cierre() {
 }
 
 TEST(Archivo_corridas, CadaInicializacionQueBorraElGraficoArchivaLaCorridaConSuComoYSuTendencia) {
-    for (const Caso_cierre& caso : casos_de_cierre()) {
+    for (const Caso_cierre& caso : Casos_de_cierre()) {
         const Descriptor_ventana& d = *caso.ventana;
         SCOPED_TRACE(std::string(d.nombre) + " " + caso.nombre + " " + caso.como);
         Programa p;
         p.activar(d);
         p.ventana(d)->opcion(d.lazos[0].modos.automatico).seleccionar();
-        tics(p, d, 37);
+        Tics(p, d, 37);
         const Archivo_corridas& archivo = p.archivo(d);
         ASSERT_TRUE(archivo.corridas().empty());
         const std::uint64_t numero = archivo.numero_en_curso();
@@ -105,18 +105,18 @@ TEST(Archivo_corridas, CadaInicializacionQueBorraElGraficoArchivaLaCorridaConSuC
 TEST(Archivo_corridas, LoQueNoBorraElGraficoNoArchivaYUnaCorridaSinFilasTampoco) {
     Programa p;
     const Archivo_corridas& archivo = p.archivo(Nivel);
-    tics(p, Nivel, 5);
+    Tics(p, Nivel, 5);
     // RUN, PAUSA, opciones, teclear: la corrida sigue.
-    pulsar(p, Nivel, "RUN");
-    pulsar(p, Nivel, "PAUSA");
+    Pulsar(p, Nivel, "RUN");
+    Pulsar(p, Nivel, "PAUSA");
     p.ventana(Nivel)->opcion("Opcion_auto").seleccionar();
     p.ventana(Nivel)->campo("Ganancia").fijar_texto("3");
-    tics(p, Nivel, 5);
+    Tics(p, Nivel, 5);
     EXPECT_TRUE(archivo.corridas().empty());
     // Dos RESET seguidos: el segundo cierra una corrida sin filas, que no se
     // archiva ni gasta su número.
-    pulsar(p, Nivel, "RESET");
-    pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "RESET");
     ASSERT_EQ(archivo.corridas().size(), 1u);
     EXPECT_EQ(archivo.corridas()[0].filas(), 10u);
     EXPECT_EQ(archivo.numero_en_curso(), 2u);
@@ -139,16 +139,16 @@ TEST(Archivo_corridas, ElAvisoLlegaAntesDelBorradoYDespuesDeArchivar) {
         vistos.push_back({std::string(como), p.tendencia(d)->filas(), v.superficie(d.grafico).borrados(),
                           p.archivo(d).corridas().size()});
     });
-    tics(p, Nivel, 4);
+    Tics(p, Nivel, 4);
     const std::uint64_t antes = p.ventana(Nivel)->superficie("Grafico").borrados();
-    pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "RESET");
     ASSERT_EQ(vistos.size(), 1u);
     EXPECT_EQ(vistos[0].como, "reset");
     EXPECT_EQ(vistos[0].filas, 4u);          // la tendencia todavía entera
     EXPECT_EQ(vistos[0].borrados, antes);    // el gráfico todavía sin borrar
     EXPECT_EQ(vistos[0].archivadas, 1u);     // el archivo ya la guardó
     // También avisa de las corridas sin filas: el borrado ocurre igual.
-    pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "RESET");
     EXPECT_EQ(vistos.size(), 2u);
 }
 
@@ -156,16 +156,16 @@ TEST(Archivo_corridas, GuardaLasEntradasYOpcionesDelPrimerTicYLasDelCierre) {
     Programa p;
     comun::Ventana& v = *p.ventana(Nivel);
     // Como lo hace un estudiante: pausa, RESET, teclea la sintonía y corre.
-    pulsar(p, Nivel, "PAUSA");
-    pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "PAUSA");
+    Pulsar(p, Nivel, "RESET");
     v.campo("Ganancia").fijar_texto("0.5");
     v.opcion("Opcion_auto").seleccionar();
-    tics(p, Nivel, 3);
+    Tics(p, Nivel, 3);
     // A mitad de corrida cambia la ganancia y vuelve a manual.
     v.campo("Ganancia").fijar_texto("2");
     v.opcion("Opcion_manual").seleccionar();
-    tics(p, Nivel, 3);
-    pulsar(p, Nivel, "RESET");
+    Tics(p, Nivel, 3);
+    Pulsar(p, Nivel, "RESET");
 
     const Corrida& c = p.archivo(Nivel).corridas().back();
     ASSERT_NE(c.entrada("Ganancia"), nullptr);
@@ -185,19 +185,19 @@ TEST(Archivo_corridas, GuardaLasEntradasYOpcionesDelPrimerTicYLasDelCierre) {
 
 TEST(Archivo_corridas, DesdeYHastaSonLosTiemposDeLaPlantaDeSuPrimeraYSuUltimaFila) {
     Programa p;
-    pulsar(p, Nivel, "RESET");  // el tiempo de la planta vuelve a 0
+    Pulsar(p, Nivel, "RESET");  // el tiempo de la planta vuelve a 0
     EXPECT_TRUE(std::isnan(p.archivo(Nivel).desde_en_curso_s()));  // todavía sin filas
     EXPECT_TRUE(std::isnan(p.archivo(Nivel).hasta_en_curso_s()));
-    tics(p, Nivel, 12);
+    Tics(p, Nivel, 12);
     EXPECT_EQ(p.archivo(Nivel).desde_en_curso_s(), 1.0);
     EXPECT_EQ(p.archivo(Nivel).hasta_en_curso_s(), 12.0);
     // En pH, Cls borra el gráfico sin tocar el tiempo: la corrida siguiente
     // sigue desde donde iba la planta.
     p.activar(Ph);
-    tics(p, Ph, 20);
-    pulsar(p, Ph, "Command3");
-    tics(p, Ph, 5);
-    pulsar(p, Ph, "Command3");
+    Tics(p, Ph, 20);
+    Pulsar(p, Ph, "Command3");
+    Tics(p, Ph, 5);
+    Pulsar(p, Ph, "Command3");
     const auto& corridas = p.archivo(Ph).corridas();
     ASSERT_EQ(corridas.size(), 2u);
     EXPECT_EQ(corridas[0].desde_s(), 1.0);
@@ -210,17 +210,17 @@ TEST(Archivo_corridas, DesdeYHastaSonLosTiemposDeLaPlantaDeSuPrimeraYSuUltimaFil
 TEST(Archivo_corridas, SobreviveAlCierreDeLaVentanaYLaNumeracionSigue) {
     Programa p;
     p.activar(Ph);
-    tics(p, Ph, 6);
-    pulsar(p, Ph, "Command4");
-    tics(p, Ph, 4);
+    Tics(p, Ph, 6);
+    Pulsar(p, Ph, "Command4");
+    Tics(p, Ph, 4);
     p.cerrar(Ph);
     const Archivo_corridas& archivo = p.archivo(Ph);
     ASSERT_EQ(archivo.corridas().size(), 2u);
     EXPECT_EQ(archivo.corridas()[1].como(), "cierre");
     EXPECT_EQ(archivo.corridas()[1].filas(), 4u);
     p.activar(Ph);
-    tics(p, Ph, 2);
-    pulsar(p, Ph, "Command4");
+    Tics(p, Ph, 2);
+    Pulsar(p, Ph, "Command4");
     ASSERT_EQ(archivo.corridas().size(), 3u);
     EXPECT_EQ(archivo.corridas()[2].numero(), 3u);
     EXPECT_EQ(archivo.numero_en_curso(), 4u);
@@ -235,8 +235,8 @@ TEST(Archivo_corridas, UnaSesionLargaDeCientosDeResetQuedaEnElTopeConMemoriaPlan
     p.ventana(Nivel)->opcion("Opcion_auto").seleccionar();
     std::size_t bytes_al_llenarse = 0, mayor = 0;
     for (int r = 1; r <= 400; ++r) {
-        tics(p, Nivel, 7);
-        pulsar(p, Nivel, "RESET");
+        Tics(p, Nivel, 7);
+        Pulsar(p, Nivel, "RESET");
         ASSERT_LE(archivo.corridas().size(), Archivo_corridas::Tope_corridas);
         ASSERT_LE(archivo.bytes(), Archivo_corridas::Tope_bytes);
         if (r == int(Archivo_corridas::Tope_corridas)) bytes_al_llenarse = archivo.bytes();
@@ -305,9 +305,9 @@ TEST(Archivo_corridas, LasUltimasVeinteSiempreCabenAunqueCadaUnaLleneLaTendencia
     // Una corrida de nivel tan larga como la tendencia guarda.
     Programa p;
     p.ventana(Nivel)->campo("Limite_tiempo").fijar_texto("1000000");
-    pulsar(p, Nivel, "RESET");
-    tics(p, Nivel, int(app::Tendencia::Tope_filas) + 10);
-    pulsar(p, Nivel, "RESET");
+    Pulsar(p, Nivel, "RESET");
+    Tics(p, Nivel, int(app::Tendencia::Tope_filas) + 10);
+    Pulsar(p, Nivel, "RESET");
     const Corrida& larga = p.archivo(Nivel).corridas().back();
     ASSERT_EQ(larga.filas(), app::Tendencia::Tope_filas);
     const std::size_t filas = app::Tendencia::Tope_filas * Nivel.tendencia.size() * sizeof(double);
@@ -349,8 +349,8 @@ TEST(Archivo_corridas, LosDosDialectosLlevanLosMismosNumeros) {
     Programa p;
     p.activar(Ph);
     p.ventana(Ph)->opcion("Opcion_cascada_esclavo").seleccionar();
-    tics(p, Ph, 60);
-    pulsar(p, Ph, "Command3");
+    Tics(p, Ph, 60);
+    Pulsar(p, Ph, "Command3");
     const Corrida& c = p.archivo(Ph).corridas().back();
     const std::string coma = app::Texto_csv(c), planilla = app::Texto_csv(c, Dialecto_csv::Punto_y_coma);
     // Celda a celda: el separador cambia de , a ; y la marca decimal de . a ,.
@@ -385,10 +385,10 @@ TEST(Archivo_corridas, LosDosDialectosLlevanLosMismosNumeros) {
 
 TEST(Archivo_corridas, VariasCorridasEnUnCsvLlevanSuNumeroDelante) {
     Programa p;
-    tics(p, Nivel, 2);
-    pulsar(p, Nivel, "RESET");
-    tics(p, Nivel, 3);
-    pulsar(p, Nivel, "RESET");
+    Tics(p, Nivel, 2);
+    Pulsar(p, Nivel, "RESET");
+    Tics(p, Nivel, 3);
+    Pulsar(p, Nivel, "RESET");
     const auto& cs = p.archivo(Nivel).corridas();
     const Corrida* dos[] = {&cs[1], &cs[0]};
     const std::string csv = app::Texto_csv_corridas(dos, Dialecto_csv::Punto_y_coma);

@@ -4,36 +4,25 @@
 // cada caso dorado con las órdenes intercaladas imprime lo mismo.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/nucleo/guion.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 
-struct Resultado {
-    int codigo = -1;
-    std::string salida, errores;
-};
+using prueba::Corrida;
 
-Resultado correr(const std::string& guion, bool sin_archivos = false) {
-    std::ostringstream salida, errores;
-    Resultado r;
-    r.codigo = sin_archivos ? app::Ejecutar_guion_sin_archivos(guion, salida, errores)
-                            : app::Ejecutar_guion(guion, salida, errores);
-    r.salida = salida.str();
-    r.errores = errores.str();
-    return r;
+Corrida Correr(const std::string& guion, bool sin_archivos = false) {
+    return sin_archivos ? prueba::Correr_guion_sin_archivos(guion) : prueba::Correr_guion(guion);
 }
 
-std::string entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
+std::string Entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
 
 TEST(Guion_corridas, ListaLasArchivadasDeLaMasViejaALaEnCursoConSuTiempoYComoSeCerraron) {
-    const Resultado r = correr(
+    const Corrida r = Correr(
         "corridas\n"
         "tic Timer2 30\nclic RESET\ntic Timer2 20\ncorridas\n"
         "ventana ph\ntic Timer1 10\nclic Command3\ntic Timer1 5\nclic Command4\ncorridas\n"
@@ -58,8 +47,8 @@ TEST(Guion_corridas, ListaLasArchivadasDeLaMasViejaALaEnCursoConSuTiempoYComoSeC
 TEST(Guion_corridas, ExportarEnLosDosDialectosYSoloDondeSePuedenEscribirArchivos) {
     prueba::Carpeta_temporal carpeta;
     const std::string coma = carpeta / "coma.csv", planilla = carpeta / "planilla.csv";
-    const Resultado r = correr("tic Timer2 40\nexportar " + entre_comillas(coma) + "\nexportar " +
-                               entre_comillas(planilla) + " punto_y_coma   # para la planilla\n");
+    const Corrida r = Correr("tic Timer2 40\nexportar " + Entre_comillas(coma) + "\nexportar " +
+                               Entre_comillas(planilla) + " punto_y_coma   # para la planilla\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     std::string a = prueba::Leer_archivo(coma);
     const std::string b = prueba::Leer_archivo(planilla);
@@ -69,8 +58,8 @@ TEST(Guion_corridas, ExportarEnLosDosDialectosYSoloDondeSePuedenEscribirArchivos
     EXPECT_EQ(a, b);
 
     // Sin archivos: exportar es una línea mala, corridas no escribe nada y vale.
-    const Resultado s =
-        correr("corridas\nexportar " + entre_comillas(carpeta / "x.csv") + " punto_y_coma\n", true);
+    const Corrida s =
+        Correr("corridas\nexportar " + Entre_comillas(carpeta / "x.csv") + " punto_y_coma\n", true);
     EXPECT_EQ(s.codigo, 2);
     EXPECT_EQ(s.salida, "corrida 1 - - en_curso\n");
     EXPECT_EQ(s.errores, "guion:2: este guion no puede escribir archivos\n");
@@ -91,20 +80,15 @@ TEST(Guion_corridas, LineasMalasDeLasOrdenesNuevas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.guion);
-        const Resultado r = correr(c.guion, true);
+        const Corrida r = Correr(c.guion, true);
         EXPECT_EQ(r.codigo, 2);
         EXPECT_EQ(r.errores, c.error);
         EXPECT_EQ(r.salida, "");
     }
 }
 
-std::string leer(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // Sin las líneas que imprime "corridas".
-std::string sin_corridas(const std::string& salida) {
+std::string Sin_corridas(const std::string& salida) {
     std::string resto;
     for (const std::string& linea : prueba::Lineas(salida))
         if (linea.rfind("corrida ", 0) != 0) resto += linea + '\n';
@@ -113,8 +97,8 @@ std::string sin_corridas(const std::string& salida) {
 
 TEST(Guion_corridas, CadaCasoDoradoConElArchivoYSusOrdenesIntercaladasImprimeLoMismo) {
     prueba::Carpeta_temporal carpeta;
-    const std::string exportaciones = "corridas\nexportar " + entre_comillas(carpeta / "t.csv") +
-                                      "\nexportar " + entre_comillas(carpeta / "p.csv") +
+    const std::string exportaciones = "corridas\nexportar " + Entre_comillas(carpeta / "t.csv") +
+                                      "\nexportar " + Entre_comillas(carpeta / "p.csv") +
                                       " punto_y_coma\n";
     const char* const casos[] = {
         "ref_nivel_automatico", "ref_nivel_cambios", "ref_nivel_dibujos", "ref_nivel_fin_y_run",
@@ -125,15 +109,15 @@ TEST(Guion_corridas, CadaCasoDoradoConElArchivoYSusOrdenesIntercaladasImprimeLoM
     for (const char* caso : casos) {
         SCOPED_TRACE(caso);
         const std::string base = std::string(CASOS_GUION) + "/" + caso;
-        const std::string guion = leer(base + ".guion");
-        const std::string esperado = leer(base + ".esperado");
+        const std::string guion = prueba::Leer_archivo(base + ".guion");
+        const std::string esperado = prueba::Leer_archivo(base + ".esperado");
         ASSERT_FALSE(guion.empty());
         // Tras cada línea del caso, el archivo se lista y la tendencia se exporta.
         std::string intercalado;
         for (const std::string& linea : prueba::Lineas(guion)) intercalado += linea + '\n' + exportaciones;
-        const Resultado r = correr(intercalado);
+        const Corrida r = Correr(intercalado);
         ASSERT_EQ(r.codigo, 0) << r.errores;
-        EXPECT_EQ(sin_corridas(r.salida), esperado);
+        EXPECT_EQ(Sin_corridas(r.salida), esperado);
         EXPECT_NE(r.salida.find(" en_curso\n"), std::string::npos);
     }
 }

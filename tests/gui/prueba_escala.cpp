@@ -246,10 +246,10 @@ TEST_P(Grafico_a_escala, AlPonerseAlDiaSiguenLosMismosTrazos) {
         correr(3000);
         grafico.poner_al_dia();
     }
-    superficie().Cls();
+    superficie().borrar();
     correr(4000);
     grafico.poner_al_dia();
-    // Tras Cls la de nivel no vuelve a trazar su rejilla: solo las trazas.
+    // Tras el borrado la de nivel no vuelve a trazar su rejilla: solo las trazas.
     Comparar(grafico, superficie(), 2, 50);
 }
 
