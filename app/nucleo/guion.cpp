@@ -7,6 +7,7 @@
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/informe.h"
 #include "app/nucleo/lectura_segura.h"
 #include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/programa.h"
@@ -36,6 +37,11 @@ public:
                             std::string& error) override {
         if (!escribe_archivos(error)) return false;
         return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+    }
+    bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                 std::string& error) override {
+        if (!escribe_archivos(error)) return false;
+        return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error);
     }
     const Archivo_corridas* archivo_corridas() override {
         return &programa_.archivo(*programa_.descriptor_activa());

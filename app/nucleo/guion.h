@@ -23,7 +23,7 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
                    const Registro_ventanas& registro = Ventanas_del_simulador(),
                    Progreso_guion* progreso = nullptr);
 
-// Igual, pero "exportar" y "grafico" no escriben nada: cada uno es una línea
+// Igual, pero "exportar", "grafico" e "informe" no escriben nada: cada uno es una línea
 // mala. Para quien corre guiones que no escribió (un fuzzer, por ejemplo) y
 // no debe dejar archivos con cualquier nombre en cualquier carpeta.
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,

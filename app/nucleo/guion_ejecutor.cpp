@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/nombre_archivo.h"
@@ -54,6 +55,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
     if (orden == "corridas") return orden_corridas(palabras);
+    if (orden == "informe") return orden_informe(palabras);
     return fallar("orden desconocida: " + Citar(orden));
 }
 
@@ -281,6 +283,27 @@ bool Ejecutor_guion::orden_corridas(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
     if (const Archivo_corridas* archivo = anfitrion_.archivo_corridas()) Agregar_corridas(*archivo, salida_);
     return true;
+}
+
+bool Ejecutor_guion::orden_informe(Palabras_guion& palabras) {
+    std::string ruta, error;
+    if (!leer_texto(palabras, ruta)) return false;
+    std::vector<std::uint64_t> corridas;
+    for (;;) {
+        std::int64_t numero = 0;
+        bool hay = false;
+        if (!leer_numero(palabras, "el número de una corrida", numero, hay)) return false;
+        if (!hay) break;
+        corridas.push_back(std::uint64_t(numero));
+    }
+    if (!nombre_aceptable(ruta)) return false;
+    if (!anfitrion_.informe(ruta, corridas, error)) return fallar(error);
+    return true;
+}
+
+bool Anfitrion_guion::informe(const std::string&, std::span<const std::uint64_t>, std::string& error) {
+    error = "esta ventana no hace informes";
+    return false;
 }
 
 bool Anfitrion_guion::exportar_tendencia(const std::string&, Dialecto_csv, std::string& error) {

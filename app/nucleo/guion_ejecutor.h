@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
     // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
     virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
+    // "informe": la figura de análisis de la corrida en curso de la ventana
+    // activa con las archivadas de esos números superpuestas, en ruta.
+    virtual bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                         std::string& error);
 };
 
 // Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
@@ -90,6 +95,7 @@ private:
     bool orden_exportar(Palabras_guion& palabras);
     bool orden_grafico(Palabras_guion& palabras);
     bool orden_corridas(Palabras_guion& palabras);
+    bool orden_informe(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;

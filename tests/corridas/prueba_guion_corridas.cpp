@@ -1,15 +1,18 @@
 // Las órdenes del guion sobre el archivo de corridas: "corridas" lista las
-// archivadas y la en curso, "exportar … punto_y_coma" escribe el dialecto de
-// planilla, los errores son líneas malas, y nada de esto cambia la corrida:
-// cada caso dorado con las órdenes intercaladas imprime lo mismo.
+// archivadas y la en curso, "informe" escribe la figura de análisis,
+// "exportar … punto_y_coma" escribe el dialecto de planilla, los errores son
+// líneas malas, y nada de esto cambia la corrida: cada caso dorado con las
+// órdenes intercaladas imprime lo mismo.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/figuras/carga.h"
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
+#include "tests/png_leido.h"
 
 namespace {
 
@@ -20,6 +23,69 @@ Corrida Correr(const std::string& guion, bool sin_archivos = false) {
 }
 
 std::string Entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
+
+// Dos sintonías de nivel con RESET en medio y una tercera en curso.
+const std::string Dos_sintonias =
+    "clic Opcion_auto\nescribir Ganancia \"0.5\"\ntic Timer2 60\nclic RESET\n"
+    "escribir Ganancia \"3\"\ntic Timer2 60\nclic RESET\ntic Timer2 30\n";
+
+TEST(Guion_corridas, InformeEscribeLaFiguraEnLosTresFormatos) {
+    prueba::Carpeta_temporal carpeta;
+    const Corrida r = Correr(Dos_sintonias + "informe " + Entre_comillas(carpeta / "a.png") + " 1 2\n" +
+                             "informe " + Entre_comillas(carpeta / "a.SVG") + " 2\n" + "informe " +
+                             Entre_comillas(carpeta / "a.pdf") + "\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    EXPECT_EQ(r.salida, "");
+    const prueba::Png_leido png = prueba::Leer_png(prueba::Leer_archivo(carpeta / "a.png"));
+    EXPECT_EQ(png.ancho, 1600);
+    EXPECT_EQ(png.alto, 900);
+    // Figura de verdad: el fondo blanco y trazos de varios colores.
+    std::size_t blancos = 0, azules = 0;
+    for (std::uint32_t p : png.rgb) {
+        blancos += p == 0xFFFFFF;
+        azules += p == 0x0000FF;
+    }
+    EXPECT_GT(blancos, png.rgb.size() / 2);
+    EXPECT_GT(azules, 100u);
+    const std::string svg = prueba::Leer_archivo(carpeta / "a.SVG");
+    EXPECT_NE(svg.find("width=\"1600px\" height=\"900px\""), std::string::npos);
+    EXPECT_EQ(prueba::Leer_archivo(carpeta / "a.pdf").rfind("%PDF-", 0), 0u);
+}
+
+TEST(Guion_corridas, UnNumeroDeCorridaOUnaExtensionMalosSonLineasMalas) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string png = Entre_comillas(carpeta / "f.png");
+    const struct {
+        std::string linea;
+        std::string error;
+    } casos[] = {
+        {"informe " + png + " 7", "no hay corrida 7 en el archivo de Ventana_nivel (guarda de la 1 a la 2)"},
+        {"informe " + png + " 3", "la corrida 3 es la que está en curso: el informe ya la lleva"},
+        {"informe " + png + " 1 2 1", "la corrida 1 está dos veces"},
+        {"informe " + png + " uno", "número no válido: uno (solo cifras decimales, hasta 9223372036854775807)"},
+        {"informe " + png + " -1", "número no válido: -1 (solo cifras decimales, hasta 9223372036854775807)"},
+        {"informe " + png + " 1 \"2\"", "se esperaba el número de una corrida, no un texto entre comillas"},
+        {"informe " + Entre_comillas(carpeta / "f.jpg") + " 1",
+         "la figura se guarda como .png, .svg o .pdf; \"f.jpg\" tiene .jpg"},
+        {"informe " + Entre_comillas(carpeta / "f"), "la figura se guarda como .png, .svg o .pdf; \"f\" no tiene extensión"},
+        {"informe", "falta el texto entre comillas"},
+        {"informe 1", "el texto va entre comillas: 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const Corrida r = Correr(Dos_sintonias + c.linea + "\n");
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_EQ(r.errores, "guion:9: " + c.error + "\n");
+    }
+    // Nada quedó escrito; y en pH no hay corridas archivadas todavía.
+    EXPECT_TRUE(carpeta.contenido().empty());
+    const Corrida ph = Correr("ventana ph\ninforme " + png + " 2\n");
+    EXPECT_EQ(ph.errores, "guion:2: no hay corrida 2 en el archivo de Ventana_pH (todavía no guarda ninguna)\n");
+    // Sin archivos, informe es una línea mala aunque sus corridas existan.
+    const Corrida s = Correr(Dos_sintonias + "informe " + png + " 1\n", true);
+    EXPECT_EQ(s.errores, "guion:9: este guion no puede escribir archivos\n");
+    EXPECT_TRUE(carpeta.contenido().empty());
+}
 
 TEST(Guion_corridas, ListaLasArchivadasDeLaMasViejaALaEnCursoConSuTiempoYComoSeCerraron) {
     const Corrida r = Correr(
@@ -97,9 +163,11 @@ std::string Sin_corridas(const std::string& salida) {
 
 TEST(Guion_corridas, CadaCasoDoradoConElArchivoYSusOrdenesIntercaladasImprimeLoMismo) {
     prueba::Carpeta_temporal carpeta;
-    const std::string exportaciones = "corridas\nexportar " + Entre_comillas(carpeta / "t.csv") +
-                                      "\nexportar " + Entre_comillas(carpeta / "p.csv") +
-                                      " punto_y_coma\n";
+    // Escribir un archivo espera al disco: las exportaciones y la figura van
+    // cada tantas líneas.
+    const std::string archivos = "exportar " + Entre_comillas(carpeta / "t.csv") + "\nexportar " +
+                                 Entre_comillas(carpeta / "p.csv") + " punto_y_coma\ninforme " +
+                                 Entre_comillas(carpeta / "f.png") + "\n";
     const char* const casos[] = {
         "ref_nivel_automatico", "ref_nivel_cambios", "ref_nivel_dibujos", "ref_nivel_fin_y_run",
         "ref_nivel_manual_omision", "ref_nivel_sin_valor", "ref_nivel_tanque_seco",
@@ -112,9 +180,14 @@ TEST(Guion_corridas, CadaCasoDoradoConElArchivoYSusOrdenesIntercaladasImprimeLoM
         const std::string guion = prueba::Leer_archivo(base + ".guion");
         const std::string esperado = prueba::Leer_archivo(base + ".esperado");
         ASSERT_FALSE(guion.empty());
-        // Tras cada línea del caso, el archivo se lista y la tendencia se exporta.
+        // Tras cada línea del caso el archivo se lista; cada seis, la
+        // tendencia se exporta en los dos dialectos y se escribe la figura.
         std::string intercalado;
-        for (const std::string& linea : prueba::Lineas(guion)) intercalado += linea + '\n' + exportaciones;
+        std::size_t n = 0;
+        for (const std::string& linea : prueba::Lineas(guion)) {
+            intercalado += linea + "\ncorridas\n";
+            if (++n % 6 == 0) intercalado += archivos;
+        }
         const Corrida r = Correr(intercalado);
         ASSERT_EQ(r.codigo, 0) << r.errores;
         EXPECT_EQ(Sin_corridas(r.salida), esperado);
