@@ -99,7 +99,7 @@ std::size_t Eje_de_columna(const comun::Descriptor_ventana& d, std::size_t colum
 }
 
 figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas,
-                                        const Vista_analisis& vista) {
+                                        const Encuadre_figura& encuadre) {
     figuras::Grafico_series g;
     const comun::Descriptor_ventana& d = *corridas.front()->ventana();
     const std::vector<Eje_tendencia> ejes = Ejes_analisis(d);
@@ -121,7 +121,7 @@ figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas
         if (columnas > 1) e.rotulo = nombre.rotulo;
         e.unidad = nombre.unidad;
         e.lado = k == 0 ? figuras::Lado::Izquierda : figuras::Lado::Derecha;
-        if (k < vista.ejes.size()) e.rango = vista.ejes[k];
+        if (k < encuadre.ejes.size()) e.rango = encuadre.ejes[k];
         g.ejes.push_back(std::move(e));
     }
 
@@ -132,7 +132,7 @@ figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas
         const std::span<const double> tiempos = corrida.columna(t);
         const std::size_t desde = Desde_tiempo_valido(tiempos);
         for (std::size_t c = 0; c < corrida.columnas(); ++c) {
-            if (c == t || (!vista.columnas.empty() && (c >= vista.columnas.size() || !vista.columnas[c])))
+            if (c == t || (!encuadre.columnas.empty() && (c >= encuadre.columnas.size() || !encuadre.columnas[c])))
                 continue;
             const comun::Columna_tendencia& columna = corrida.declaracion(c);
             figuras::Serie s;
@@ -147,8 +147,8 @@ figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas
             g.series.push_back(std::move(s));
         }
     }
-    g.tiempo = vista.tiempo;
-    g.cursor = vista.cursor;
+    g.tiempo = encuadre.tiempo;
+    g.cursor = encuadre.cursor;
     return g;
 }
 

@@ -20,8 +20,8 @@
 
 namespace app {
 
-// Lo que la vista elige mostrar; sin nada, todo.
-struct Vista_analisis {
+// Lo que la vista elige mostrar de la figura (el encuadre); sin nada, todo.
+struct Encuadre_figura {
     // Tiempo visible (s); sin él, el de todas las corridas.
     std::optional<figuras::Rango> tiempo;
     // Rango de cada eje vertical, en el orden de Ejes_analisis; un eje sin
@@ -50,7 +50,7 @@ std::size_t Eje_de_columna(const comun::Descriptor_ventana& ventana, std::size_t
 // retrocede o se pierde (alguien escribió su campo), se traza lo que va
 // desde la última vez que pasó.
 figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas,
-                                        const Vista_analisis& vista = {});
+                                        const Encuadre_figura& encuadre = {});
 
 // Fecha y hora de pared local como en el subtítulo: "22/12/2026 09:11".
 std::string Texto_fecha_hora(Reloj_de_pared::time_point momento);

@@ -1,5 +1,6 @@
-// Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo" y
-// "Tamaño original" (15 twips por píxel en lugar de llenar la ventana).
+// Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo",
+// "Análisis de corridas" (la vista de análisis de la ventana) y "Tamaño
+// original" (15 twips por píxel en lugar de llenar la ventana).
 #pragma once
 
 #include <QAction>
@@ -9,9 +10,11 @@
 namespace app::interfaz {
 
 // Agrega el menú a la barra. indicadores es la acción que muestra u oculta el
-// panel (la de su QDockWidget); tamano_original recibe el estado de la marca.
+// panel (la de su QDockWidget); tamano_original recibe el estado de la marca;
+// analisis abre la vista de análisis (sin ella, la entrada no está).
 // Devuelve la acción "Tamaño original".
 QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores,
-                          std::function<void(bool)> tamano_original);
+                          std::function<void(bool)> tamano_original,
+                          std::function<void()> analisis = {});
 
 }  // namespace app::interfaz

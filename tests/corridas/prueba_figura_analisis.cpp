@@ -103,7 +103,7 @@ TEST(Figura_analisis, CadaColumnaVaContraElEjeDeSuClaseConSuColorYCadaCorridaCon
 
 TEST(Figura_analisis, LaVistaEligeColumnasRangosYCursor) {
     const Tres_corridas tres(Nivel);
-    app::Vista_analisis vista;
+    app::Encuadre_figura vista;
     vista.tiempo = figuras::Rango{10, 30};
     vista.ejes = {figuras::Rango{0, 100}};
     vista.columnas = {false, true, false, true};  // nivel y consigna
@@ -122,7 +122,7 @@ TEST(Figura_analisis, LaVistaEligeColumnasRangosYCursor) {
 
 TEST(Figura_analisis, ElDibujanteEscribeLosRotulosDeLosEjesYLaLeyenda) {
     const Tres_corridas tres(Nivel);
-    app::Vista_analisis vista;
+    app::Encuadre_figura vista;
     vista.cursor = 20.0;
     const figuras::Grafico_series g = app::Figura_analisis(tres.corridas, vista);
     const figuras::Dibujante& dibujante = prueba_figuras::Dibujante();
@@ -198,9 +198,18 @@ constexpr Descriptor_ventana Descriptor_suelto{
     .nombre = "Ventana_suelta",
     .titulo = "Suelta",
     .titulo_menu = "Ventana suelta",
+    .descripcion = "una ventana de prueba",
+    .ancho = 300,
+    .alto = 300,
     .tabla = [] { return std::span<const comun::Declaracion>(Tabla_suelta); },
+    .crear = nullptr,
+    .tic_proceso = {},
     .grafico = "G",
     .tendencia = Columnas_sueltas,
+    .entradas = {},
+    .lazos = {},
+    .indicadores = {},
+    .cierres = {},
 };
 
 class Ventana_suelta : public comun::Ventana {
