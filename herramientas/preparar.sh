@@ -13,7 +13,8 @@ construccion="$raiz/build"
 # figuras leen el texto de sus PDF con pdftotext (poppler-utils). GSL hace los
 # ajustes de la sintonía. Para el paquete: gzip comprime las páginas de manual
 # y el changelog; lintian, hardening-check (devscripts), man-db y groff-base
-# (las páginas de manual) y python3-debian (el copyright) lo revisan.
+# (las páginas de manual) y python3-debian (el copyright) lo revisan. pytest
+# corre las pruebas de la línea de órdenes (la de barridos).
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev
@@ -22,7 +23,7 @@ paquetes=(
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
     lintian devscripts man-db groff-base python3-debian
-    python3
+    python3 python3-pytest
 )
 
 faltan=()

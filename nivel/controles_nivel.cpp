@@ -22,12 +22,12 @@ constexpr std::uint32_t Gris = 0xC0C0C0;  // la parte vacía del tanque
 // la misma fila.
 constexpr comun::Declaracion Tabla[] = {
     // --- Tanque ---------------------------------------------------------------
-    Fila_marco("Frame4", "Tanque cilindrico vertical", 3150, 60, 2550, 1515),
-    Fila_etiqueta("Diametro (m)", 120, 225, 1035, 255, "Frame4"),
+    Fila_marco("Frame4", "Tanque cilíndrico vertical", 3150, 60, 2550, 1515),
+    Fila_etiqueta("Diámetro (m)", 120, 225, 1035, 255, "Frame4"),
     Fila_campo("Diametro_tanque", "3.00", 1215, 225, 615, 255, "Frame4",
                "Diámetro interior del tanque, en m. Con la altura fija el volumen y la "
                "capacitancia; el nivel lo toma en el siguiente tic de geometría."),
-    Fila_etiqueta("Altura ( m )", 120, 525, 1035, 270, "Frame4"),
+    Fila_etiqueta("Altura (m)", 120, 525, 1035, 270, "Frame4"),
     Fila_campo("Altura_tanque", "10.00", 1215, 525, 615, 270, "Frame4",
                "Altura del tanque, en m. Es el 100 % del nivel medido y de la consigna; "
                "la inicialización arranca con el tanque a media altura."),
@@ -48,13 +48,13 @@ constexpr comun::Declaracion Tabla[] = {
                "Caudal medio que entra al tanque, en m3/s. Es la carga del lazo: la "
                "válvula de salida debe evacuar lo mismo para sostener el nivel."),
     Fila_etiqueta("m3/s", 1665, 450, 555, 225, "Frame3"),
-    Fila_etiqueta("Dev. std", 120, 600, 870, 285, "Frame3"),
+    Fila_etiqueta("Desv. est.", 120, 600, 870, 285, "Frame3"),
     Fila_campo("Sigma_flujo", "2.50", 1050, 600, 540, 285, "Frame3",
                "Desviación estándar del caudal de entrada, en m3/s: cada segundo se "
                "sortea un caudal nuevo alrededor del promedio. 0 lo deja constante."),
 
     // --- Válvula --------------------------------------------------------------
-    Fila_marco("Frame2", "Valvula de control de nivel", 5790, 1860, 3600, 1770),
+    Fila_marco("Frame2", "Válvula de control de nivel", 5790, 1860, 3600, 1770),
     Fila_etiqueta("Cv ", 120, 285, 1020, 285, "Frame2"),
     Fila_campo("CV_valvula", "1200", 1200, 285, 555, 285, "Frame2",
                "Coeficiente de la válvula: caudal de salida en m3/s = Cv × "
@@ -74,7 +74,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("Tiempo_de_reaccion", "30.00", 1200, 1305, 525, 285, "Frame2",
                "Tiempo de carrera completa de la válvula, en s: cada segundo avanza a "
                "lo sumo 100 / este valor %. 0 o menos cuenta como 1 s."),
-    Fila_etiqueta("Posicion valvula, %", 2040, 210, 1500, 255, "Frame2"),
+    Fila_etiqueta("Posición válvula, %", 2040, 210, 1500, 255, "Frame2"),
     Fila_campo("Posicion_real_valvula", " ", 2595, 480, 600, 315, "Frame2",
                "Posición real de la válvula, en % (resultado). El caudal de salida del "
                "tic siguiente se calcula con este valor."),
@@ -106,7 +106,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("Tiempo_derivativo", "0.00", 1020, 1095, 585, 285, "Frame1",
                "Tiempo derivativo, en min. Actúa sobre el cambio del error, así que un "
                "salto de consigna da un golpe en la salida; 0 la anula."),
-    Fila_etiqueta("SP,%", 120, 1410, 840, 285, "Frame1"),
+    Fila_etiqueta("SP, %", 120, 1410, 840, 285, "Frame1"),
     Fila_campo("Setpoint", "50", 1020, 1410, 555, 285, "Frame1",
                "Consigna de nivel, en % de la altura. En manual se sobrescribe con la "
                "medición en cada tic; solo se sostiene en automático."),
@@ -118,7 +118,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("OP_controlador", "50.0", 2760, 540, 585, 285, "Frame1",
                "Salida del controlador, en %: el mando de la válvula. En manual la "
                "escribe el usuario; en automático, el PID."),
-    Fila_etiqueta("Dend. (Kg/m3)", 1650, 930, 1110, 345, "Frame1"),
+    Fila_etiqueta("Dens. (kg/m3)", 1650, 930, 1110, 345, "Frame1"),
     Fila_campo("Densidad", "1000", 2790, 930, 585, 345, "Frame1",
                "Densidad del líquido, en kg/m3. La presión de fondo crece con ella, pero "
                "el caudal usa presión / densidad y solo depende del nivel. Con 0 la "
@@ -141,7 +141,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("Presion_fondo", " ", 2115, 3285, 510, 285, {},
                "Presión hidrostática en el fondo del tanque, en kgf/cm2 (resultado): "
                "empuja el caudal a través de la válvula."),
-    Fila_etiqueta("Kgf/cm2", 2790, 3315, 735, 255),
+    Fila_etiqueta("kgf/cm2", 2790, 3315, 735, 255),
     Fila_campo("Flujo_salida", " ", 4440, 3300, 690, 285, {},
                "Caudal que sale por la válvula, en m3/s (resultado)."),
     Fila_etiqueta("m3/s", 5250, 3345, 495, 225),
@@ -151,12 +151,12 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_etiqueta("Tiempo, s", 1245, 3945, 825, 285),
     Fila_campo("tiempo", " ", 2130, 3975, 495, 285, {},
                "Tiempo simulado de la corrida, en s (resultado): un segundo por tic."),
-    Fila_etiqueta("Velocidad simulacion", 2880, 3690, 1530, 255),
+    Fila_etiqueta("Velocidad simulación", 2880, 3690, 1530, 255),
     Fila_campo("Tiempo_simulacion", "1000", 4470, 3675, 570, 285, {},
                "Milisegundos reales por segundo simulado; RUN lo aplica a los dos "
                "temporizadores. 0 detiene la simulación."),
     Fila_etiqueta("ms", 5175, 3705, 330, 225),
-    Fila_etiqueta("Duracion corrida, s", 2820, 4080, 1605, 255),
+    Fila_etiqueta("Duración corrida, s", 2820, 4080, 1605, 255),
     Fila_campo("Limite_tiempo", "300", 4485, 4050, 570, 285, {},
                "Duración de la corrida, en s simulados; fija también la escala de tiempo "
                "del gráfico. Se toma en la inicialización (RESET)."),
@@ -170,7 +170,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_temporizador("Timer2", 120),
 
     // --- Gráfico de tendencia -------------------------------------------------
-    Fila_etiqueta("Nivel = negro ; Posicion valvula = Rojo  SP = Azul", 225, 4410, 5000, 255),
+    Fila_etiqueta("Nivel = negro; Posición válvula = rojo; SP = azul", 225, 4410, 5000, 255),
     Fila_superficie("Grafico", 780, 4725, 8500, 1957, comun::Blanco),
     Fila_etiqueta("100%", 165, 4740, 465, 195),
     Fila_etiqueta("50%", 255, 5580, 375, 195),

@@ -23,7 +23,7 @@ constexpr comun::Declaracion Tabla[] = {
     // --- Diagrama de flujo del proceso --------------------------------------
     Fila_marco("Frame1", "Diagrama de Flujo del Proceso", 0, 0, 4455, 3135),
     // Afluente ácido, a la izquierda de la pileta.
-    Fila_etiqueta("Afluente acido", 120, 300, 1200, 225, "Frame1"),
+    Fila_etiqueta("Afluente ácido", 120, 300, 1200, 225, "Frame1"),
     Fila_campo("PV_flujo_afluente", "0.165", 120, 720, 495, 285, "Frame1",
                "Caudal de afluente ácido medido, en l/s (resultado, con ruido y deriva). "
                "Es la carga del lazo: el balance de la pileta usa este caudal."),
@@ -42,7 +42,7 @@ constexpr comun::Declaracion Tabla[] = {
                "ácida que entra a la pileta."),
     Fila_etiqueta("mol H+/mol", 660, 1830, 900, 225, "Frame1"),
     // Neutralizante básico, a la derecha.
-    Fila_etiqueta("Neutralizante Basico", 3000, 300, 1400, 225, "Frame1"),
+    Fila_etiqueta("Neutralizante Básico", 3000, 300, 1400, 225, "Frame1"),
     Fila_campo("PV_flujo_neutralizante", "0.015", 3135, 720, 495, 285, "Frame1",
                "Caudal de neutralizante medido, en l/s (resultado, con ruido y deriva). "
                "Es la medición del controlador esclavo y entra al balance de la pileta."),
@@ -91,10 +91,10 @@ constexpr comun::Declaracion Tabla[] = {
                "Tiempo simulado de la corrida, en s (resultado): un segundo por tic. La "
                "corrida se detiene al pasar de 30000 s."),
     // Botones dentro de la pileta.
-    Fila_etiqueta("Piscina Neutralizacion", 1740, 1065, 1230, 255, "Frame1"),
+    Fila_etiqueta("Piscina Neutralización", 1740, 1065, 1230, 255, "Frame1"),
     Fila_boton("Command1", "RUN", 1755, 1425, 570, 255, "Frame1"),
     Fila_boton("Command4", "RESET", 2325, 1425, 660, 240, "Frame1"),
-    Fila_boton("Command2", "PAUSE", 1770, 1710, 1170, 255, "Frame1"),
+    Fila_boton("Command2", "PAUSA", 1770, 1710, 1170, 255, "Frame1"),
     // Tubería del ácido, que baja a la pileta.
     Fila_linea("Line1", 360, 600, 1800, 600, "Frame1"),
     Fila_linea("Line2", 1800, 600, 1800, 960, "Frame1"),
@@ -115,22 +115,22 @@ constexpr comun::Declaracion Tabla[] = {
                 "Frame1"),
 
     // --- Analizador de pH ---------------------------------------------------
-    Fila_marco("Frame2", "Caracteristicas estaticas y dinamicas de pH metro", 0, 3240, 4455, 1815),
-    Fila_etiqueta("pH analisis", 120, 255, 915, 225, "Frame2"),
+    Fila_marco("Frame2", "Características estáticas y dinámicas de pH metro", 0, 3240, 4455, 1815),
+    Fila_etiqueta("pH análisis", 120, 255, 915, 225, "Frame2"),
     Fila_campo("ph_analisis", " ", 1080, 225, 495, 285, "Frame2",
                "pH que entrega el analizador, con 2 decimales (resultado, con ruido y "
                "deriva). Se renueva en la primera mitad de cada ciclo de muestreo más "
-          "análisis y queda quieto en la segunda."),
+               "análisis y queda quieto en la segunda."),
     Fila_etiqueta("PV (%)", 120, 630, 915, 225, "Frame2"),
     Fila_campo("PV_salida_analizador", "50", 1080, 600, 495, 285, "Frame2",
                "Señal del analizador, en % de su rango (resultado): la medición del "
                "controlador maestro."),
     Fila_etiqueta("Rango pH analizador", 2400, 210, 1800, 225, "Frame2"),
-    Fila_etiqueta("minimo", 1740, 510, 615, 225, "Frame2"),
+    Fila_etiqueta("mínimo", 1740, 510, 615, 225, "Frame2"),
     Fila_campo("Minimo_pH_analizador", "0.00", 2400, 480, 495, 285, "Frame2",
                "pH del 0 % de la señal del analizador y del gráfico. Un rango más "
                "estrecho sube la ganancia del lazo de pH."),
-    Fila_etiqueta("maximo", 3000, 525, 690, 225, "Frame2"),
+    Fila_etiqueta("máximo", 3000, 525, 690, 225, "Frame2"),
     Fila_campo("Maximo_pH_analizador", "14.0", 3735, 495, 495, 285, "Frame2",
                "pH del 100 % de la señal del analizador y del gráfico. Un rango más "
                "estrecho sube la ganancia del lazo de pH."),
@@ -140,7 +140,7 @@ constexpr comun::Declaracion Tabla[] = {
                "Tiempo de muestreo del analizador, en s. Con el de análisis forma el "
                "ciclo: la lectura se renueva durante su primera mitad y se retiene en la "
                "segunda, un retardo para el lazo. Con ciclo 0 mide sin pausa."),
-    Fila_etiqueta("T. analisis (s)", 120, 1470, 1155, 225, "Frame2"),
+    Fila_etiqueta("T. análisis (s)", 120, 1470, 1155, 225, "Frame2"),
     Fila_campo("Tiempo_analisis_analizador", "10", 1320, 1440, 495, 285, "Frame2",
                "Tiempo de análisis, en s. Se suma al de muestreo: un ciclo más largo "
                "retiene más la lectura y hace más lento el lazo de pH."),
@@ -157,7 +157,7 @@ constexpr comun::Declaracion Tabla[] = {
 
     // --- Controlador maestro de pH -------------------------------------------
     Fila_marco("Frame3", "Control pH (Maestro)", 4440, 0, 2295, 3015),
-    Fila_etiqueta("Ganacia", 120, 270, 915, 225, "Frame3"),
+    Fila_etiqueta("Ganancia", 120, 270, 915, 225, "Frame3"),
     Fila_campo("Ganancia_control_maestro", "0.10", 1080, 240, 495, 285, "Frame3",
                "Ganancia proporcional del maestro (% de salida por % de error). Acción "
                "directa: un pH bajo la consigna pide más neutralizante."),
@@ -178,7 +178,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_opcion("Opcion_manual_maestro", "Manual", true, 240, 1695, 855, 375, "Frame3",
                 "Maestro en manual: calcula pero no pasa su salida; la consigna sigue al "
                 "pH analizado. La fija el modo del esclavo en cada tic."),
-    Fila_opcion("Opcion_automatico_maestro", "Automatico", false, 240, 1920, 1095, 255, "Frame3",
+    Fila_opcion("Opcion_automatico_maestro", "Automático", false, 240, 1920, 1095, 255, "Frame3",
                 "Maestro en automático: su salida fija la consigna de caudal del esclavo. "
                 "Solo se sostiene con el esclavo en Cascada."),
     Fila_etiqueta("PV %", 120, 2310, 675, 225, "Frame3"),
@@ -192,7 +192,7 @@ constexpr comun::Declaracion Tabla[] = {
 
     // --- Controlador esclavo de caudal ---------------------------------------
     Fila_marco("Frame4", "Control flujo (Esclavo)", 4560, 3000, 2175, 2415),
-    Fila_etiqueta("Ganacia", 120, 255, 915, 225, "Frame4"),
+    Fila_etiqueta("Ganancia", 120, 255, 915, 225, "Frame4"),
     Fila_campo("Ganancia_control_esclavo", "0.1", 1080, 240, 495, 270, "Frame4",
                "Ganancia proporcional del esclavo (% de salida por % de error). Acción "
                "directa: un caudal bajo la consigna abre más la válvula."),
@@ -212,7 +212,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_opcion("Opcion_manual_esclavo", "Manual", true, 120, 1560, 975, 255, "Frame4",
                 "Esclavo en manual: la válvula sigue el mando OP tecleado y el maestro "
                 "queda en manual."),
-    Fila_opcion("Opcion_automatico_esclavo", "Automatico", false, 120, 1800, 1215, 255, "Frame4",
+    Fila_opcion("Opcion_automatico_esclavo", "Automático", false, 120, 1800, 1215, 255, "Frame4",
                 "Esclavo en automático: regula el caudal hacia la consigna tecleada; el "
                 "maestro queda en manual."),
     Fila_opcion("Opcion_cascada_esclavo", "Cascada", false, 120, 2040, 1095, 255, "Frame4",
@@ -224,13 +224,13 @@ constexpr comun::Declaracion Tabla[] = {
                "usuario; en los otros modos lo escribe el esclavo."),
 
     // --- Medición de caudal y válvula ----------------------------------------
-    Fila_marco("Frame5", "Medicion flujo / valvula", 6825, 0, 2295, 4095),
-    Fila_etiqueta("Rango medicion  (lps) :", 120, 240, 2055, 225, "Frame5"),
-    Fila_etiqueta("minimo", 120, 510, 555, 225, "Frame5"),
+    Fila_marco("Frame5", "Medición flujo / válvula", 6825, 0, 2295, 4095),
+    Fila_etiqueta("Rango medición (lps):", 120, 240, 2055, 225, "Frame5"),
+    Fila_etiqueta("mínimo", 120, 510, 555, 225, "Frame5"),
     Fila_campo("Minimo_flujo_neutralizante", "0.00", 720, 480, 495, 285, "Frame5",
                "Caudal de neutralizante del 0 % del rango, en l/s. Con la válvula lineal "
                "es el caudal a apertura 0; fija también el % que ve el esclavo."),
-    Fila_etiqueta("maximo", 120, 870, 555, 225, "Frame5"),
+    Fila_etiqueta("máximo", 120, 870, 555, 225, "Frame5"),
     Fila_campo("Maximo_flujo_neutralizante", "0.5", 720, 840, 495, 285, "Frame5",
                "Caudal de neutralizante del 100 % del rango, en l/s: el que da la válvula "
                "abierta del todo. Es también la escala del caudal en el gráfico."),
@@ -242,14 +242,14 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("Deriva_flujo_neutralizante", "1.00", 1440, 1560, 495, 285, "Frame5",
                "Deriva del medidor de caudal de neutralizante, en %: un factor al azar "
                "alrededor de 1, nuevo en cada medición."),
-    Fila_opcion("Opcion_valvula_igual_porcentaje", "Valvula igual %", false, 120, 1920, 1455, 255,
+    Fila_opcion("Opcion_valvula_igual_porcentaje", "Válvula igual %", false, 120, 1920, 1455, 255,
                 "Frame5",
                 "Válvula de igual porcentaje (rangeabilidad 50): el 2 % del caudal máximo "
                 "cerrada, el máximo abierta. La ganancia crece con la apertura."),
-    Fila_opcion("Opcion_valvula_lineal", "Valvula lineal", true, 120, 2160, 1455, 255, "Frame5",
+    Fila_opcion("Opcion_valvula_lineal", "Válvula lineal", true, 120, 2160, 1455, 255, "Frame5",
                 "Válvula lineal: el caudal va del mínimo al máximo del rango en proporción "
                 "a la apertura."),
-    Fila_etiqueta("DB valvula", 120, 2550, 915, 225, "Frame5"),
+    Fila_etiqueta("DB válvula", 120, 2550, 915, 225, "Frame5"),
     Fila_campo("Banda_muerta_valvula", "1.00", 1080, 2520, 495, 285, "Frame5",
                "Banda muerta de la válvula, en %: cuando el mando cambia, la posición "
                "queda esa cantidad por detrás en el sentido del cambio."),
@@ -257,18 +257,18 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_campo("Sticking_valvula", "0.00", 1080, 2880, 495, 285, "Frame5",
                "Rozamiento estático de la válvula, en %: si el mando dista de la posición "
                "menos que esto la válvula no se mueve, y el lazo oscila a saltos."),
-    Fila_etiqueta("T. reaccion", 120, 3270, 915, 225, "Frame5"),
+    Fila_etiqueta("T. reacción", 120, 3270, 915, 225, "Frame5"),
     Fila_campo("Tiempo_reaccion_valvula", "30.00", 1080, 3240, 495, 285, "Frame5",
                "Tiempo de carrera completa de la válvula, en s: cada tic avanza a lo "
                "sumo 100 / este valor %. 0 o menos cuenta como 1 s."),
     Fila_etiqueta("s", 1620, 3270, 255, 225, "Frame5"),
-    Fila_etiqueta("Posicion valvula", 120, 3630, 1275, 225, "Frame5"),
+    Fila_etiqueta("Posición válvula", 120, 3630, 1275, 225, "Frame5"),
     Fila_campo("Posicion_real_valvula", "50.00", 1440, 3600, 495, 285, "Frame5",
                "Posición real de la válvula, en % (resultado). Se copia en OP_FCV y da "
                "el caudal de neutralizante."),
 
     // --- Medición de caudal afluente ----------------------------------------
-    Fila_marco("Frame6", "Medicion flujo afluente", 6720, 4080, 2415, 855),
+    Fila_marco("Frame6", "Medición flujo afluente", 6720, 4080, 2415, 855),
     Fila_etiqueta("Flujo medio", 120, 225, 1000, 225, "Frame6"),
     Fila_campo("Flujo_medio_afluente", "0.200", 120, 480, 615, 285, "Frame6",
                "Caudal medio de afluente ácido, en l/s: la carga que el lazo debe "

@@ -1,5 +1,5 @@
-// Marcha de la corrida: RUN y PAUSE solo tocan los intervalos de los dos
-// temporizadores; ni inicializan ni borran nada, así que PAUSE y luego RUN
+// Marcha de la corrida: RUN y PAUSA solo tocan los intervalos de los dos
+// temporizadores; ni inicializan ni borran nada, así que PAUSA y luego RUN
 // siguen la misma corrida.
 #include "comun/numeros.h"
 #include "ph/ventana_ph.h"

@@ -84,7 +84,7 @@ private:
     void Medir_neutralizante(bool redondear);
     // RUN: los dos temporizadores al intervalo de Text2 (ms).
     void Marchar();
-    // PAUSE: los dos temporizadores detenidos.
+    // PAUSA: los dos temporizadores detenidos.
     void Pausar();
 
     comun::Generador& generador_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/figuras/formato.h"
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/progreso_guion.h"
@@ -24,8 +25,9 @@ bool Es_campo(const comun::Control& c) {
 
 }  // namespace
 
-Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida)
-    : anfitrion_(anfitrion), salida_(salida) {}
+Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
+                               const Opciones_guion& opciones)
+    : anfitrion_(anfitrion), salida_(salida), opciones_(opciones) {}
 
 Ejecutor_guion::~Ejecutor_guion() { anfitrion_.registro_dibujos().salida = nullptr; }
 
@@ -34,7 +36,13 @@ bool Ejecutor_guion::fallar(std::string mensaje) {
     return false;
 }
 
+bool Ejecutor_guion::cancelar() {
+    cancelado_ = true;
+    return fallar("corrida cancelada");
+}
+
 bool Ejecutor_guion::ejecutar(std::string_view linea) {
+    if (pedido_cancelar()) return cancelar();
     Palabras_guion palabras(linea);
     switch (palabras.siguiente(palabra_)) {
         case Lectura::Fin: return true;  // línea en blanco o comentario
@@ -143,6 +151,7 @@ bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     static_cast<comun::Campo*>(control)->fijar_texto(texto);
     return true;
 }
@@ -154,6 +163,7 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
         return fallar(Citar(control->nombre()) + " no es un botón ni una opción");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
     else static_cast<comun::Opcion*>(control)->seleccionar();
     return true;
@@ -165,18 +175,21 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
     if (!hay) return fallar("falta el número de milisegundos");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Reloj& reloj = anfitrion_.reloj();
     const std::int64_t ahora = reloj.ahora();
     const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
-    if (progreso_ == nullptr) {
-        reloj.avanzar_hasta(hasta);
-        return true;
+    Progreso_guion* const progreso = opciones_.progreso;
+    if (progreso != nullptr || opciones_.cancelar != nullptr) {
+        // El mismo recorrido que avanzar_hasta, tic por tic: entre dos tics se
+        // mira si se pidió cancelar y, cada 4096, se informa el avance. La
+        // última llamada ya no entrega nada; avanzar_hasta solo lleva el reloj
+        // hasta el instante pedido.
+        for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics) {
+            if (pedido_cancelar()) return cancelar();
+            if (progreso != nullptr && tics % 4096 == 0) progreso->tiempo(reloj.ahora());
+        }
     }
-    // El mismo recorrido que avanzar_hasta, tic por tic, con una mirada al
-    // avance cada 4096 tics; la última llamada ya no entrega nada y solo
-    // lleva el reloj hasta el instante pedido.
-    for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics)
-        if (tics % 4096 == 0) progreso_->tiempo(reloj.ahora());
     reloj.avanzar_hasta(hasta);
     return true;
 }
@@ -191,19 +204,23 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
     if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     // El calendario del temporizador no se toca: solo corre su manejador, las
     // N veces aunque una de ellas lo detenga.
     auto* temporizador = static_cast<comun::Temporizador*>(control);
     if (!temporizador->al_vencer) return true;
     for (std::int64_t i = 0; i < veces; ++i) {
+        if (pedido_cancelar()) return cancelar();
         temporizador->al_vencer();
-        if (progreso_ != nullptr && (i + 1) % 4096 == 0) progreso_->tiempo(anfitrion_.reloj().ahora());
+        if (opciones_.progreso != nullptr && (i + 1) % 4096 == 0)
+            opciones_.progreso->tiempo(anfitrion_.reloj().ahora());
     }
     return true;
 }
 
 bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     const comun::Ventana& ventana = anfitrion_.activa();
     Agregar_controles(ventana, listado_.orden(ventana), salida_);
     return true;
@@ -211,6 +228,7 @@ bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     Agregar_estado(anfitrion_.activa(), salida_);
     return true;
 }
@@ -220,6 +238,7 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     if (!leer_palabra(palabras, "si o no", valor)) return false;
     if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + Citar(valor));
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {
         registro.salida = [this](std::string_view linea) {
@@ -234,6 +253,7 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
         Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
@@ -268,6 +288,7 @@ bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
             break;
     }
     if (!nombre_aceptable(ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.exportar_tendencia(ruta, dialecto, error)) return fallar(error);
     return true;
 }
@@ -275,12 +296,14 @@ bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
 
 bool Ejecutor_guion::orden_corridas(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (const Archivo_corridas* archivo = anfitrion_.archivo_corridas()) Agregar_corridas(*archivo, salida_);
     return true;
 }
@@ -297,6 +320,12 @@ bool Ejecutor_guion::orden_informe(Palabras_guion& palabras) {
         corridas.push_back(std::uint64_t(numero));
     }
     if (!nombre_aceptable(ruta)) return false;
+    // Sin correr no hay corridas que buscar: solo se comprueba la extensión.
+    if (solo_comprobar()) {
+        figuras::Formato formato;
+        if (!figuras::Formato_de_ruta(ruta, formato, error)) return fallar(error);
+        return true;
+    }
     if (!anfitrion_.informe(ruta, corridas, error)) return fallar(error);
     return true;
 }
@@ -320,7 +349,7 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 
 namespace {
 
-std::size_t contar_lineas(std::string_view contenido) {
+std::size_t Contar_lineas(std::string_view contenido) {
     std::size_t lineas = 0;
     Lineas_guion recorrido(contenido);
     for (std::string_view linea; recorrido.siguiente(linea);) ++lineas;
@@ -330,11 +359,11 @@ std::size_t contar_lineas(std::string_view contenido) {
 }  // namespace
 
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores, Progreso_guion* progreso) {
+                    std::ostream& errores, const Opciones_guion& opciones) {
     Salida_guion bufer(salida);
-    Ejecutor_guion ejecutor(anfitrion, bufer);
-    ejecutor.seguir_avance(progreso);
-    if (progreso != nullptr) progreso->empezar(contar_lineas(contenido));
+    Ejecutor_guion ejecutor(anfitrion, bufer, opciones);
+    Progreso_guion* const progreso = opciones.progreso;
+    if (progreso != nullptr) progreso->empezar(Contar_lineas(contenido));
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
@@ -349,6 +378,7 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
         if (progreso != nullptr) progreso->borrar();
+        if (ejecutor.cancelado()) return Guion_cancelado;
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";

@@ -59,6 +59,8 @@ Lectura Palabras_guion::siguiente(Palabra_guion& palabra) {
     palabra.entre_comillas = false;
     palabra.suelta = linea_.substr(inicio, pos_ - inicio);
     palabra.texto.clear();
+    palabra.desde = inicio;
+    palabra.hasta = pos_;
     return Lectura::Palabra;
 }
 
@@ -104,6 +106,8 @@ Lectura Palabras_guion::leer_texto(Palabra_guion& palabra) {
         error_ = "tras el texto entre comillas debe venir un blanco, un comentario o el fin de la línea";
         return Lectura::Error;
     }
+    palabra.desde = pos_;
+    palabra.hasta = i;
     pos_ = i;
     palabra.entre_comillas = true;
     palabra.suelta = {};

@@ -1,6 +1,7 @@
 // El programa de escritorio: una Ventana_principal por cada ventana cargada
 // del Programa (las de su registro), el planificador de sus temporizadores y
-// la puesta al día de las vistas a lo sumo unas 60 veces por segundo.
+// la puesta al día de las vistas a lo sumo unas 60 veces por segundo, solo
+// cuando hubo tics o eventos (con todo en pausa el programa duerme).
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include "app/qt/dialogos_archivo.h"
 #include "app/qt/menu_archivo.h"
 #include "app/qt/planificador.h"
+#include "app/qt/refresco.h"
 #include "app/qt/ventana_principal.h"
 #include "app/qt/vista_analisis.h"
 
@@ -26,7 +28,7 @@ public:
     explicit Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente = {});
     ~Escritorio() override;
 
-    // Planificador y puesta al día periódica en marcha.
+    // Planificador y puesta al día en marcha.
     void arrancar();
 
     // La ventana de escritorio de esa ventana del programa, o nullptr.
@@ -47,7 +49,7 @@ public:
     // Diálogos del menú "Archivo" (los del escritorio; las pruebas ponen otros).
     Dialogos_archivo dialogos = Dialogos_del_escritorio();
 
-    // Intervalo de la puesta al día de las vistas (ms).
+    // Intervalo mínimo entre dos puestas al día de las vistas (ms).
     static constexpr int Intervalo_refresco_ms = 16;
 
 private:
@@ -59,7 +61,7 @@ private:
 
     Programa& programa_;
     Planificador planificador_;
-    QTimer refresco_;
+    Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.
     std::vector<Ventana_principal*> ventanas_;
     // La vista de análisis de cada una, hija de su ventana de escritorio.

@@ -5,10 +5,13 @@
 // órdenes intercaladas imprime lo mismo.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/figuras/carga.h"
+#include "app/nucleo/guion.h"
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
@@ -150,6 +153,30 @@ TEST(Guion_corridas, LineasMalasDeLasOrdenesNuevas) {
         EXPECT_EQ(r.codigo, 2);
         EXPECT_EQ(r.errores, c.error);
         EXPECT_EQ(r.salida, "");
+    }
+}
+
+// Un barrido corre sin tendencias las variantes que no la leen; "corridas"
+// e "informe" la leen (sin filas no se archiva ninguna corrida y no hay
+// figura), así que como variante deben dar lo mismo que solas.
+TEST(Guion_corridas, ComoVarianteDeUnBarridoDanLoMismoQueSolas) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string casos[] = {
+        Dos_sintonias + "corridas\n",
+        Dos_sintonias + "informe " + Entre_comillas(carpeta / "f.png") + " 1 2\ncorridas\n",
+        "ventana ph\ntic Timer1 20\nclic Command3\ntic Timer1 5\ncorridas\ninforme " +
+            Entre_comillas(carpeta / "g.pdf") + " 1\n",
+    };
+    for (const std::string& guion : casos) {
+        SCOPED_TRACE(guion);
+        const Corrida sola = Correr(guion);
+        ASSERT_EQ(sola.codigo, 0) << sola.errores;
+        ASSERT_NE(sola.salida.find("corrida 2 "), std::string::npos) << sola.salida;
+        std::ostringstream salida, errores;
+        const std::atomic<bool> nunca{false};
+        EXPECT_EQ(app::Ejecutar_guion_cancelable(guion, salida, errores, nunca), 0);
+        EXPECT_EQ(errores.str(), "");
+        EXPECT_EQ(salida.str(), sola.salida);
     }
 }
 

@@ -1,4 +1,4 @@
-// Marcha de la corrida: RUN, PAUSE, Cls y el fin de la corrida, con los
+// Marcha de la corrida: RUN, PAUSA, Cls y el fin de la corrida, con los
 // temporizadores en el reloj virtual.
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(Marcha, RunIgualaLosRitmosYPausaLosDetieneSinTocarLaCorrida) {
     b.pulsar("Command1");
     b.reloj.avanzar_hasta(60500);
     EXPECT_EQ(b.texto("Tiempo_corrida"), "11");
-    // Ni RUN ni PAUSE borraron el gráfico.
+    // Ni RUN ni PAUSA borraron el gráfico.
     for (const std::string& d : b.dibujos) EXPECT_EQ(d.find("Cls"), std::string::npos);
 }
 

@@ -54,7 +54,7 @@ TEST(Tabla_ph, ElNombreDeLaPiletaVaEntreSusParedes) {
     const Declaracion& izquierda = Fila("Line5");
     const Declaracion& fondo = Fila("Line6");
     const Declaracion& derecha = Fila("Line7");
-    const Declaracion& nombre = Fila("Piscina Neutralizacion");
+    const Declaracion& nombre = Fila("Piscina Neutralización");
     EXPECT_EQ(nombre.marco, izquierda.marco);
     EXPECT_GT(nombre.x, izquierda.x);
     EXPECT_LT(nombre.x + nombre.ancho, derecha.x);
