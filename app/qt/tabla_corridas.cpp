@@ -105,6 +105,8 @@ Tabla_corridas::Tabla_corridas(QWidget* padre) : QTableWidget(padre) {
     setObjectName(QStringLiteral("Tabla_corridas"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Sin el foco al abrir la vista: la primera celda no aparece elegida.
+    setFocusPolicy(Qt::ClickFocus);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
