@@ -254,6 +254,7 @@ TEST_F(Vista_de_analisis, LaCorridaEnCursoCreceEnVivoYUnResetLaArchiva) {
 
 TEST_F(Vista_de_analisis, EnLaVentanaDePhCadaClaseDeVariableVaContraSuEjeRotulado) {
     escritorio.ir_a(Ph);
+    QCoreApplication::processEvents();
     programa.ventana(Ph)->opcion("Opcion_cascada_esclavo").seleccionar();
     Tics(Ph, 40);
     Pulsar(Ph, "Command3");  // Cls
@@ -272,6 +273,29 @@ TEST_F(Vista_de_analisis, EnLaVentanaDePhCadaClaseDeVariableVaContraSuEjeRotulad
     for (const char* buscado : {"pH", "l/s", "%", "pH del efluente", "Flujo de neutralizante", "Tiempo"})
         EXPECT_NE(textos.find(buscado), std::string::npos) << buscado << " en\n" << textos;
     EXPECT_FALSE(vista.grafico().composicion().leyenda.ancho == 0);
+}
+
+TEST_F(Vista_de_analisis, CerrarLaVentanaSeLlevaSuVistaPeroNoSusCorridas) {
+    // Las activaciones pendientes de las ventanas, ya atendidas: cada una
+    // cerraría la corrida de pH con "activacion".
+    escritorio.ir_a(Ph);
+    QCoreApplication::processEvents();
+    Tics(Ph, 25);
+    Abrir(Ph);
+    // El usuario cierra la ventana de pH: su corrida se archiva como "cierre".
+    escritorio.ventana(Ph)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(escritorio.analisis(Ph), nullptr);
+    escritorio.poner_al_dia();  // sin la vista que se fue
+    escritorio.ir_a(Ph);
+    Tics(Ph, 5);
+    Vista_analisis& vista = Abrir(Ph);
+    ASSERT_EQ(vista.lista_corridas().count(), 2);
+    EXPECT_TRUE(vista.lista_corridas().item(1)->text().contains(QStringLiteral(" · cierre · ")))
+        << vista.lista_corridas().item(1)->text().toStdString();
+    vista.superponer(programa.archivo(Ph).corridas().back().numero(), true);
+    EXPECT_EQ(vista.tabla().columnCount(), 2);
+    EXPECT_EQ(vista.tabla().valor(QStringLiteral("Se cerró con"), 1), QStringLiteral("cierre"));
 }
 
 TEST_F(Vista_de_analisis, ExportaLaFiguraEnLosTresFormatosYElCsvEnLosDosDialectosConLosMismosNumeros) {
