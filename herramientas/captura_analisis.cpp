@@ -1,15 +1,19 @@
-// Captura de la vista "Análisis de corridas" para la documentación, sin
-// pantalla (plataforma offscreen de Qt): dos sintonías de la ventana de nivel
-// con RESET entre ellas, corridas por el programa real tic a tic, la primera
-// superpuesta a la segunda, sin el caudal de entrada (el más ruidoso, tapa
-// lo demás) y el cursor a los 150 s. Escribe el PNG de la
-// ventana de la vista entera:
-//   captura_analisis SALIDA.png
-// La imagen de docs/analisis_corridas.png sale de aquí.
+// Capturas de la vista "Análisis de corridas" para la documentación, sin
+// pantalla (plataforma offscreen de Qt), sobre el programa real tic a tic:
+//   captura_analisis nivel SALIDA.png
+//     dos sintonías de la ventana de nivel con RESET entre ellas, la primera
+//     superpuesta a la segunda, sin el caudal de entrada (el más ruidoso,
+//     tapa lo demás) y el cursor a los 150 s (docs/analisis_corridas.png);
+//   captura_analisis ph SALIDA.png
+//     la ventana de pH: esclavo en automático y después la cascada con la
+//     consigna de pH en 7, 2000 s, con sus tres ejes (pH, l/s y %) y el
+//     cursor a los 1000 s (docs/analisis_ph.png).
+// Escribe el PNG de la ventana de la vista entera.
 #include <QApplication>
 #include <QBuffer>
 #include <QListWidget>
 #include <QPixmap>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +21,7 @@
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
 #include "nivel/descriptor_nivel.h"
+#include "ph/descriptor_ph.h"
 
 namespace {
 
@@ -25,20 +30,8 @@ void Correr(app::Programa& programa, const comun::Descriptor_ventana& d, int tic
     for (int i = 0; i < tics; ++i) v.temporizador(d.tic_proceso).al_vencer();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: captura_analisis SALIDA.png\n");
-        return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    aplicacion.setQuitOnLastWindowClosed(false);
-    app::Programa programa;
-    app::interfaz::Escritorio escritorio(programa);
-    escritorio.al_terminar = [] {};
-
+// Dos sintonías de nivel; devuelve la vista con la primera superpuesta.
+app::interfaz::Vista_analisis* Dos_sintonias_de_nivel(app::Programa& programa, app::interfaz::Escritorio& escritorio) {
     const comun::Descriptor_ventana& nivel = nivel::Descriptor_nivel;
     comun::Ventana& v = *programa.ventana(nivel);
     v.opcion("Opcion_auto").seleccionar();
@@ -51,7 +44,7 @@ int main(int argc, char** argv) {
     Correr(programa, nivel, 300);
 
     app::interfaz::Vista_analisis* vista = escritorio.analisis(nivel);
-    if (vista == nullptr) return 1;
+    if (vista == nullptr) return nullptr;
     vista->resize(1600, 1000);
     vista->mostrar();
     vista->superponer(programa.archivo(nivel).corridas().front().numero(), true);
@@ -59,9 +52,58 @@ int main(int argc, char** argv) {
     for (int i = 0; i < variables.count(); ++i)
         if (variables.item(i)->text().startsWith(QStringLiteral("Flujo de entrada")))
             variables.item(i)->setCheckState(Qt::Unchecked);
-    vista->tabla().setCurrentItem(nullptr);
     QCoreApplication::processEvents();
     vista->grafico().fijar_cursor(150.0);
+    return vista;
+}
+
+// Como el caso dorado de la cascada: esclavo en automático 300 s, luego en
+// cascada con la consigna de pH en 7, por el reloj virtual (los dos
+// temporizadores de la ventana, a 1 ms por tic).
+app::interfaz::Vista_analisis* Cascada_de_ph(app::Programa& programa, app::interfaz::Escritorio& escritorio) {
+    const comun::Descriptor_ventana& ph = ph::Descriptor_pH;
+    escritorio.ir_a(ph);
+    QCoreApplication::processEvents();
+    comun::Ventana& v = *programa.ventana(ph);
+    auto esperar = [&programa](std::int64_t ms) { programa.reloj().avanzar_hasta(programa.reloj().ahora() + ms); };
+    v.campo("Text2").fijar_texto("1");
+    v.boton("Command1").pulsar();
+    v.opcion("Opcion_automatico_esclavo").seleccionar();
+    v.campo("SP_flujo_en_esclavo").fijar_texto("0.2");
+    esperar(300);
+    v.opcion("Opcion_cascada_esclavo").seleccionar();
+    esperar(2);
+    v.campo("SP_pH_efluente").fijar_texto("7.00");
+    esperar(1700);
+
+    app::interfaz::Vista_analisis* vista = escritorio.analisis(ph);
+    if (vista == nullptr) return nullptr;
+    vista->resize(1600, 1000);
+    vista->mostrar();
+    QCoreApplication::processEvents();
+    vista->grafico().fijar_cursor(1000.0);
+    return vista;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string cual = argc == 3 ? argv[1] : "";
+    if (cual != "nivel" && cual != "ph") {
+        std::fprintf(stderr, "uso: captura_analisis nivel|ph SALIDA.png\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    aplicacion.setQuitOnLastWindowClosed(false);
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio(programa);
+    escritorio.al_terminar = [] {};
+
+    app::interfaz::Vista_analisis* vista =
+        cual == "nivel" ? Dos_sintonias_de_nivel(programa, escritorio) : Cascada_de_ph(programa, escritorio);
+    if (vista == nullptr) return 1;
+    vista->tabla().setCurrentItem(nullptr);
     QCoreApplication::processEvents();
 
     QByteArray png;
@@ -69,7 +111,7 @@ int main(int argc, char** argv) {
     bufer.open(QIODevice::WriteOnly);
     if (!vista->grab().save(&bufer, "PNG")) return 1;
     std::string error;
-    if (!app::Escribir_archivo_entero(argv[1], std::string_view(png.constData(), std::size_t(png.size())), error)) {
+    if (!app::Escribir_archivo_entero(argv[2], std::string_view(png.constData(), std::size_t(png.size())), error)) {
         std::fprintf(stderr, "captura_analisis: %s\n", error.c_str());
         return 3;
     }
