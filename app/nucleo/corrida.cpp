@@ -1,6 +1,7 @@
 #include "app/nucleo/corrida.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -50,6 +51,16 @@ double Corrida::hasta_s() const {
     const std::size_t t = columna_tiempo();
     return filas() == 0 || t == columnas() ? std::numeric_limits<double>::quiet_NaN()
                                            : valor(filas() - 1, t);
+}
+
+Corrida Corrida::desde_su_comienzo() const {
+    Corrida copia = *this;
+    const std::size_t t = columna_tiempo();
+    const double comienzo = desde_s();
+    if (!std::isfinite(comienzo)) return copia;
+    std::vector<double>& tiempos = copia.columnas_[t];
+    for (std::size_t f = inicio_; f < tiempos.size(); ++f) tiempos[f] -= comienzo;
+    return copia;
 }
 
 double Corrida::indicador(std::string_view nombre) const {

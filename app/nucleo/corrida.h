@@ -96,6 +96,13 @@ public:
     // Memoria que ocupa, en bytes: el objeto y todo lo que reserva.
     std::size_t bytes() const;
 
+    // Una copia con el tiempo contado desde su primera fila (0 en ella), para
+    // superponer corridas que empezaron en tiempos distintos de la planta (en
+    // la ventana de pH, ni Cls ni RESET vuelven el tiempo a 0). Los demás
+    // valores, tal cual. Sin filas, sin columna de tiempo o con la primera
+    // fila sin tiempo, una copia sin cambios.
+    Corrida desde_su_comienzo() const;
+
 private:
     friend class Archivo_corridas;
 

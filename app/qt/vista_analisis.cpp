@@ -1,5 +1,6 @@
 #include "app/qt/vista_analisis.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,6 +72,11 @@ Vista_analisis::Vista_analisis(const Archivo_corridas& archivo, const Dialogos_a
     resize(1280, 820);
 
     auto* ver_todo = new QPushButton(QStringLiteral("Ver todo"), this);
+    auto* comienzo = new QCheckBox(QStringLiteral("Cada corrida desde su comienzo"), this);
+    comienzo->setObjectName(QStringLiteral("Desde_su_comienzo"));
+    comienzo->setToolTip(QStringLiteral("El tiempo de cada corrida desde su primera fila, para superponer "
+                                        "corridas que empezaron en distintos tiempos de la planta"));
+    connect(comienzo, &QCheckBox::toggled, this, [this](bool si) { fijar_desde_el_comienzo(si); });
     auto* figura = new QPushButton(QStringLiteral("Exportar figura…"), this);
     auto* csv = new QPushButton(QStringLiteral("Exportar CSV…"), this);
     ver_todo->setToolTip(QStringLiteral("Todo el tiempo y todos los valores (la rueda acerca el tiempo; "
@@ -94,6 +100,7 @@ Vista_analisis::Vista_analisis(const Archivo_corridas& archivo, const Dialogos_a
     en_lateral->setContentsMargins(0, 0, 0, 0);
     en_lateral->addWidget(caja_corridas, 3);
     en_lateral->addWidget(caja_variables, 2);
+    en_lateral->addWidget(comienzo);
     en_lateral->addWidget(ver_todo);
     en_lateral->addWidget(figura);
     en_lateral->addWidget(csv);
@@ -132,7 +139,7 @@ Vista_analisis::Vista_analisis(const Archivo_corridas& archivo, const Dialogos_a
 
     archivo_.copiar_en_curso(en_curso_);
     armar_lista_variables();
-    grafico_->fijar_fuente([this] { return corridas_mostradas(); });
+    grafico_->fijar_fuente([this] { return corridas_dibujadas(); });
 }
 
 void Vista_analisis::armar_lista_variables() {
@@ -158,6 +165,29 @@ std::vector<const Corrida*> Vista_analisis::corridas_mostradas() const {
         if (const Corrida* c = archivo_.buscar(n)) corridas.push_back(c);
     if (corridas.empty()) corridas.push_back(&en_curso_);
     return corridas;
+}
+
+std::vector<const Corrida*> Vista_analisis::corridas_dibujadas() const {
+    if (!desde_el_comienzo_) return corridas_mostradas();
+    std::vector<const Corrida*> corridas;
+    for (const Corrida& c : desde_comienzo_) corridas.push_back(&c);
+    return corridas;
+}
+
+void Vista_analisis::preparar_desde_el_comienzo() {
+    desde_comienzo_.clear();
+    if (!desde_el_comienzo_) return;
+    for (const Corrida* c : corridas_mostradas()) desde_comienzo_.push_back(c->desde_su_comienzo());
+}
+
+void Vista_analisis::fijar_desde_el_comienzo(bool si) {
+    if (si == desde_el_comienzo_) return;
+    desde_el_comienzo_ = si;
+    if (auto* casilla = findChild<QCheckBox*>(QStringLiteral("Desde_su_comienzo"))) casilla->setChecked(si);
+    preparar_desde_el_comienzo();
+    // Otros tiempos: el encuadre de antes no dice nada de los nuevos (y
+    // ver_todo dibuja).
+    grafico_->ver_todo();
 }
 
 Vista_analisis::Visto Vista_analisis::visto_ahora() const {
@@ -228,6 +258,7 @@ void Vista_analisis::poner_al_dia() {
 void Vista_analisis::dibujar() {
     QElapsedTimer costo;
     costo.start();
+    preparar_desde_el_comienzo();
     grafico_->redibujar();
     tabla_->mostrar(corridas_mostradas());
     costo_dibujo_ms_ = costo.elapsed();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -50,6 +51,14 @@ public:
     // si no hay ninguna marcada, la en curso.
     std::vector<const Corrida*> corridas_mostradas() const;
 
+    // Cada corrida con su tiempo desde su primera fila, para superponer las
+    // que empezaron en tiempos distintos de la planta (la casilla "Cada
+    // corrida desde su comienzo"); sin ella, el tiempo de la planta. Solo
+    // cambia el gráfico y su figura exportada: la tabla y el CSV llevan los
+    // tiempos de la planta.
+    void fijar_desde_el_comienzo(bool si);
+    bool desde_el_comienzo() const { return desde_el_comienzo_; }
+
     void exportar_figura();
     void exportar_csv();
 
@@ -74,6 +83,11 @@ private:
     bool poner_al_dia_lista();
     void elegidas_cambiaron();
     void dibujar();
+    // Lo que dibuja el gráfico: las mostradas o sus copias desde su comienzo,
+    // que se rehacen en cada dibujo de la vista (no con cada movimiento del
+    // cursor, que vuelve a pedirlas).
+    std::vector<const Corrida*> corridas_dibujadas() const;
+    void preparar_desde_el_comienzo();
     QString nombre_sugerido(const QString& extension) const;
     // El archivo y la corrida en curso tal como están ahora.
     Visto visto_ahora() const;
@@ -83,6 +97,11 @@ private:
     Corrida en_curso_;
     bool en_curso_marcada_ = true;
     std::set<std::uint64_t> marcadas_;  // archivadas a superponer
+    bool desde_el_comienzo_ = false;
+    // Las copias desde su comienzo del último dibujo de la vista: el gráfico
+    // las vuelve a pedir al mover el cursor o acercar, y viven hasta el
+    // siguiente (no se descartan aunque el archivo descarte su original).
+    std::vector<Corrida> desde_comienzo_;
 
     Grafico_analisis* grafico_;
     Tabla_corridas* tabla_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
@@ -273,6 +274,51 @@ TEST_F(Vista_de_analisis, EnLaVentanaDePhCadaClaseDeVariableVaContraSuEjeRotulad
     for (const char* buscado : {"pH", "l/s", "%", "pH del efluente", "Flujo de neutralizante", "Tiempo"})
         EXPECT_NE(textos.find(buscado), std::string::npos) << buscado << " en\n" << textos;
     EXPECT_FALSE(vista.grafico().composicion().leyenda.ancho == 0);
+}
+
+TEST_F(Vista_de_analisis, DesdeSuComienzoSuperponeCorridasQueEmpezaronEnOtroTiempoDeLaPlanta) {
+    escritorio.ir_a(Ph);
+    QCoreApplication::processEvents();
+    Tics(Ph, 30);
+    Pulsar(Ph, "Command3");  // Cls: el tiempo de la planta sigue
+    Tics(Ph, 20);
+    Vista_analisis& vista = Abrir(Ph);
+    const app::Corrida& primera = programa.archivo(Ph).corridas().front();
+    vista.superponer(primera.numero(), true);
+    Grafico_analisis& g = vista.grafico();
+    // Con el tiempo de la planta, una detrás de la otra.
+    figuras::Grafico_series f = g.figura();
+    ASSERT_EQ(f.series.size(), 12u);
+    EXPECT_EQ(f.series[0].tiempos.front(), 31.0);
+    EXPECT_EQ(f.series[6].tiempos.front(), 1.0);
+    EXPECT_EQ(g.composicion().tiempo.rango.hasta, 50.0);
+
+    vista.fijar_desde_el_comienzo(true);
+    EXPECT_TRUE(vista.findChild<QCheckBox*>(QStringLiteral("Desde_su_comienzo"))->isChecked());
+    f = g.figura();
+    ASSERT_EQ(f.series.size(), 12u);
+    // Las dos desde 0, con sus valores intactos, y el tiempo visible el de la más larga.
+    const app::Corrida& en_curso = *vista.corridas_mostradas()[0];
+    for (std::size_t s : {std::size_t{0}, std::size_t{6}}) {
+        const app::Corrida& c = s == 0 ? en_curso : primera;
+        ASSERT_EQ(f.series[s].tiempos.size(), c.filas());
+        EXPECT_EQ(f.series[s].tiempos.front(), 0.0);
+        EXPECT_EQ(f.series[s].tiempos.back(), c.hasta_s() - c.desde_s());
+        EXPECT_EQ(f.series[s].valores.back(), c.valor(c.filas() - 1, 1));
+    }
+    EXPECT_EQ(g.composicion().tiempo.rango.hasta, 29.0);
+    // El cursor lee cada corrida en su propio tiempo.
+    const figuras::Caja area = g.composicion().area;
+    Mover(g, QPointF(g.composicion().x_de_tiempo(10.0), area.y + area.alto / 2));
+    const std::vector<Grafico_analisis::Lectura> l = g.lecturas();
+    ASSERT_EQ(l.size(), 12u);
+    EXPECT_EQ(l[0].valor->valor, en_curso.valor(10, 1));
+    EXPECT_EQ(l[6].valor->valor, primera.valor(10, 1));
+    // La tabla sigue con los tiempos de la planta.
+    EXPECT_EQ(vista.tabla().valor(QStringLiteral("Tiempo (s)"), 1), QString::fromUtf8("1 – 30"));
+
+    vista.fijar_desde_el_comienzo(false);
+    EXPECT_EQ(g.figura().series[0].tiempos.front(), 31.0);
 }
 
 TEST_F(Vista_de_analisis, CerrarLaVentanaSeLlevaSuVistaPeroNoSusCorridas) {
