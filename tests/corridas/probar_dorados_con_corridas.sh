@@ -10,6 +10,10 @@ set -euo pipefail
 simulador=$1
 casos=$2
 shift 2
+# Con los sanitizadores, LeakSanitizer escribe al salir qué fugas ajenas
+# suprimió (las de fontconfig, al cargar la letra de las figuras): no es una
+# salida del programa.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fallos=0
