@@ -13,6 +13,7 @@
 #include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/guion_salida.h"
+#include "app/nucleo/ordenes_control.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "comun/ventana.h"
@@ -49,10 +50,6 @@ public:
     virtual bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
                          std::string& error);
 };
-
-// Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
-// el mayor intervalo (2147483647 ms) sin que un vencimiento desborde 2^63 − 1.
-inline constexpr std::int64_t Tiempo_guion_maximo = INT64_MAX - 2147483647;
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
 // mismos mensajes, pero solo "ventana" actúa (los controles se buscan en la

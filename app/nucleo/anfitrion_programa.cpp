@@ -1,0 +1,45 @@
+#include "app/nucleo/anfitrion_programa.h"
+
+#include "app/nucleo/exportar.h"
+#include "app/nucleo/informe.h"
+
+namespace app {
+
+bool Anfitrion_programa::activar(std::string_view nombre) {
+    const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
+    if (d == nullptr) return false;
+    programa_.activar(*d);
+    return true;
+}
+
+const Indicadores_lazo* Anfitrion_programa::indicadores() {
+    return programa_.indicadores(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                            std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+}
+
+const Archivo_corridas* Anfitrion_programa::archivo_corridas() {
+    return &programa_.archivo(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                                 std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error);
+}
+
+bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
+}
+
+bool Anfitrion_programa::escribe_archivos(std::string& error) const {
+    if (sin_archivos) error = "este guion no puede escribir archivos";
+    return !sin_archivos;
+}
+
+}  // namespace app
