@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
     app::interfaz::Vista_analisis* vista =
         cual == "nivel" ? Dos_sintonias_de_nivel(programa, escritorio) : Cascada_de_ph(programa, escritorio);
     if (vista == nullptr) return 1;
+    // Sin ninguna fila ni celda elegida: en la captura no hay foco que mostrar.
     vista->tabla().setCurrentItem(nullptr);
+    vista->lista_corridas().setCurrentItem(nullptr);
     QCoreApplication::processEvents();
 
     QByteArray png;
