@@ -25,10 +25,14 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
-    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
-                     [this](bool original) {
-        if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
-    });
+    Agregar_menu_ver(
+        *menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
+        [this](bool original) {
+            if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
+        },
+        [this] {
+            if (avisos_.analisis) avisos_.analisis();
+        });
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
         if (avisos_.ir_a) avisos_.ir_a(d);
     });

@@ -29,6 +29,7 @@ public:
         std::function<void()> cerrada;    // el usuario la cerró
         std::function<void(const comun::Descriptor_ventana&)> ir_a;  // elección del menú "Ventana"
         std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
+        std::function<void()> analisis;               // "Ver > Análisis de corridas"
     };
 
     // El modelo es la ventana que describe propia; el menú "Ventana" lista
