@@ -20,5 +20,7 @@ PYBIND11_MODULE(simulador, m) {
     modulo::Enlazar_descriptor(m);
     modulo::Enlazar_programa(m);
     modulo::Enlazar_sintonia(m);
+    modulo::Enlazar_corridas(m);
+    modulo::Enlazar_asistente(m);
     modulo::Enlazar_barrido(m);
 }
