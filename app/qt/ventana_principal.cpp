@@ -16,13 +16,17 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     : area_(new Area_cliente(modelo)),
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
+      modelo_(&modelo),
+      propia_(propia),
       avisos_(std::move(avisos)) {
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
     Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
-    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), [this](bool original) {
+    std::function<void()> mapa;
+    if (!propia.lazos.empty()) mapa = [this] { abrir_mapa(); };
+    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), mapa, [this](bool original) {
         if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
     });
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
@@ -37,6 +41,17 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
 
 void Ventana_principal::fijar_indicadores(const Indicadores_lazo* indicadores) {
     panel_->fijar_indicadores(indicadores);
+}
+
+Ventana_mapa* Ventana_principal::abrir_mapa() {
+    if (modelo_ == nullptr || propia_.lazos.empty()) return nullptr;
+    if (mapa_ == nullptr)
+        // Tras escribir un par, la vista muestra los campos nuevos enseguida.
+        mapa_ = new Ventana_mapa(propia_, *modelo_, [this] { poner_al_dia(); }, this);
+    mapa_->show();
+    mapa_->raise();
+    mapa_->activateWindow();
+    return mapa_;
 }
 
 void Ventana_principal::poner_al_dia() {
@@ -62,6 +77,10 @@ void Ventana_principal::traer_al_frente() {
 void Ventana_principal::soltar_modelo() {
     avisos_ = {};
     panel_->fijar_indicadores(nullptr);
+    // El mapa lee y escribe el modelo: se va con él (su barrido se cancela).
+    modelo_ = nullptr;
+    delete mapa_;
+    mapa_ = nullptr;
     if (area_ == nullptr) return;
     // Oculta ya (no recibe más entradas ni se pinta) y se borra al volver al
     // bucle de eventos, o antes con la ventana: el aviso puede llegar desde
