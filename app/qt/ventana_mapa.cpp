@@ -11,6 +11,7 @@
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/guardar_figura.h"
 #include "app/nucleo/hilos_barrido.h"
+#include "app/qt/panel_indicadores.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 
@@ -44,12 +45,22 @@ QSpinBox* Caja_entera(const char* nombre, int desde, int hasta, int valor, QWidg
     return s;
 }
 
-// El rango por omisión de un parámetro: de un cuarto al doble de su valor
-// actual, o de 0,1 a 2 si no es positivo.
-void Rango_por_omision(double actual, QLineEdit* desde, QLineEdit* hasta) {
-    const bool positivo = std::isfinite(actual) && actual > 0;
-    desde->setText(Texto(comun::Texto_numero(positivo ? comun::Redondear(actual / 4, 4) : 0.1)));
-    hasta->setText(Texto(comun::Texto_numero(positivo ? comun::Redondear(actual * 2, 4) : 2.0)));
+// El rango por omisión de un parámetro: diez valores de un paso redondo
+// (1, 2 o 5 por una potencia de diez) cerca de 0,8 veces su valor actual,
+// de un paso a diez pasos (la sintonía de omisión suele ser tímida: el
+// mapa llega a unas ocho veces más), o de 0,1 a 1 si no es positivo. Con
+// un paso redondo los valores se escriben cortos.
+void Rango_por_omision(double actual, QLineEdit* desde, QLineEdit* hasta, QSpinBox* n) {
+    double paso = 0.1;
+    if (std::isfinite(actual) && actual > 0) {
+        const double x = actual * 0.8;
+        const double potencia = std::pow(10.0, std::floor(std::log10(x)));
+        const double m = x / potencia;
+        paso = (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * potencia;
+    }
+    desde->setText(Texto(comun::Texto_numero(comun::Redondear(paso, 12))));
+    hasta->setText(Texto(comun::Texto_numero(comun::Redondear(10 * paso, 12))));
+    n->setValue(10);
 }
 
 }  // namespace
@@ -149,7 +160,10 @@ Ventana_mapa::Ventana_mapa(const comun::Descriptor_ventana& d, comun::Ventana& v
     exportar_png = new QPushButton(QStringLiteral("Exportar PNG…"), this);
     exportar_svg = new QPushButton(QStringLiteral("Exportar SVG…"), this);
     exportar_csv = new QPushButton(QStringLiteral("Exportar CSV…"), this);
-    for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv}) {
+    exportar_guion = new QPushButton(QStringLiteral("Exportar plantilla…"), this);
+    exportar_guion->setToolTip(
+        QStringLiteral("La plantilla del barrido, para «simulador --barrido» desde la línea de órdenes"));
+    for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv, exportar_guion}) {
         b->setEnabled(false);
         exportar_fila->addWidget(b);
     }
@@ -174,6 +188,8 @@ Ventana_mapa::Ventana_mapa(const comun::Descriptor_ventana& d, comun::Ventana& v
             [this] { pedir_exportar(QStringLiteral("svg"), QStringLiteral("Dibujo SVG (*.svg)")); });
     connect(exportar_csv, &QPushButton::clicked, this,
             [this] { pedir_exportar(QStringLiteral("csv"), QStringLiteral("Tabla CSV (*.csv)")); });
+    connect(exportar_guion, &QPushButton::clicked, this,
+            [this] { pedir_exportar(QStringLiteral("guion"), QStringLiteral("Guion (*.guion)")); });
     vigia_.setInterval(50);
     connect(&vigia_, &QTimer::timeout, this, [this] { vigilar(); });
     elegir_lazo();
@@ -204,8 +220,8 @@ void Ventana_mapa::elegir_lazo() {
                    ? static_cast<comun::Campo*>(c)->numero()
                    : std::nan("");
     };
-    Rango_por_omision(numero(l->kc), desde_x, hasta_x);
-    Rango_por_omision(numero(l->ti), desde_y, hasta_y);
+    Rango_por_omision(numero(l->kc), desde_x, hasta_x, n_x);
+    Rango_por_omision(numero(l->ti), desde_y, hasta_y, n_y);
     // El escalón de consigna, un décimo del rango de la medición.
     double rango = 100;
     if (!l->minimo_pv.empty() && !l->maximo_pv.empty()) rango = numero(l->maximo_pv) - numero(l->minimo_pv);
@@ -311,7 +327,7 @@ void Ventana_mapa::terminar() {
     hecho_ = true;
     valores_ = Valores_mapa(descriptor_, prueba_, preparado_, resultados_.variantes);
     vista_->fijar(Figura_mapa(descriptor_, prueba_, preparado_, valores_));
-    for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv}) b->setEnabled(true);
+    for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv, exportar_guion}) b->setEnabled(true);
     QString texto = QStringLiteral("Listo.");
     if (const auto mejor = figuras::Mejor_celda(vista_->mapa()))
         texto += QStringLiteral(" Mejor celda: ") + texto_de_celda(*mejor) +
@@ -326,7 +342,7 @@ QString Ventana_mapa::texto_de_celda(figuras::Celda celda) const {
     const figuras::Mapa_calor& m = vista_->mapa();
     const double v = m.valores.at(celda.fila * m.x.valores.size() + celda.columna);
     QString valor = std::isnan(v) ? QStringLiteral("sin valor")
-                                  : Texto(comun::Texto_numero(v)) + ' ' + Texto(m.unidad);
+                                  : Panel_indicadores::Texto_valor(v) + ' ' + Texto(m.unidad);
     return Texto(par.campo_x) + " = " + Texto(par.texto_x) + ", " + Texto(par.campo_y) + " = " +
            Texto(par.texto_y) + ": " + Texto(m.indicador) + " = " + valor.trimmed();
 }
@@ -354,7 +370,9 @@ bool Ventana_mapa::exportar(const QString& ruta, QString& error) const {
     std::string motivo;
     const std::string archivo = Bytes(ruta);
     bool bien;
-    if (ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+    if (ruta.endsWith(QStringLiteral(".guion"), Qt::CaseInsensitive))
+        bien = Escribir_archivo_entero(archivo, preparado_.texto, motivo);
+    else if (ruta.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         bien = Escribir_archivo_entero(archivo, Csv_mapa(prueba_, preparado_, valores_, resultados_.variantes),
                                        motivo);
     else

@@ -54,7 +54,8 @@ public:
     Vista_mapa& vista() { return *vista_; }
     const Mapa_preparado* preparado() const { return hecho_ ? &preparado_ : nullptr; }
     const QString& mensaje() const { return mensaje_; }
-    // Exporta a la ruta por su extensión (.png, .svg, .csv); false con el motivo.
+    // Exporta a la ruta por su extensión (.png, .svg, .csv; .guion, la
+    // plantilla para "simulador --barrido"); false con el motivo.
     bool exportar(const QString& ruta, QString& error) const;
 
     // Las piezas del formulario, con nombre de objeto para las pruebas.
@@ -73,7 +74,7 @@ public:
     QProgressBar* progreso;
     QPushButton* boton_correr;
     QPushButton* boton_cancelar;
-    QPushButton *exportar_png, *exportar_svg, *exportar_csv;
+    QPushButton *exportar_png, *exportar_svg, *exportar_csv, *exportar_guion;
     QLabel* bajo_el_raton;
     QLabel* estado;
 

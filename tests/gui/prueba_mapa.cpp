@@ -175,6 +175,9 @@ TEST_F(Mapa_de_sintonia, PorOmisionGananciaPorTiempoIntegralDelLazo) {
     EXPECT_TRUE(m.con_consigna->isChecked());
     EXPECT_TRUE(m.con_carga->isEnabled());  // el lazo de nivel tiene carga
     EXPECT_EQ(m.indicador->currentData().toString(), "IAE");
+    // Diez valores redondos hasta unas ocho veces la ganancia de la ventana (0.1).
+    EXPECT_EQ(m.desde_x->text(), "0.1");
+    EXPECT_EQ(m.hasta_x->text(), "1");
 }
 
 TEST_F(Mapa_de_sintonia, ElClicEscribeElParDeLaCeldaEnLosCampos) {
@@ -207,7 +210,8 @@ TEST_F(Mapa_de_sintonia, ElClicEscribeElParDeLaCeldaEnLosCampos) {
     comun::Ventana& v = *programa.ventana(Nivel);
     EXPECT_EQ(v.campo("Ganancia").texto(), par.texto_x);
     EXPECT_EQ(v.campo("Tiempo_integral").texto(), par.texto_y);
-    EXPECT_EQ(par.texto_x, "2");  // la tercera columna: el doble de la ganancia 1
+    // Con la ganancia en 1 el eje va de 1 a 10: la tercera columna es la última.
+    EXPECT_EQ(par.texto_x, "10");
     // La vista del campo muestra el texto nuevo, como si se hubiera tecleado.
     auto* ganancia = principal().findChild<QLineEdit*>(QStringLiteral("Ganancia"));
     ASSERT_NE(ganancia, nullptr);
@@ -221,13 +225,14 @@ TEST_F(Mapa_de_sintonia, ExportaPngSvgYCsv) {
     ASSERT_TRUE(m.correr());
     m.esperar();
     prueba::Carpeta_temporal carpeta;
-    for (const char* nombre : {"mapa.png", "mapa.svg", "mapa.csv"})
+    for (const char* nombre : {"mapa.png", "mapa.svg", "mapa.csv", "mapa.guion"})
         EXPECT_TRUE(m.exportar(QString::fromStdString(carpeta / nombre), error)) << error.toStdString();
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "mapa.png").substr(1, 3), "PNG");
     EXPECT_NE(prueba::Leer_archivo(carpeta / "mapa.svg").find("<svg"), std::string::npos);
     const std::vector<std::string> csv = prueba::Lineas(prueba::Leer_archivo(carpeta / "mapa.csv"));
     ASSERT_EQ(csv.size(), 7u);
     EXPECT_EQ(csv[0], "Ganancia,Tiempo_integral,IAE,codigo");
+    EXPECT_EQ(prueba::Leer_archivo(carpeta / "mapa.guion"), m.preparado()->texto);
 }
 
 TEST_F(Mapa_de_sintonia, UnaPruebaMalaLoDiceYNoCorre) {
