@@ -57,17 +57,28 @@ private:
 };
 
 // Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
-bool Exporta_tendencia(std::string_view contenido) {
+// true si alguna línea es la orden (su primera palabra, sin comillas).
+bool Usa_orden(std::string_view contenido, std::string_view orden) {
     Lineas_guion lineas(contenido);
     std::string_view linea;
     Palabra_guion palabra;
     while (lineas.siguiente(linea)) {
         Palabras_guion palabras(linea);
         if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
-            palabra.suelta == "exportar")
+            palabra.suelta == orden)
             return true;
     }
     return false;
+}
+
+// Lo que lleva el programa de un guion sin pantalla: la tendencia solo si
+// alguna línea la exporta y las tramas de las superficies solo si alguna
+// guarda el gráfico; nada más las lee.
+Opciones_programa Opciones_para(std::string_view contenido) {
+    Opciones_programa programa;
+    programa.tendencias = Usa_orden(contenido, "exportar");
+    programa.tramas = Usa_orden(contenido, "grafico");
+    return programa;
 }
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
@@ -81,7 +92,10 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    Anfitrion_programa anfitrion(registro);
+    // Sin "grafico" nada lee las tramas de las superficies.
+    Opciones_programa programa;
+    programa.tramas = Usa_orden(contenido, "grafico");
+    Anfitrion_programa anfitrion(registro, programa);
     Opciones_guion opciones;
     opciones.progreso = progreso;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
@@ -96,9 +110,7 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
-    Opciones_programa programa;
-    programa.tendencias = Exporta_tendencia(contenido);
-    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    Anfitrion_programa anfitrion(Ventanas_del_simulador(), Opciones_para(contenido));
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);

@@ -39,6 +39,11 @@ struct Opciones_programa {
     // cambia, y cada una son 5,6 MB escritos al cargar la ventana. Un barrido
     // la quita en las variantes que no exportan.
     bool tendencias = true;
+    // Las tramas de las superficies de cada ventana. Sin ellas los dibujos
+    // se anuncian al registro de dibujos pero no se rasterizan
+    // (Superficie::dejar_de_rasterizar): para un guion sin "grafico" y sin
+    // vista, que nunca las lee; lo simulado y lo impreso son lo mismo.
+    bool tramas = true;
 };
 
 class Programa {
