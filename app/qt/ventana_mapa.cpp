@@ -266,16 +266,23 @@ Prueba_mapa Ventana_mapa::prueba() const {
 
 bool Ventana_mapa::correr() {
     if (hilo_.joinable()) return false;
-    prueba_ = prueba();
+    const Prueba_mapa nueva = prueba();
+    Mapa_preparado preparado;
     std::string error;
     // La ventana viva se lee aquí, en el hilo de la interfaz; el barrido solo
-    // ve la plantilla.
-    if (!Preparar_mapa(descriptor_, Fotografiar(descriptor_, viva_), prueba_, preparado_, error)) {
-        hecho_ = false;
+    // ve la plantilla. Una prueba que no vale deja el mapa anterior.
+    if (!Preparar_mapa(descriptor_, Fotografiar(descriptor_, viva_), nueva, preparado, error)) {
         avisar(QStringLiteral("No se puede correr: ") + QString::fromStdString(error) + '.');
         return false;
     }
+    anterior_ = {std::move(prueba_), std::move(preparado_), std::move(resultados_), std::move(valores_),
+                 hecho_};
     hecho_ = false;
+    for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv, exportar_guion}) b->setEnabled(false);
+    prueba_ = nueva;
+    preparado_ = std::move(preparado);
+    resultados_ = {};
+    valores_.clear();
     avance_.hechas = 0;
     avance_.cancelar = false;
     listo_ = false;
@@ -320,6 +327,14 @@ void Ventana_mapa::terminar() {
     boton_correr->setEnabled(true);
     boton_cancelar->setEnabled(false);
     if (resultados_.cancelado) {
+        // Vuelve el mapa anterior, el que sigue a la vista.
+        prueba_ = std::move(anterior_.prueba);
+        preparado_ = std::move(anterior_.preparado);
+        resultados_ = std::move(anterior_.resultados);
+        valores_ = std::move(anterior_.valores);
+        hecho_ = anterior_.hecho;
+        for (QPushButton* b : {exportar_png, exportar_svg, exportar_csv, exportar_guion}) b->setEnabled(hecho_);
+        progreso->setValue(0);
         avisar(QStringLiteral("Cancelado: el mapa anterior queda como estaba."));
         return;
     }

@@ -108,6 +108,14 @@ private:
     std::thread hilo_;
     bool hecho_ = false;  // hay un mapa terminado en preparado_ y resultados_
     std::vector<double> valores_;
+    // El mapa anterior mientras corre uno nuevo: vuelve si se cancela.
+    struct Anterior {
+        Prueba_mapa prueba;
+        Mapa_preparado preparado;
+        Resultados_barrido resultados;
+        std::vector<double> valores;
+        bool hecho = false;
+    } anterior_;
     QString mensaje_;
 };
 

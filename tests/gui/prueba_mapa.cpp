@@ -235,27 +235,53 @@ TEST_F(Mapa_de_sintonia, ExportaPngSvgYCsv) {
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "mapa.guion"), m.preparado()->texto);
 }
 
-TEST_F(Mapa_de_sintonia, UnaPruebaMalaLoDiceYNoCorre) {
+TEST_F(Mapa_de_sintonia, UnaPruebaMalaLoDiceYNoCorreYElMapaAnteriorQueda) {
     Ventana_mapa& m = abrir_mapa();
+    ASSERT_TRUE(m.correr());
+    m.esperar();
+    ASSERT_NE(m.preparado(), nullptr);
+    const std::string anterior = m.preparado()->texto;
     m.con_consigna->setChecked(false);
     EXPECT_FALSE(m.correr());
     EXPECT_FALSE(m.corriendo());
     EXPECT_TRUE(m.estado->text().contains(QString::fromUtf8("escalón")));
+    ASSERT_NE(m.preparado(), nullptr);
+    EXPECT_EQ(m.preparado()->texto, anterior);
+    EXPECT_TRUE(m.exportar_csv->isEnabled());
 }
 
-TEST_F(Mapa_de_sintonia, CancelarNoDejaMapa) {
+TEST_F(Mapa_de_sintonia, CancelarDejaElMapaAnterior) {
     // Corridas largas: el límite de tiempo de la ventana las deja correr enteras.
     programa.ventana(Nivel)->campo("Limite_tiempo").fijar_texto("100000");
     Ventana_mapa& m = abrir_mapa();
     m.n_x->setValue(20);
     m.n_y->setValue(20);
     m.duracion->setValue(50000);
+    // Sin mapa antes: cancelado, sigue sin mapa.
     ASSERT_TRUE(m.correr());
     m.cancelar();
     m.esperar();
     EXPECT_EQ(m.preparado(), nullptr);
     EXPECT_FALSE(m.exportar_csv->isEnabled());
     EXPECT_TRUE(m.boton_correr->isEnabled());
+    // Con un mapa de 3 × 2 terminado, el cancelado no lo pisa.
+    m.n_x->setValue(3);
+    m.n_y->setValue(2);
+    m.duracion->setValue(60);
+    ASSERT_TRUE(m.correr());
+    m.esperar();
+    ASSERT_NE(m.preparado(), nullptr);
+    const std::string hecho = m.preparado()->texto;
+    m.n_x->setValue(20);
+    m.n_y->setValue(20);
+    m.duracion->setValue(50000);
+    ASSERT_TRUE(m.correr());
+    m.cancelar();
+    m.esperar();
+    ASSERT_NE(m.preparado(), nullptr);
+    EXPECT_EQ(m.preparado()->texto, hecho);
+    EXPECT_EQ(m.preparado()->plantilla.variantes(), 6u);
+    EXPECT_TRUE(m.exportar_csv->isEnabled());
 }
 
 }  // namespace
