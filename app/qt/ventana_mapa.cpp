@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/guardar_figura.h"
 #include "app/nucleo/hilos_barrido.h"
@@ -295,6 +298,10 @@ bool Ventana_mapa::correr() {
     // Un procesador queda para la interfaz y las ventanas vivas.
     const unsigned hilos = std::max(1u, Procesadores_disponibles() - 1);
     hilo_ = std::thread([this, hilos] {
+        // Prioridad baja para este hilo y los del barrido, que la heredan al
+        // crearse (en Linux la prioridad es de cada hilo): la interfaz y sus
+        // temporizadores pasan primero. Si no se puede, se corre igual.
+        setpriority(PRIO_PROCESS, id_t(gettid()), 10);
         Opciones_barrido opciones;
         opciones.hilos = hilos;
         opciones.avance = &avance_;
