@@ -3,7 +3,7 @@
 // desde el descriptor de la ventana. Corre como barrido en un hilo propio
 // (app/nucleo/mapa_sintonia.h): cada variante es un programa aparte, y la
 // ventana viva solo se lee al empezar, en el hilo de la interfaz. Deja un
-// procesador para la interfaz. Un clic en una celda escribe su par en los
+// procesador para la interfaz, y sus hilos corren con prioridad baja. Un clic en una celda escribe su par en los
 // campos del controlador, como si se tecleara.
 #pragma once
 
