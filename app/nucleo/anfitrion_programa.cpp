@@ -1,8 +1,16 @@
 #include "app/nucleo/anfitrion_programa.h"
 
 #include "app/nucleo/exportar.h"
+#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/informe.h"
 
 namespace app {
+
+Anfitrion_programa::Anfitrion_programa(Programa& programa, bool anotar) : programa_(programa) {
+    if (anotar) anotador_ = std::make_unique<Anotador_lazos>(programa_);
+}
+
+Anfitrion_programa::~Anfitrion_programa() = default;
 
 bool Anfitrion_programa::activar(std::string_view nombre) {
     const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
@@ -15,9 +23,20 @@ const Indicadores_lazo* Anfitrion_programa::indicadores() {
     return programa_.indicadores(*programa_.descriptor_activa());
 }
 
-bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, std::string& error) {
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                            std::string& error) {
     if (!escribe_archivos(error)) return false;
-    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
+    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+}
+
+const Archivo_corridas* Anfitrion_programa::archivo_corridas() {
+    return &programa_.archivo(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                                 std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error);
 }
 
 bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {
@@ -28,6 +47,19 @@ bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& e
 bool Anfitrion_programa::escribe_archivos(std::string& error) const {
     if (sin_archivos) error = "este guion no puede escribir archivos";
     return !sin_archivos;
+}
+
+bool Usa_orden(std::string_view contenido, std::string_view orden) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
+            palabra.suelta == orden)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace app

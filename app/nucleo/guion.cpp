@@ -16,29 +16,17 @@
 namespace app {
 namespace {
 
-// true si alguna línea es la orden (su primera palabra, sin comillas).
-bool Usa_orden(std::string_view contenido, std::string_view orden) {
-    Lineas_guion lineas(contenido);
-    std::string_view linea;
-    Palabra_guion palabra;
-    while (lineas.siguiente(linea)) {
-        Palabras_guion palabras(linea);
-        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
-            palabra.suelta == orden)
-            return true;
-    }
-    return false;
+// Alguna línea del guion es una orden que lee la tendencia: "exportar" (el
+// CSV), "corridas" (el archivo guarda la tendencia de cada corrida, toma de
+// ella desde y hasta, y sin filas no archiva nada) o "informe" (la figura).
+bool Lee_tendencia(std::string_view contenido) {
+    return Usa_orden(contenido, "exportar") || Usa_orden(contenido, "corridas") ||
+           Usa_orden(contenido, "informe");
 }
 
-// Lo que lleva el programa de un guion sin pantalla: la tendencia solo si
-// alguna línea la exporta y las tramas de las superficies solo si alguna
-// guarda el gráfico; nada más las lee.
-Opciones_programa Opciones_para(std::string_view contenido) {
-    Opciones_programa programa;
-    programa.tendencias = Usa_orden(contenido, "exportar");
-    programa.tramas = Usa_orden(contenido, "grafico");
-    return programa;
-}
+// Solo "grafico" lee las tramas de las superficies (el PNG del gráfico); sin
+// vista y sin él, no se rasterizan (programa.h).
+bool Lee_tramas(std::string_view contenido) { return Usa_orden(contenido, "grafico"); }
 
 constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
@@ -52,14 +40,14 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 }  // namespace
 
 // Cada una corre sobre un programa recién arrancado: la primera ventana del
-// registro cargada y activa.
+// registro cargada y activa. El asistente anota los lazos desde el arranque
+// solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    // Sin "grafico" nada lee las tramas de las superficies.
     Opciones_programa del_programa;
-    del_programa.tramas = Usa_orden(contenido, "grafico");
+    del_programa.tramas = Lee_tramas(contenido);
     Programa programa(registro, del_programa);
-    Anfitrion_programa anfitrion(programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.progreso = progreso;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
@@ -68,15 +56,18 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
     Programa programa(registro);
-    Anfitrion_programa anfitrion(programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
-    Programa programa(Ventanas_del_simulador(), Opciones_para(contenido));
-    Anfitrion_programa anfitrion(programa);
+    Opciones_programa del_programa;
+    del_programa.tendencias = Lee_tendencia(contenido);
+    del_programa.tramas = Lee_tramas(contenido);
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);

@@ -6,9 +6,12 @@
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/guion_salida.h"
 #include "app/nucleo/ordenes_control.h"
@@ -18,7 +21,11 @@
 
 namespace app {
 
+class Anotador_lazos;
+class Asistente_guion;
+class Archivo_corridas;
 class Indicadores_lazo;
+class Programa;
 class Progreso_guion;
 
 // Lo que el guion necesita del programa que maneja.
@@ -35,10 +42,22 @@ public:
     virtual comun::Registro_dibujos& registro_dibujos() = 0;
     // Indicadores del lazo de la ventana activa, o nullptr si no los lleva.
     virtual const Indicadores_lazo* indicadores() { return nullptr; }
-    // "exportar" y "grafico": la tendencia (CSV) o el gráfico (PNG) de la
-    // ventana activa en ruta; false con el motivo en error.
-    virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
+    // "exportar" y "grafico": la tendencia (CSV, en el dialecto pedido) o el
+    // gráfico (PNG) de la ventana activa en ruta; false con el motivo en error.
+    virtual bool exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                    std::string& error);
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
+    // Para las órdenes del asistente de sintonía ("identificar", "sintonizar"):
+    // el programa entero (sus tendencias, para copiarlo) y lo que el asistente
+    // anotó de cada lazo; nullptr si el anfitrión no los tiene.
+    virtual Programa* programa() { return nullptr; }
+    virtual const Anotador_lazos* anotador() { return nullptr; }
+    // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
+    virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
+    // "informe": la figura de análisis de la corrida en curso de la ventana
+    // activa con las archivadas de esos números superpuestas, en ruta.
+    virtual bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                         std::string& error);
 };
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
@@ -90,6 +109,7 @@ private:
     // El nombre de archivo entre comillas, solo en la línea y sin caracteres
     // de control (ver nombre_archivo.h).
     bool leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta);
+    bool nombre_aceptable(const std::string& ruta);
     bool fallar(std::string mensaje);
     // En modo Comprobar, una orden ya leída entera no actúa.
     bool solo_comprobar() const { return opciones_.modo == Modo_guion::Comprobar; }
@@ -109,6 +129,12 @@ private:
     bool orden_indicadores(Palabras_guion& palabras);
     bool orden_exportar(Palabras_guion& palabras);
     bool orden_grafico(Palabras_guion& palabras);
+    // Las del asistente de sintonía, en guion_asistente.cpp.
+    bool orden_identificar(Palabras_guion& palabras);
+    bool orden_sintonizar(Palabras_guion& palabras);
+    Asistente_guion& asistente();
+    bool orden_corridas(Palabras_guion& palabras);
+    bool orden_informe(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;
@@ -117,6 +143,9 @@ private:
     Palabra_guion palabra_;  // se reutiliza de línea en línea
     std::string error_;
     bool cancelado_ = false;
+    // El último modelo identificado y lo demás que el asistente recuerda
+    // entre una orden y la siguiente; se crea con la primera que lo usa.
+    std::unique_ptr<Asistente_guion> asistente_;
 };
 
 // Corre el guion línea a línea hasta el final (0) o hasta la primera línea mal

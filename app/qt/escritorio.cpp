@@ -8,9 +8,11 @@ namespace app::interfaz {
 
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
     : programa_(programa),
+      anotador_(std::make_unique<Anotador_lazos>(programa)),
       planificador_(programa.reloj(), std::move(fuente)),
       refresco_(planificador_, Intervalo_refresco_ms, [this] { poner_al_dia(); }),
-      ventanas_(programa.registro().size(), nullptr) {
+      ventanas_(programa.registro().size(), nullptr),
+      analisis_(programa.registro().size(), nullptr) {
     al_terminar = [] { QCoreApplication::quit(); };
     programa_.al_cargar = [this](const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
         abrir(d, modelo);
@@ -41,6 +43,15 @@ Ventana_principal* Escritorio::ventana(const comun::Descriptor_ventana& d) {
     return i < ventanas_.size() ? ventanas_[i] : nullptr;
 }
 
+Vista_analisis* Escritorio::analisis(const comun::Descriptor_ventana& d) {
+    const std::size_t i = programa_.registro().indice(d);
+    return i < analisis_.size() ? analisis_[i] : nullptr;
+}
+
+void Escritorio::abrir_analisis(const comun::Descriptor_ventana& d) {
+    if (Vista_analisis* vista = analisis(d)) vista->mostrar();
+}
+
 void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
     if (ventana(d) != nullptr) return;
     const comun::Descriptor_ventana* propia = &d;
@@ -49,9 +60,13 @@ void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& model
     avisos.cerrada = [this, propia] { cerrada_por_el_usuario(*propia); };
     avisos.ir_a = [this](const comun::Descriptor_ventana& otra) { ir_a(otra); };
     avisos.archivo = [this, propia](Accion_archivo accion) { archivo(*propia, accion); };
-    auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos));
+    avisos.analisis = [this, propia] { abrir_analisis(*propia); };
+    auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos),
+                                        new Panel_asistente(programa_, d, anotador_.get()));
     nueva->fijar_indicadores(programa_.indicadores(d));
     ventanas_[programa_.registro().indice(d)] = nueva;
+    // Se cierra con su ventana; el archivo de corridas sigue en el programa.
+    analisis_[programa_.registro().indice(d)] = new Vista_analisis(programa_.archivo(d), dialogos, nueva);
     nueva->mostrar_maximizada();
 }
 
@@ -64,9 +79,12 @@ void Escritorio::ir_a(const comun::Descriptor_ventana& d) {
 }
 
 void Escritorio::retirar(const comun::Descriptor_ventana& d) {
+    anotador_->olvidar(d);
     Ventana_principal* v = ventana(d);
     if (v == nullptr) return;
     ventanas_[programa_.registro().indice(d)] = nullptr;
+    if (Vista_analisis* vista = analisis(d)) vista->hide();
+    analisis_[programa_.registro().indice(d)] = nullptr;
     v->soltar_modelo();
     v->hide();
     v->deleteLater();
@@ -84,6 +102,8 @@ void Escritorio::cerrada_por_el_usuario(const comun::Descriptor_ventana& d) {
 void Escritorio::poner_al_dia() {
     for (Ventana_principal* ventana : ventanas_)
         if (ventana != nullptr) ventana->poner_al_dia();
+    for (Vista_analisis* vista : analisis_)
+        if (vista != nullptr) vista->poner_al_dia();
 }
 
 void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo accion) {

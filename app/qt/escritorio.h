@@ -9,12 +9,16 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+
+#include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/dialogos_archivo.h"
 #include "app/qt/menu_archivo.h"
 #include "app/qt/planificador.h"
 #include "app/qt/refresco.h"
 #include "app/qt/ventana_principal.h"
+#include "app/qt/vista_analisis.h"
 
 namespace app::interfaz {
 
@@ -32,6 +36,9 @@ public:
 
     // La ventana de escritorio de esa ventana del programa, o nullptr.
     Ventana_principal* ventana(const comun::Descriptor_ventana& d);
+    // Su vista "Análisis de corridas" (oculta hasta que se pide), o nullptr
+    // si la ventana no está abierta.
+    Vista_analisis* analisis(const comun::Descriptor_ventana& d);
     Planificador& planificador() { return planificador_; }
 
     // Elección del menú: carga la ventana si hace falta, la activa en el
@@ -53,12 +60,18 @@ private:
     void retirar(const comun::Descriptor_ventana& d);
     void cerrada_por_el_usuario(const comun::Descriptor_ventana& d);
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
+    void abrir_analisis(const comun::Descriptor_ventana& d);
 
     Programa& programa_;
+    // Lo que el asistente de sintonía anota de cada lazo desde el arranque
+    // (solo lee): la tendencia no tiene todas las PV y OP de los lazos.
+    std::unique_ptr<Anotador_lazos> anotador_;
     Planificador planificador_;
     Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.
     std::vector<Ventana_principal*> ventanas_;
+    // La vista de análisis de cada una, hija de su ventana de escritorio.
+    std::vector<Vista_analisis*> analisis_;
 };
 
 }  // namespace app::interfaz

@@ -26,6 +26,10 @@ int Ejecutar_escritorio(int argc, char** argv) {
     // El programa termina al cerrarse su última ventana del simulador, no al
     // cerrarse la última ventana de Qt (un diálogo, por ejemplo).
     aplicacion.setQuitOnLastWindowClosed(false);
+    // Dónde QSettings guarda lo que el programa recuerda entre sesiones
+    // (~/.config/simulador/simulador.conf), como el dialecto del último CSV.
+    QCoreApplication::setOrganizationName(QStringLiteral("simulador"));
+    QCoreApplication::setApplicationName(QStringLiteral("simulador"));
     Programa programa;
     interfaz::Escritorio escritorio(programa);
     escritorio.arrancar();

@@ -1,5 +1,7 @@
 // Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo",
-// "Mapa de sintonía" y "Tamaño original" (15 twips por píxel en lugar de
+// "Análisis de corridas" (la vista de análisis de la ventana), el panel
+// "Asistente de sintonía", "Mapa de sintonía" y "Tamaño original" (15 twips
+// por píxel en lugar de
 // llenar la ventana).
 #pragma once
 
@@ -9,11 +11,13 @@
 
 namespace app::interfaz {
 
-// Agrega el menú a la barra. indicadores es la acción que muestra u oculta el
-// panel (la de su QDockWidget); mapa abre el mapa de sintonía (sin él no va
-// esa entrada); tamano_original recibe el estado de la marca. Devuelve la
-// acción "Tamaño original".
-QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, std::function<void()> mapa,
-                          std::function<void(bool)> tamano_original);
+// Agrega el menú a la barra. indicadores y asistente son las acciones que
+// muestran u ocultan cada panel (las de su QDockWidget); tamano_original
+// recibe el estado de la marca; analisis abre la vista de análisis y mapa el
+// mapa de sintonía (sin ellas, su entrada no está). Devuelve la acción
+// "Tamaño original".
+QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
+                          std::function<void(bool)> tamano_original,
+                          std::function<void()> analisis = {}, std::function<void()> mapa = {});
 
 }  // namespace app::interfaz

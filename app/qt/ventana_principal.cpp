@@ -12,13 +12,16 @@
 namespace app::interfaz {
 
 Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
-                                     const comun::Descriptor_ventana& propia, Avisos avisos)
+                                     const comun::Descriptor_ventana& propia, Avisos avisos,
+                                     Panel_asistente* asistente)
     : area_(new Area_cliente(modelo)),
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
+      asistente_(asistente),
       modelo_(&modelo),
       propia_(propia),
       avisos_(std::move(avisos)) {
+    asistente_->setParent(this);
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
     Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
@@ -26,15 +29,23 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     });
     std::function<void()> mapa;
     if (!propia.lazos.empty()) mapa = [this] { abrir_mapa(); };
-    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), mapa, [this](bool original) {
-        if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
-    });
+    Agregar_menu_ver(
+        *menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
+        [this](bool original) {
+            if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
+        },
+        [this] {
+            if (avisos_.analisis) avisos_.analisis();
+        },
+        mapa);
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
         if (avisos_.ir_a) avisos_.ir_a(d);
     });
     Agregar_menu_ayuda(*menuBar(), *this, registro);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
+    addDockWidget(Qt::LeftDockWidgetArea, asistente_);
+    asistente_->hide();
     panel_->fijar_escala(area_->escala());
     setCentralWidget(lienzo_);
 }
@@ -60,6 +71,7 @@ void Ventana_principal::poner_al_dia() {
         panel_->fijar_escala(area_->escala());
     }
     panel_->poner_al_dia();
+    asistente_->poner_al_dia();
 }
 
 void Ventana_principal::mostrar_maximizada() {
@@ -77,6 +89,7 @@ void Ventana_principal::traer_al_frente() {
 void Ventana_principal::soltar_modelo() {
     avisos_ = {};
     panel_->fijar_indicadores(nullptr);
+    asistente_->soltar();
     // El mapa lee y escribe el modelo: se va con él (su barrido se cancela).
     modelo_ = nullptr;
     delete mapa_;

@@ -1,7 +1,8 @@
 // Ventana de escritorio de una ventana del modelo: barra de menús arriba y,
 // debajo, el área cliente con los controles, escalada para llenar la ventana
 // (o en su tamaño original); los lugares en twips se miden desde el área
-// cliente, no desde la barra. A un lado, el panel "Indicadores del lazo".
+// cliente, no desde la barra. A un lado, los paneles "Indicadores del lazo" y
+// "Asistente de sintonía".
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include "app/qt/area_cliente.h"
 #include "app/qt/lienzo.h"
 #include "app/qt/menu_archivo.h"
+#include "app/qt/panel_asistente.h"
 #include "app/qt/panel_indicadores.h"
 #include "app/qt/ventana_mapa.h"
 #include "comun/descriptor_ventana.h"
@@ -28,18 +30,21 @@ public:
         std::function<void()> cerrada;    // el usuario la cerró
         std::function<void(const comun::Descriptor_ventana&)> ir_a;  // elección del menú "Ventana"
         std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
+        std::function<void()> analisis;               // "Ver > Análisis de corridas"
     };
 
     // El modelo es la ventana que describe propia; el menú "Ventana" lista
-    // las del registro.
+    // las del registro. El asistente (nuevo, sin padre) pasa a ser de la ventana.
     Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
-                      const comun::Descriptor_ventana& propia, Avisos avisos);
+                      const comun::Descriptor_ventana& propia, Avisos avisos,
+                      Panel_asistente* asistente);
 
     // El área cliente, o nullptr una vez soltado el modelo.
     Area_cliente* area() { return area_; }
     // Lo que la escala (nullptr una vez soltado el modelo) y el panel.
     Lienzo* lienzo() { return lienzo_; }
     Panel_indicadores* panel_indicadores() { return panel_; }
+    Panel_asistente* panel_asistente() { return asistente_; }
     // "Ver" > "Mapa de sintonía": la abre (la crea la primera vez) y la
     // devuelve; nullptr una vez soltado el modelo o sin lazos en el descriptor.
     Ventana_mapa* abrir_mapa();
@@ -66,6 +71,7 @@ private:
     Area_cliente* area_;
     Lienzo* lienzo_;
     Panel_indicadores* panel_;
+    Panel_asistente* asistente_;
     comun::Ventana* modelo_;
     const comun::Descriptor_ventana& propia_;
     Ventana_mapa* mapa_ = nullptr;

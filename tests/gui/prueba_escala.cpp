@@ -309,6 +309,8 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         QStringList ver;
         for (QAction* a : menus[1]->menu()->actions()) ver << a->text();
         EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
+                                    QString::fromUtf8("Análisis de corridas"),
+                                    QString::fromUtf8("Asistente de sintonía"),
                                     QString::fromUtf8("Mapa de sintonía…"),
                                     QString::fromUtf8("Tamaño original")}));
         ASSERT_EQ(menus[3]->menu()->actions().size(), 1);

@@ -85,10 +85,13 @@ def prueba_llamada_a_llamada_es_el_guion(nombre, leer_en_medio):
         return leer_lineas(r.salida, v.nombre)
 
     assert v.estado() == {k: float(x) for k, x in del_guion("estado").items()}
-    # El sobreimpulso y el asentamiento sin cambio de consigna son NaN, que
-    # no es igual a sí mismo: se comparan por su repr (exacto para floats).
-    assert repr(sorted(v.indicadores().items())) == repr(
-        sorted({k: float(x) for k, x in del_guion("indicadores").items()}.items()))
+    # Un sobreimpulso o un asentamiento sin cambio de consigna es NaN en los
+    # dos lados, y NaN no es igual a sí mismo: se comparan como texto.
+    def sin_nan(d):
+        return {k: "nan" if math.isnan(x) else x for k, x in d.items()}
+
+    assert sin_nan(v.indicadores()) == sin_nan(
+        {k: float(x) for k, x in del_guion("indicadores").items()})
     assert v.mostrar() == {k: valor_mostrado(x) for k, x in del_guion("mostrar").items()}
 
 
