@@ -105,6 +105,9 @@ def prueba_verificada_da_los_indices_de_cada_candidata():
     assert s["elegida"] and s["regla"] == clave(lineas[-2], "regla")
     assert s["conclusion"] == lineas[-1][2:]
     assert v.texto("Ganancia") == "0.100"  # sin aplicar, nada tecleado
+    # Identificar y verificar solo leyeron: la corrida sigue como sin ellos.
+    p.esperar(60000)
+    assert p.correr("estado\n") == simulador.correr_guion(ESCALON_NIVEL + "esperar 60000\nestado\n").salida
 
 
 def prueba_el_modelo_es_del_programa():
@@ -170,3 +173,48 @@ def prueba_lo_que_solo_dice_la_llamada():
         ph.identificar("100", 900)
     # El modelo sigue ahí.
     assert ph.sintonizar("imc")["regla"] == "imc"
+
+
+def _casos_que_solo_corren():
+    from conftest import CASOS as CARPETA
+    casos = []
+    for guion in sorted(CARPETA.glob("*.guion")):
+        texto = guion.read_text(encoding="utf-8", errors="surrogateescape")
+        codigo = guion.with_suffix(".codigo")
+        # El eco de dibujos dura lo que un correr().
+        if (codigo.exists() and codigo.read_text().strip() != "0") or re.search(
+                r"^\s*dibujos\b", texto, re.M):
+            continue
+        # Un modelo propio en medio cambiaría el sintonizar del caso.
+        casos.append(pytest.param(guion, not re.search(r"^\s*(identificar|sintonizar)\b", texto, re.M),
+                                  id=guion.stem))
+    return casos
+
+
+CASOS_DORADOS = _casos_que_solo_corren()
+
+
+@pytest.mark.parametrize("guion, con_modelo", CASOS_DORADOS)
+def prueba_caso_dorado_con_el_asistente_y_el_archivo_en_medio(guion, con_modelo, tmp_path,
+                                                              monkeypatch):
+    """Cada caso dorado corrido línea a línea con corridas(), informe(),
+    identificar() y sintonizar() entre línea y línea imprime lo mismo: todo
+    eso solo lee."""
+    monkeypatch.chdir(tmp_path)
+    p = simulador.Programa()
+    impreso = []
+    lineas = guion.read_bytes().decode("utf-8", "surrogateescape").splitlines(keepends=True)
+    for i, linea in enumerate(lineas):
+        impreso.append(p.correr(linea))
+        v = p.activa
+        v.corridas()
+        if linea.lstrip().startswith("esperar") and con_modelo:
+            try:
+                v.identificar(0, p.tiempo / 1000)
+                v.sintonizar("imc")
+            except ValueError:
+                pass
+        if linea.lstrip().startswith("esperar"):
+            v.informe(str(tmp_path / f"informe_{i}.svg"))
+    assert "".join(impreso).encode("utf-8", "surrogateescape") == \
+        guion.with_suffix(".esperado").read_bytes()
