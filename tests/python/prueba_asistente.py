@@ -3,6 +3,7 @@ sintonizar del guion: los mismos números, los mismos textos a teclear, lo
 mismo impreso y los mismos mensajes; el último modelo es del Programa y lo
 comparten las llamadas y las líneas de Programa.correr()."""
 
+import concurrent.futures
 import re
 
 import pytest
@@ -218,3 +219,23 @@ def prueba_caso_dorado_con_el_asistente_y_el_archivo_en_medio(guion, con_modelo,
             v.informe(str(tmp_path / f"informe_{i}.svg"))
     assert "".join(impreso).encode("utf-8", "surrogateescape") == \
         guion.with_suffix(".esperado").read_bytes()
+
+
+def asistente_en_un_programa(op):
+    """La prueba escalón de 30 % a op, su modelo y la verificada."""
+    p = simulador.Programa()
+    p.correr(ESCALON_NIVEL.replace('"50"', f'"{op}"'))
+    v = p.activa
+    m = v.identificar(150, 1500)
+    s = v.sintonizar("verificada", duracion=900)
+    return m["salida"] + s["salida"]
+
+
+def prueba_en_hilos_dan_lo_mismo_que_uno_tras_otro():
+    # Cada programa en su hilo, con el ajuste y la verificación sin el GIL.
+    salidas = ["45", "50", "55", "60"]
+    en_secuencia = [asistente_en_un_programa(op) for op in salidas]
+    with concurrent.futures.ThreadPoolExecutor(len(salidas)) as hilos:
+        en_hilos = list(hilos.map(asistente_en_un_programa, salidas))
+    assert en_hilos == en_secuencia
+    assert len(set(en_secuencia)) == len(salidas)
