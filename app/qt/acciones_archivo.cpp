@@ -24,19 +24,22 @@ QString nombre_corto(const comun::Descriptor_ventana& d) {
 
 }  // namespace
 
+bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
+                       const Dialogos_archivo& dialogos) {
+    Error_practica fallo;
+    if (Abrir_practica(programa, a_ruta(ruta), fallo)) return true;
+    dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
+                    QStringLiteral("%1\n\n%2\n\nNo se cambió nada.").arg(ruta, de_texto(fallo.texto())));
+    return false;
+}
+
 bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
                      Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos) {
     std::string error;
     switch (accion) {
         case Accion_archivo::Abrir_practica: {
             const QString ruta = dialogos.abrir(padre, QStringLiteral("Abrir práctica"), Filtro_practica);
-            if (ruta.isEmpty()) return false;
-            Error_practica fallo;
-            if (Abrir_practica(programa, a_ruta(ruta), fallo)) return true;
-            dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
-                            QStringLiteral("%1\n\n%2\n\nNo se cambió nada.")
-                                .arg(ruta, de_texto(fallo.texto())));
-            return false;
+            return !ruta.isEmpty() && Abrir_practica_de(programa, ruta, padre, dialogos);
         }
         case Accion_archivo::Guardar_practica: {
             const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),

@@ -2,17 +2,18 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <memory>
+
+#include "app/qt/carpetas_recordadas.h"
 
 namespace app::interfaz {
 namespace {
 
 // El diálogo nativo trae los textos del escritorio; el propio de Qt, que se
-// usa donde no hay uno nativo, los recibe aquí en español.
-QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carpeta) {
+// usa donde no hay uno nativo, los recibe aquí en español. Cada diálogo abre
+// en la última carpeta que usó, también en sesiones anteriores.
+QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString& clave) {
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
@@ -25,24 +26,25 @@ QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carp
     dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
     const QString ruta = dialogo.selectedFiles().first();
-    carpeta = QFileInfo(ruta).absolutePath();
+    Recordar_carpeta(clave, ruta);
     return ruta;
 }
 
 }  // namespace
 
 Dialogos_archivo Dialogos_del_escritorio() {
-    auto carpeta = std::make_shared<QString>(QDir::currentPath());
     Dialogos_archivo d;
-    d.abrir = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro) {
-        QFileDialog dialogo(padre, titulo, *carpeta, filtro);
-        return elegir(dialogo, QFileDialog::AcceptOpen, *carpeta);
+    d.abrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, Carpeta_recordada(clave), filtro);
+        return elegir(dialogo, QFileDialog::AcceptOpen, clave);
     };
-    d.guardar = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro,
-                          const QString& sugerido, const QString& sufijo) {
-        QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), filtro);
+    d.guardar = [](QWidget* padre, const QString& titulo, const QString& filtro,
+                   const QString& sugerido, const QString& sufijo) {
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
-        return elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
+        return elegir(dialogo, QFileDialog::AcceptSave, clave);
     };
     d.avisar = [](QWidget* padre, const QString& titulo, const QString& texto) {
         QMessageBox aviso(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);

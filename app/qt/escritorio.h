@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/nucleo/programa.h"
+#include "app/qt/atajos_primero.h"
 #include "app/qt/dialogos_archivo.h"
 #include "app/qt/menu_archivo.h"
+#include "app/qt/menu_practicas.h"
 #include "app/qt/planificador.h"
 #include "app/qt/ventana_principal.h"
 
@@ -42,6 +44,9 @@ public:
     std::function<void()> al_terminar;
     // Diálogos del menú "Archivo" (los del escritorio; las pruebas ponen otros).
     Dialogos_archivo dialogos = Dialogos_del_escritorio();
+    // Carpeta de "Archivo > Prácticas de ejemplo" (la del programa; las
+    // pruebas ponen otra). El menú la lee cada vez que se abre.
+    QString carpeta_practicas = Carpeta_practicas_del_programa();
 
     // Intervalo de la puesta al día de las vistas (ms).
     static constexpr int Intervalo_refresco_ms = 16;
@@ -51,8 +56,12 @@ private:
     void retirar(const comun::Descriptor_ventana& d);
     void cerrada_por_el_usuario(const comun::Descriptor_ventana& d);
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
+    // Una práctica abierta pudo cargar otra ventana y cambiar la activa.
+    void tras_abrir_practica();
 
     Programa& programa_;
+    // Los atajos de los menús ganan a un campo con el foco, mientras haya escritorio.
+    Atajos_primero atajos_;
     Planificador planificador_;
     QTimer refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/nucleo/programa.h"
+#include "app/version.h"
 #include "app/qt/escritorio.h"
 #include "app/qt/vigia_pantalla.h"
 
@@ -26,6 +27,11 @@ int Ejecutar_escritorio(int argc, char** argv) {
     // El programa termina al cerrarse su última ventana del simulador, no al
     // cerrarse la última ventana de Qt (un diálogo, por ejemplo).
     aplicacion.setQuitOnLastWindowClosed(false);
+    // Los ajustes recordados (carpetas de los diálogos, paneles mostrados)
+    // van en ~/.config/simulador-lazos/simulador.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("simulador-lazos"));
+    QCoreApplication::setApplicationName(QStringLiteral("simulador"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version_programa));
     Programa programa;
     interfaz::Escritorio escritorio(programa);
     escritorio.arrancar();

@@ -6,8 +6,10 @@
 #include <QScreen>
 
 #include "app/qt/menu_ayuda.h"
+#include "app/qt/menu_practicas.h"
 #include "app/qt/menu_ventanas.h"
 #include "app/qt/menu_ver.h"
+#include "app/qt/paneles_recordados.h"
 
 namespace app::interfaz {
 
@@ -19,9 +21,14 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
       avisos_(std::move(avisos)) {
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
-    Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
+    QMenu* archivo = Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
+    Agregar_practicas_ejemplo(
+        *archivo, [this] { return avisos_.carpeta_practicas ? avisos_.carpeta_practicas() : QString(); },
+        [this](const QString& ruta) {
+            if (avisos_.abrir_practica) avisos_.abrir_practica(ruta);
+        });
     Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), [this](bool original) {
         if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
     });
@@ -33,6 +40,7 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     panel_->hide();  // a pedido, desde el menú "Ver"
     panel_->fijar_escala(area_->escala());
     setCentralWidget(lienzo_);
+    Recordar_paneles(*this);  // como los dejó el usuario la última vez
 }
 
 void Ventana_principal::fijar_indicadores(const Indicadores_lazo* indicadores) {

@@ -87,6 +87,7 @@ TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
             if (!a->isSeparator()) entradas.emplace_back(a->text(), a->shortcut());
         const std::vector<std::pair<QString, QKeySequence>> esperadas = {
             {QString::fromUtf8("Abrir práctica…"), QKeySequence(QKeySequence::Open)},
+            {QString::fromUtf8("Prácticas de ejemplo"), QKeySequence()},
             {QString::fromUtf8("Guardar práctica…"), QKeySequence(QKeySequence::Save)},
             {QString::fromUtf8("Exportar tendencia (CSV)…"), QKeySequence("Ctrl+E")},
             {QString::fromUtf8("Guardar gráfico (PNG)…"), QKeySequence("Ctrl+G")},

@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include "tests/apoyo/ajustes_aislados.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplicacion(argc, argv);
+    const prueba::Ajustes_aislados ajustes;
     aplicacion.setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
