@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -110,11 +111,20 @@ void Campo_texto::mouseReleaseEvent(QMouseEvent* evento) {
     QLineEdit::mouseReleaseEvent(evento);
 }
 
+QAction* Campo_texto::Accion_pegar(QMenu& menu) {
+    // Qt no le da nombre a la entrada: se la reconoce por su texto, el mismo
+    // que le pone Qt en el idioma del programa, con o sin el atajo detrás.
+    const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* accion : menu.actions())
+        if (accion->text() == pegar || accion->text().startsWith(pegar + QLatin1Char('\t'))) return accion;
+    return nullptr;
+}
+
 void Campo_texto::contextMenuEvent(QContextMenuEvent* evento) {
     // El menú de siempre, con su "Pegar" pasando por la misma regla.
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pegar_accion = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* pegar_accion = Accion_pegar(*menu)) {
         disconnect(pegar_accion, &QAction::triggered, nullptr, nullptr);
         connect(pegar_accion, &QAction::triggered, this,
                 [this] { pegar(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });

@@ -6,7 +6,9 @@
 // lo que lee la simulación no cambia.
 #pragma once
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <cstdint>
 
@@ -27,6 +29,8 @@ public:
     const QString& lectura() const { return lectura_; }
     // El globo de ayuda que se muestra: la ayuda del campo y, si la hay, la lectura.
     QString globo() const;
+    // La entrada "Pegar" del menú del botón derecho de una caja de texto, o nullptr.
+    static QAction* Accion_pegar(QMenu& menu);
 
 protected:
     bool event(QEvent* evento) override;

@@ -13,9 +13,14 @@ void Recordar_paneles(QMainWindow& ventana) {
         const QVariant mostrado = QSettings().value(clave);
         if (mostrado.isValid()) panel->setVisible(mostrado.toBool());
         // La acción del menú sigue si el panel está oculto a propósito (por el
-        // menú o por su botón de cerrar), no si se oculta con su ventana.
-        QObject::connect(panel->toggleViewAction(), &QAction::toggled, panel,
-                         [clave](bool visible) { QSettings().setValue(clave, visible); });
+        // menú o por su botón de cerrar), no si se oculta con su ventana; y
+        // al borrarse la ventana, ya oculta, sus paneles se ocultan también:
+        // eso no es una elección del usuario.
+        // (Vale también con el panel suelto, fuera de la ventana.)
+        QMainWindow* propia = &ventana;  // vive más que el panel, su hijo
+        QObject::connect(panel->toggleViewAction(), &QAction::toggled, panel, [clave, propia](bool visible) {
+            if (propia->isVisible()) QSettings().setValue(clave, visible);
+        });
     }
 }
 
