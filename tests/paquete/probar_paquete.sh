@@ -3,8 +3,9 @@
 # construido y revisa lo que un usuario recibiría al instalarlo: los campos de
 # control, la lista de archivos, que la entrada de menú, el icono y el
 # metainfo se correspondan, la licencia, el changelog, el endurecimiento de
-# los binarios, que el programa despojado de símbolos arranque y que lintian
-# no tenga nada que objetar.
+# los binarios, que el programa despojado de símbolos arranque, que las
+# prácticas de ejemplo instaladas corran y que lintian no tenga nada que
+# objetar.
 #   probar_paquete.sh CONSTRUCCION VERSION
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
@@ -110,11 +111,19 @@ for ruta in \
     "./usr/share/metainfo/$id.metainfo.xml" \
     ./usr/share/doc/simulador/README.md \
     ./usr/share/doc/simulador/docs/guion.md \
+    ./usr/share/doc/simulador/docs/guia.md \
     ./usr/share/doc/simulador/copyright \
     ./usr/share/doc/simulador/changelog.gz \
     ./usr/share/man/man1/simulador.1.gz \
     ./usr/share/man/man1/simulador-escritorio.1.gz; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "falta $ruta (o no es un archivo -rw-r--r--)"
+done
+# Las prácticas de ejemplo del menú Archivo: al menos tres, legibles por todos.
+practicas_instaladas=$(awk '$6 ~ "^\\./usr/share/simulador/practicas/[^/]+\\.guion$" { print $6 }' "$tmp/contenido")
+[ "$(wc -w <<<"$practicas_instaladas")" -ge 3 ] ||
+    falla "se esperaban al menos tres prácticas de ejemplo en usr/share/simulador/practicas: '$practicas_instaladas'"
+for ruta in $practicas_instaladas; do
+    [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "$ruta no es un archivo -rw-r--r--"
 done
 # Nada fuera de usr/bin y usr/share: ni bibliotecas estáticas, ni cabeceras,
 # ni rutas de /usr/local; y todo de root.
@@ -161,6 +170,16 @@ if [ "$rc" -ge 126 ] || [ ! -s "$tmp/salida" ]; then
     head -n 20 "$tmp/salida" >&2
     falla "usr/bin/simulador --guion - no contestó (código $rc)"
 fi
+
+# Cada práctica de ejemplo instalada corre sin pantalla con el programa
+# instalado.
+for ruta in $practicas_instaladas; do
+    if ! DISPLAY= WAYLAND_DISPLAY= timeout 60 "$raiz/usr/bin/simulador" --guion "$raiz/${ruta#./}" \
+            >"$tmp/practica" 2>&1; then
+        head -n 5 "$tmp/practica" >&2
+        falla "la práctica instalada $ruta no corre sin pantalla"
+    fi
+done
 
 entrada="$share/applications/$id.desktop"
 if [ -f "$entrada" ]; then
