@@ -29,8 +29,9 @@ Ventana_guia::Ventana_guia(QWidget* padre) : QDialog(padre), texto_(new QTextBro
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(texto_);
-    // Unas 80 columnas de ancho y casi todo el alto de la pantalla.
-    const int ancho = texto_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 60;
+    // El ancho de 70 letras «m» (unas cien columnas de texto corrido, para
+    // que las tablas de controles quepan) y casi todo el alto de la pantalla.
+    const int ancho = texto_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 70;
     QSize tamano(ancho, 700);
     if (const QScreen* pantalla = padre != nullptr ? padre->screen() : nullptr) {
         const QRect disponible = pantalla->availableGeometry();
