@@ -102,6 +102,22 @@ struct Corrida {
     }
 };
 
+// Todos los valores de la columna entre los dos tiempos quedan en (piso, techo).
+void Esperar_entre(const Corrida& c, const std::string& columna, double desde, double hasta,
+                   double piso, double techo) {
+    const auto [menor, mayor] = c.rango(columna, desde, hasta);
+    EXPECT_GT(menor, piso) << columna << " de " << desde << " a " << hasta << " s";
+    EXPECT_LT(mayor, techo) << columna << " de " << desde << " a " << hasta << " s";
+}
+
+// La columna baja de abajo y sube de arriba entre los dos tiempos: oscila.
+void Esperar_que_cruce(const Corrida& c, const std::string& columna, double desde, double hasta,
+                       double abajo, double arriba) {
+    const auto [menor, mayor] = c.rango(columna, desde, hasta);
+    EXPECT_LT(menor, abajo) << columna << " de " << desde << " a " << hasta << " s";
+    EXPECT_GT(mayor, arriba) << columna << " de " << desde << " a " << hasta << " s";
+}
+
 // Abre la práctica y sigue los pasos; al final exporta la tendencia.
 Corrida Seguir(const std::string& practica, const std::string& pasos) {
     Carpeta_temporal t;
@@ -135,13 +151,9 @@ TEST(Practica_sintonia_nivel, EnManualQuietoYLaGananciaSeNotaEnLaIAE) {
     const Corrida base = Seguir("nivel_sintonia.guion", Escalon_de_consigna(""));
     ASSERT_FALSE(base.columnas.empty());
     // En Manual con OP 37.3 el nivel queda cerca del 50 %.
-    const auto [manual_min, manual_max] = base.rango("Nivel PV (%)", 20, 60);
-    EXPECT_GT(manual_min, 45.0);
-    EXPECT_LT(manual_max, 56.0);
+    Esperar_entre(base, "Nivel PV (%)", 20, 60, 45.0, 56.0);
     // Con la sintonía de la práctica llega a la consigna.
-    const auto [final_min, final_max] = base.rango("Nivel PV (%)", 300, 600);
-    EXPECT_GT(final_min, 56.0);
-    EXPECT_LT(final_max, 64.0);
+    Esperar_entre(base, "Nivel PV (%)", 300, 600, 56.0, 64.0);
     // Con Ganancia 0.1 tarda unos tres minutos; la de la práctica ya llegó.
     const Corrida lenta = Seguir("nivel_sintonia.guion", Escalon_de_consigna("escribir Ganancia \"0.1\"\n"));
     EXPECT_LT(lenta.media("Nivel PV (%)", 120, 180), 57.5);
@@ -159,18 +171,14 @@ TEST(Practica_stiction, CiclaSolaYLaGananciaNoLaCura) {
     const std::string corrida = "clic RESET\nclic RUN\nesperar 18100\n";
     const Corrida con_stiction = Seguir("valvula_stiction_banda_muerta.guion", corrida);
     ASSERT_FALSE(con_stiction.columnas.empty());
+    Esperar_que_cruce(con_stiction, "Nivel PV (%)", 300, 900, 48.5, 51.5);
+    Esperar_entre(con_stiction, "Nivel PV (%)", 300, 900, 47.0, 53.0);
     const auto [minimo, maximo] = con_stiction.rango("Nivel PV (%)", 300, 900);
-    EXPECT_LT(minimo, 48.5);
-    EXPECT_GT(maximo, 51.5);
-    EXPECT_GT(minimo, 47.0);
-    EXPECT_LT(maximo, 53.0);
     // Sin stiction queda la banda muerta: menos de 1 %; sin las dos, quieto.
     const Corrida sin_stiction = Seguir("valvula_stiction_banda_muerta.guion",
                                         "clic RESET\nclic RUN\nesperar 9000\nescribir Stiction \"0.00\"\n"
                                         "esperar 9100\n");
-    const auto [sin_min, sin_max] = sin_stiction.rango("Nivel PV (%)", 600, 900);
-    EXPECT_GT(sin_min, 49.0);
-    EXPECT_LT(sin_max, 51.0);
+    Esperar_entre(sin_stiction, "Nivel PV (%)", 600, 900, 49.0, 51.0);
     const Corrida ideal = Seguir("valvula_stiction_banda_muerta.guion",
                                  "clic RESET\nclic RUN\nesperar 9000\nescribir Stiction \"0.00\"\n"
                                  "escribir Banda_muerta \"0.00\"\nesperar 9100\n");
@@ -191,29 +199,25 @@ TEST(Practica_cascada_ph, LaConsignaSeCopiaHastaElAutomaticoYElPhSalta) {
     ASSERT_FALSE(quieta.columnas.empty());
     EXPECT_LT(quieta.rango("pH del efluente (pH)", 0, 400).second, 1.01);
     // Paso 3 mal hecho: la consigna escrita con el clic en Cascada se pierde.
-    const Corrida apurada = Seguir("ph_cascada.guion",
-                                   "clic Command4\nclic Command1\nesperar 1000\nclic Opcion_automatico_esclavo\n"
-                                   "escribir SP_flujo_en_esclavo \"0.2\"\nesperar 3000\n"
+    // Pasos 1 y 2: RESET, RUN y el esclavo en Automático con 0.2 l/s.
+    const std::string esclavo =
+        "clic Command4\nclic Command1\nesperar 1000\nclic Opcion_automatico_esclavo\n"
+        "escribir SP_flujo_en_esclavo \"0.2\"\nesperar 3000\n";
+    const Corrida apurada = Seguir("ph_cascada.guion", esclavo +
                                    "clic Opcion_cascada_esclavo\nescribir SP_pH_efluente \"7\"\nesperar 20\n"
                                    "mostrar\n");
     EXPECT_EQ(apurada.salida.find("Ventana_pH.SP_pH_efluente=\"7\""), std::string::npos);
     EXPECT_NE(apurada.salida.find("Ventana_pH.Opcion_automatico_maestro=True"), std::string::npos);
     // Pasos 2 a 4 bien hechos: el caudal sigue a su consigna y el pH sube;
     // con la cascada y la consigna 7 el pH salta entre ácido y básico.
-    const Corrida bien = Seguir("ph_cascada.guion",
-                                "clic Command4\nclic Command1\nesperar 1000\nclic Opcion_automatico_esclavo\n"
-                                "escribir SP_flujo_en_esclavo \"0.2\"\nesperar 3000\n"
+    const Corrida bien = Seguir("ph_cascada.guion", esclavo +
                                 "clic Opcion_cascada_esclavo\nesperar 20\nescribir SP_pH_efluente \"7\"\n"
                                 "esperar 30000\nmostrar\n");
     EXPECT_GT(bien.rango("Flujo de neutralizante (l/s)", 300, 420).first, 0.17);
     EXPECT_GT(bien.rango("pH del efluente (pH)", 380, 420).first, 2.5);
     EXPECT_NE(bien.salida.find("Ventana_pH.SP_pH_efluente=\"7\""), std::string::npos);
-    const auto [ph_min, ph_max] = bien.rango("pH del efluente (pH)", 1000, 3400);
-    EXPECT_LT(ph_min, 4.0);
-    EXPECT_GT(ph_max, 10.0);
-    const auto [sp_min, sp_max] = bien.rango("Consigna de flujo del esclavo (l/s)", 1000, 3400);
-    EXPECT_LT(sp_min, 0.2);
-    EXPECT_GT(sp_max, 0.2);
+    Esperar_que_cruce(bien, "pH del efluente (pH)", 1000, 3400, 4.0, 10.0);
+    Esperar_que_cruce(bien, "Consigna de flujo del esclavo (l/s)", 1000, 3400, 0.2, 0.2);
 }
 
 }  // namespace

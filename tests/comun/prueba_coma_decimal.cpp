@@ -20,6 +20,14 @@ using comun::Teclear;
 
 constexpr std::size_t ninguna = std::string_view::npos;
 
+// Un texto al azar de hasta largo_maximo − 1 caracteres tomados de letras.
+std::string Texto_al_azar(std::mt19937& azar, const std::string& letras, unsigned largo_maximo) {
+    std::string texto;
+    const unsigned largo = azar() % largo_maximo;
+    for (unsigned k = 0; k < largo; ++k) texto += letras[azar() % letras.size()];
+    return texto;
+}
+
 struct Caso_coma {
     std::string texto;
     std::size_t coma;      // Coma_decimal del texto entero (pegado de una vez)
@@ -71,9 +79,7 @@ TEST(Coma_tecleada, EsLaDeCadaPulsacion) {
     std::mt19937 azar(19);
     const std::string letras = "0123456789,,,..+-eE x";
     for (int i = 0; i < 20000; ++i) {
-        std::string texto;
-        const int largo = int(azar() % 8);
-        for (int k = 0; k < largo; ++k) texto += letras[azar() % letras.size()];
+        const std::string texto = Texto_al_azar(azar, letras, 8);
         std::string pulsado;
         for (char c : texto) {
             pulsado += c;
@@ -130,9 +136,7 @@ TEST(Lectura_detallada, ElNumeroSenaladoEsElQueSeLee) {
     std::mt19937 azar(23);
     const std::string letras = "0123456789.+-eE ,x\t";
     for (int i = 0; i < 50000; ++i) {
-        std::string texto;
-        const int largo = int(azar() % 10);
-        for (int k = 0; k < largo; ++k) texto += letras[azar() % letras.size()];
+        const std::string texto = Texto_al_azar(azar, letras, 10);
         const comun::Lectura_campo l = comun::Leer_con_detalle(texto);
         const double todo = Leer_campo(texto);
         const double parte = Leer_campo(texto.substr(l.inicio, l.fin - l.inicio));
