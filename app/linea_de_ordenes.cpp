@@ -183,11 +183,14 @@ std::string Texto_uso(std::span<const Modo_programa> modos) {
         "\n"
         "Códigos de salida:\n"
         "  0  todo corrió y todo se escribió\n"
-        "  1  no hay pantalla donde abrir las ventanas\n"
+        "  1  no hay pantalla donde abrir las ventanas; con --barrido, la tabla quedó\n"
+        "     escrita pero alguna variante terminó con otro código\n"
         "  2  uso que no vale: una opción desconocida, un guion que no se puede leer o una\n"
         "     línea mal formada (también un archivo que el guion no pudo escribir)\n"
         "  3  no se pudo escribir la salida estándar o la de errores (disco lleno,\n"
-        "     descriptor cerrado, tubería cerrada); gana sobre los demás\n";
+        "     descriptor cerrado, tubería cerrada); gana sobre los demás\n"
+        "  128+N  --barrido cancelado por la señal N (130 con SIGINT, 143 con SIGTERM),\n"
+        "     sin escribir la tabla\n";
     return uso;
 }
 

@@ -1,5 +1,5 @@
 // Punto de entrada de los dos ejecutables. La línea de órdenes elige: un modo
-// sin pantalla (--guion, ver modos.cpp), el uso o la versión, o, sin opciones,
+// sin pantalla (--guion, --barrido; ver modos.cpp), el uso o la versión, o, sin opciones,
 // las ventanas. El mismo archivo da simulador, sin Qt, que para las ventanas
 // cede el proceso a simulador-escritorio (SIMULADOR_LANZADOR), y
 // simulador-escritorio, con la interfaz. Construido sin interfaz

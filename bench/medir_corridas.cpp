@@ -10,7 +10,7 @@
 
 namespace {
 
-void correr(benchmark::State& estado, std::string_view guion) {
+void Correr(benchmark::State& estado, std::string_view guion) {
     for (auto _ : estado) {
         std::ostringstream salida, errores;
         const int codigo = app::Ejecutar_guion(guion, salida, errores);
@@ -19,10 +19,10 @@ void correr(benchmark::State& estado, std::string_view guion) {
 }
 
 // A 120 ms por tic, 301 tics son 36120 ms de tiempo virtual.
-void Corrida_nivel_por_omision(benchmark::State& e) { correr(e, "esperar 36200\nestado\n"); }
+void Corrida_nivel_por_omision(benchmark::State& e) { Correr(e, "esperar 36200\nestado\n"); }
 
 void Corrida_pH_30000_s(benchmark::State& e) {
-    correr(e,
+    Correr(e,
            "ventana ph\n"
            "escribir Text2 \"1\"\n"
            "clic Command1\n"

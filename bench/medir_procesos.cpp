@@ -37,7 +37,7 @@ private:
 
 double Segundos(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 
-void correr_proceso(benchmark::State& estado, std::string_view guion) {
+void Correr_proceso(benchmark::State& estado, std::string_view guion) {
     const Guion_temporal archivo(guion);
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
@@ -62,10 +62,20 @@ void correr_proceso(benchmark::State& estado, std::string_view guion) {
     posix_spawn_file_actions_destroy(&acciones);
 }
 
-void Proceso_arranque_solo(benchmark::State& e) { correr_proceso(e, "# nada\n"); }
-void Proceso_nivel_por_omision(benchmark::State& e) { correr_proceso(e, "esperar 36200\nestado\n"); }
+void Proceso_arranque_solo(benchmark::State& e) { Correr_proceso(e, "# nada\n"); }
+// El primer gráfico abre la biblioteca de figuras (Cairo y Pango): lo que
+// cuesta de más que el arranque solo es esa carga y la codificación del PNG.
+void Proceso_grafico_png(benchmark::State& e) {
+    char carpeta[] = "/tmp/medir_grafico_XXXXXX";
+    if (mkdtemp(carpeta) == nullptr) std::abort();
+    const std::string png = std::string(carpeta) + "/g.png";
+    Correr_proceso(e, "esperar 100\ngrafico \"" + png + "\"\n");
+    unlink(png.c_str());
+    rmdir(carpeta);
+}
+void Proceso_nivel_por_omision(benchmark::State& e) { Correr_proceso(e, "esperar 36200\nestado\n"); }
 void Proceso_pH_30000_s(benchmark::State& e) {
-    correr_proceso(e,
+    Correr_proceso(e,
                    "ventana ph\n"
                    "escribir Text2 \"1\"\n"
                    "clic Command1\n"
@@ -74,6 +84,7 @@ void Proceso_pH_30000_s(benchmark::State& e) {
 }
 
 BENCHMARK(Proceso_arranque_solo)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(Proceso_grafico_png)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(Proceso_nivel_por_omision)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(Proceso_pH_30000_s)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

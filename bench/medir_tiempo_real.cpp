@@ -8,7 +8,7 @@
 //   - el tiempo del manejador de cada temporizador (media, percentil 99,
 //     máximo; el de proceso con su tendencia e indicadores), y el
 //     de cada puesta al día y cada pintado, que son el trabajo de repintado
-//     de los tics (un Refresh no pinta: la vista se pone al día cada 16 ms);
+//     de los tics (un manejador no pinta: la vista se pone al día cada 16 ms);
 //   - el uso de procesador del proceso entero y su memoria (pico y crecimiento).
 //
 //   tiempo_real [SEGUNDOS]     las dos ventanas corren SEGUNDOS de pared (10)
@@ -16,6 +16,8 @@
 //   tiempo_real --arranque [N] del arranque a la primera ventana pintada (la
 //                              primera del registro), N arranques (5) de un
 //                              proceso nuevo
+//   tiempo_real --reposo [S]   las ventanas en PAUSA durante S segundos
+//                              de pared (10): el procesador del proceso en reposo
 //
 // La ventana de nivel corre con un límite de 30000 s (Limite_tiempo y RESET
 // antes de RUN): con los 300 s de su texto por omisión terminaría a los 0,3 s.
@@ -139,8 +141,9 @@ struct Medida_ventana {
 
 // QApplication que toma el tiempo de cada pintado (UpdateRequest de una
 // ventana de primer nivel: ahí Qt pinta los widgets sucios y vuelca la
-// imagen) y de cada puesta al día periódica de las vistas (el QTimer de
-// 16 ms del escritorio) y cada despertar del planificador (el de 1 ms).
+// imagen) y de cada puesta al día de las vistas (el QTimer "puesta_al_dia",
+// a lo sumo cada 16 ms) y cada despertar del planificador (el QTimer
+// "despertador", cada 1 ms con las ventanas a 1 ms por tic).
 class Aplicacion_medida : public QApplication {
 public:
     using QApplication::QApplication;
@@ -156,9 +159,9 @@ public:
             for (auto& [ventana, medida] : ventanas)
                 if (ventana == receptor) destino = &medida->pintado;
         } else if (auto* t = qobject_cast<QTimer*>(receptor)) {
-            if (t->interval() == app::interfaz::Escritorio::Intervalo_refresco_ms)
+            if (t->objectName() == QLatin1String("puesta_al_dia"))
                 destino = &puesta_al_dia;
-            else if (t->interval() == 1)
+            else if (t->objectName() == QLatin1String("despertador"))
                 destino = &despertares;
         }
         const auto inicio = Reloj_pared::now();
@@ -381,6 +384,48 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
     return aplicacion.exec();
 }
 
+// Todas las ventanas del registro abiertas y detenidas (sus temporizadores en
+// 0, lo que hace PAUSA), como las deja el usuario que se fue a leer: el
+// procesador del proceso entero y los despertares del planificador durante
+// "segundos" de pared, tras un segundo para asentarse.
+int Reposo(int argc, char** argv, double segundos) {
+    Preparar_offscreen();
+    QApplication aplicacion(argc, argv);
+    aplicacion.setQuitOnLastWindowClosed(false);
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio(programa);
+    escritorio.arrancar();
+    for (const comun::Descriptor_ventana* d : programa.registro()) {
+        escritorio.ir_a(*d);
+        comun::Ventana& v = *programa.ventana(*d);
+        for (std::size_t i = 0; i < v.tabla().size(); ++i)
+            if (v.tabla()[i].clase == comun::Clase_control::Temporizador)
+                static_cast<comun::Temporizador&>(v.control(i)).fijar_intervalo(0);
+    }
+    Reloj_pared::time_point inicio;
+    double procesador_inicio = 0.0;
+    std::uint64_t despertares_inicio = 0;
+    QTimer::singleShot(1000, &aplicacion, [&] {
+        inicio = Reloj_pared::now();
+        procesador_inicio = Procesador_s();
+        despertares_inicio = escritorio.planificador().despertares();
+        QTimer::singleShot(int(segundos * 1000.0), Qt::PreciseTimer, &aplicacion, [&] {
+            const double pared = Segundos_desde(inicio);
+            const double nucleos = (Procesador_s() - procesador_inicio) / pared;
+            std::printf("Interfaz en reposo (plataforma %s), las dos ventanas en PAUSA\n",
+                        qgetenv("QT_QPA_PLATFORM").constData());
+            std::printf("Pared medida: %.2f s; despertares del planificador: %llu\n", pared,
+                        static_cast<unsigned long long>(escritorio.planificador().despertares() -
+                                                        despertares_inicio));
+            std::printf("Proceso: %.3f %% de un núcleo (usuario + sistema / pared)\n", 100.0 * nucleos);
+            std::printf("Meta: %s < 0,5 %% de un núcleo\n", nucleos < 0.005 ? "cumple" : "NO cumple");
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    });
+    return aplicacion.exec();
+}
+
 // Hijo de --arranque: arma el escritorio y sale al terminar de pintar la
 // primera vez la ventana que abre al arrancar, con el tiempo desde inicio_ns
 // (reloj monótono del padre justo antes de crear este proceso) en la salida
@@ -453,9 +498,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--arranque") == 0)
         return Arranques(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5);
     if (argc >= 2 && std::strcmp(argv[1], "--larga") == 0) return Correr(argc, argv, 0.0, true);
+    if (argc >= 2 && std::strcmp(argv[1], "--reposo") == 0)
+        return Reposo(argc, argv, argc >= 3 && std::atof(argv[2]) > 0.0 ? std::atof(argv[2]) : 10.0);
     const double segundos = argc >= 2 ? std::atof(argv[1]) : 10.0;
     if (!(segundos > 0.0)) {
-        std::fprintf(stderr, "uso: tiempo_real [SEGUNDOS] | --larga | --arranque [N]\n");
+        std::fprintf(stderr, "uso: tiempo_real [SEGUNDOS] | --larga | --arranque [N] | --reposo [SEGUNDOS]\n");
         return 2;
     }
     return Correr(argc, argv, segundos, false);

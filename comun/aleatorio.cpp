@@ -3,7 +3,7 @@
 namespace comun {
 
 float Generador::Aleatorio() {
-    const std::uint32_t u = mt_();
+    const std::uint32_t u = motor_();
     // 24 bits altos: k / 2^24, exacto en precisión simple.
     return static_cast<float>(u >> 8) * 0x1p-24f;
 }

@@ -15,7 +15,7 @@ public:
     double Ruido_gaussiano();
 
 private:
-    std::mt19937 mt_;  // semilla por omisión, 5489
+    std::mt19937 motor_;  // semilla por omisión, 5489
 };
 
 }  // namespace comun

@@ -3,9 +3,9 @@
 namespace comun {
 namespace {
 
-bool es_cifra(char c) { return c >= '0' && c <= '9'; }
-bool es_blanco(char c) { return c == ' ' || c == '\t'; }
-bool es_signo(char c) { return c == '+' || c == '-'; }
+bool Es_cifra(char c) { return c >= '0' && c <= '9'; }
+bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
+bool Es_signo(char c) { return c == '+' || c == '-'; }
 
 }  // namespace
 
@@ -17,24 +17,24 @@ std::size_t Coma_decimal(std::string_view t) {
     constexpr std::size_t ninguna = std::string_view::npos;
     const std::size_t n = t.size();
     std::size_t i = 0;
-    while (i < n && es_blanco(t[i])) ++i;
-    if (i < n && es_signo(t[i])) ++i;
+    while (i < n && Es_blanco(t[i])) ++i;
+    if (i < n && Es_signo(t[i])) ++i;
     std::size_t cifras = 0;
-    for (; i < n && es_cifra(t[i]); ++i) ++cifras;
+    for (; i < n && Es_cifra(t[i]); ++i) ++cifras;
     if (i == n || t[i] != ',') return ninguna;
     const std::size_t coma = i++;
-    for (; i < n && es_cifra(t[i]); ++i) ++cifras;
+    for (; i < n && Es_cifra(t[i]); ++i) ++cifras;
     // Sin cifras todavía (",", "-,"): un número que empieza, si no sigue nada.
     if (cifras == 0) return i == n ? coma : ninguna;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < n && es_signo(t[i])) ++i;
+        if (i < n && Es_signo(t[i])) ++i;
         std::size_t cifras_exponente = 0;
-        for (; i < n && es_cifra(t[i]); ++i) ++cifras_exponente;
+        for (; i < n && Es_cifra(t[i]); ++i) ++cifras_exponente;
         // "1,5E", "1,5E-": el exponente se está tecleando.
         if (cifras_exponente == 0) return i == n ? coma : ninguna;
     }
-    while (i < n && es_blanco(t[i])) ++i;
+    while (i < n && Es_blanco(t[i])) ++i;
     return i == n ? coma : ninguna;
 }
 

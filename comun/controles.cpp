@@ -81,6 +81,7 @@ Temporizador::Temporizador(const Declaracion& declaracion, Reloj& reloj)
 Temporizador::~Temporizador() { reloj_.retirar(*this); }
 
 void Temporizador::fijar_intervalo(std::int64_t ms) {
+    if (reloj_.al_cambiar_intervalo) reloj_.al_cambiar_intervalo();
     if (ms < 0) ms = 0;
     if (ms > 2147483647) ms = 2147483647;
     intervalo_ = ms;

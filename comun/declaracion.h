@@ -52,7 +52,7 @@ struct Declaracion {
 };
 
 // Fila con lo que tienen en común todos los controles.
-constexpr Declaracion fila(Clase_control clase, std::string_view nombre, std::string_view texto,
+constexpr Declaracion Fila(Clase_control clase, std::string_view nombre, std::string_view texto,
                            int x, int y, int ancho, int alto, std::string_view dentro_de) {
     Declaracion d;
     d.clase = clase;
@@ -68,52 +68,52 @@ constexpr Declaracion fila(Clase_control clase, std::string_view nombre, std::st
 
 // Constructores de filas, para que las tablas se lean como la lista de
 // controles de cada ventana.
-constexpr Declaracion marco(std::string_view nombre, std::string_view titulo, int x, int y,
-                            int ancho, int alto, std::string_view dentro_de = {}) {
-    return fila(Clase_control::Marco, nombre, titulo, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_marco(std::string_view nombre, std::string_view titulo, int x, int y,
+                                 int ancho, int alto, std::string_view dentro_de = {}) {
+    return Fila(Clase_control::Marco, nombre, titulo, x, y, ancho, alto, dentro_de);
 }
-constexpr Declaracion etiqueta(std::string_view titulo, int x, int y, int ancho, int alto,
-                               std::string_view dentro_de = {}) {
-    return fila(Clase_control::Etiqueta, {}, titulo, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_etiqueta(std::string_view titulo, int x, int y, int ancho, int alto,
+                                    std::string_view dentro_de = {}) {
+    return Fila(Clase_control::Etiqueta, {}, titulo, x, y, ancho, alto, dentro_de);
 }
-constexpr Declaracion campo(std::string_view nombre, std::string_view por_omision, int x, int y,
-                            int ancho, int alto, std::string_view dentro_de = {},
-                            std::string_view ayuda = {}) {
-    Declaracion d = fila(Clase_control::Campo, nombre, por_omision, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_campo(std::string_view nombre, std::string_view por_omision, int x,
+                                 int y, int ancho, int alto, std::string_view dentro_de = {},
+                                 std::string_view ayuda = {}) {
+    Declaracion d = Fila(Clase_control::Campo, nombre, por_omision, x, y, ancho, alto, dentro_de);
     d.ayuda = ayuda;
     return d;
 }
-constexpr Declaracion campo_multilinea(std::string_view nombre, std::string_view por_omision,
-                                       int x, int y, int ancho, int alto) {
-    return fila(Clase_control::Campo_multilinea, nombre, por_omision, x, y, ancho, alto, {});
+constexpr Declaracion Fila_campo_multilinea(std::string_view nombre, std::string_view por_omision,
+                                            int x, int y, int ancho, int alto) {
+    return Fila(Clase_control::Campo_multilinea, nombre, por_omision, x, y, ancho, alto, {});
 }
-constexpr Declaracion opcion(std::string_view nombre, std::string_view titulo, bool activa, int x,
-                             int y, int ancho, int alto, std::string_view dentro_de,
-                             std::string_view ayuda = {}) {
-    Declaracion d = fila(Clase_control::Opcion, nombre, titulo, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_opcion(std::string_view nombre, std::string_view titulo, bool activa,
+                                  int x, int y, int ancho, int alto, std::string_view dentro_de,
+                                  std::string_view ayuda = {}) {
+    Declaracion d = Fila(Clase_control::Opcion, nombre, titulo, x, y, ancho, alto, dentro_de);
     d.activa = activa;
     d.ayuda = ayuda;
     return d;
 }
-constexpr Declaracion boton(std::string_view nombre, std::string_view titulo, int x, int y,
-                            int ancho, int alto, std::string_view dentro_de = {}) {
-    return fila(Clase_control::Boton, nombre, titulo, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_boton(std::string_view nombre, std::string_view titulo, int x, int y,
+                                 int ancho, int alto, std::string_view dentro_de = {}) {
+    return Fila(Clase_control::Boton, nombre, titulo, x, y, ancho, alto, dentro_de);
 }
-constexpr Declaracion temporizador(std::string_view nombre, int intervalo_ms) {
-    Declaracion d = fila(Clase_control::Temporizador, nombre, {}, 0, 0, 0, 0, {});
+constexpr Declaracion Fila_temporizador(std::string_view nombre, int intervalo_ms) {
+    Declaracion d = Fila(Clase_control::Temporizador, nombre, {}, 0, 0, 0, 0, {});
     d.intervalo = intervalo_ms;
     return d;
 }
-constexpr Declaracion superficie(std::string_view nombre, int x, int y, int ancho, int alto,
-                                 std::uint32_t fondo) {
-    Declaracion d = fila(Clase_control::Superficie, nombre, {}, x, y, ancho, alto, {});
+constexpr Declaracion Fila_superficie(std::string_view nombre, int x, int y, int ancho, int alto,
+                                      std::uint32_t fondo) {
+    Declaracion d = Fila(Clase_control::Superficie, nombre, {}, x, y, ancho, alto, {});
     d.color = fondo;
     return d;
 }
-constexpr Declaracion figura(std::string_view nombre, Forma forma, int x, int y, int ancho,
-                             int alto, std::uint32_t relleno, std::uint32_t borde,
-                             std::string_view dentro_de = {}, bool altura_variable = false) {
-    Declaracion d = fila(Clase_control::Figura, nombre, {}, x, y, ancho, alto, dentro_de);
+constexpr Declaracion Fila_figura(std::string_view nombre, Forma forma, int x, int y, int ancho,
+                                  int alto, std::uint32_t relleno, std::uint32_t borde,
+                                  std::string_view dentro_de = {}, bool altura_variable = false) {
+    Declaracion d = Fila(Clase_control::Figura, nombre, {}, x, y, ancho, alto, dentro_de);
     d.forma = forma;
     d.color = relleno;
     d.color_borde = borde;
@@ -121,9 +121,9 @@ constexpr Declaracion figura(std::string_view nombre, Forma forma, int x, int y,
     return d;
 }
 // Línea fija del esquema, de (x1, y1) a (x2, y2).
-constexpr Declaracion linea(std::string_view nombre, int x1, int y1, int x2, int y2,
-                            std::string_view dentro_de = {}) {
-    return fila(Clase_control::Linea, nombre, {}, x1, y1, x2, y2, dentro_de);
+constexpr Declaracion Fila_linea(std::string_view nombre, int x1, int y1, int x2, int y2,
+                                 std::string_view dentro_de = {}) {
+    return Fila(Clase_control::Linea, nombre, {}, x1, y1, x2, y2, dentro_de);
 }
 
 }  // namespace comun

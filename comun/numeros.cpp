@@ -12,18 +12,18 @@
 namespace comun {
 namespace {
 
-bool es_digito(char c) { return c >= '0' && c <= '9'; }
-bool es_blanco(char c) { return c == ' ' || c == '\t'; }
+bool Es_digito(char c) { return c >= '0' && c <= '9'; }
+bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
 
 // 10^n exacto para los lugares que usa el programa (y algunos más).
-double potencia_de_diez(int lugares) {
+double Potencia_de_diez(int lugares) {
     static constexpr double tabla[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
     if (lugares >= 0 && lugares < int(std::size(tabla))) return tabla[lugares];
     return std::pow(10.0, lugares);
 }
 
 // Potencias de diez exactas en doble precisión (10^22 es la última).
-constexpr double diez_exacto[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+constexpr double Diez_exacto[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
@@ -31,20 +31,20 @@ constexpr double diez_exacto[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // los dos factores son exactos y una sola multiplicación o división, con su
 // redondeo al más cercano, da el double más cercano al número, el mismo que
 // from_chars. false si no se puede así.
-bool mantisa_por_potencia(std::uint64_t m, long p, double& valor) {
+bool Mantisa_por_potencia(std::uint64_t m, long p, double& valor) {
     if (m > (std::uint64_t{1} << 53) || p < -22 || p > 22) return false;
     const double mantisa = double(m);
-    valor = p >= 0 ? mantisa * diez_exacto[p] : mantisa / diez_exacto[-p];
+    valor = p >= 0 ? mantisa * Diez_exacto[p] : mantisa / Diez_exacto[-p];
     return true;
 }
 
 // La precisión extendida de x86 (64 bits de mantisa) guarda 10^k exacto
 // hasta 10^27 (5^27 < 2^64).
-constexpr bool hay_precision_extendida = std::numeric_limits<long double>::digits >= 64;
-constexpr int max_potencia_extendida = 27;
+constexpr bool Hay_precision_extendida = std::numeric_limits<long double>::digits >= 64;
+constexpr int Max_potencia_extendida = 27;
 
-constexpr std::array<long double, max_potencia_extendida + 1> diez_extendido = [] {
-    std::array<long double, max_potencia_extendida + 1> t{};
+constexpr std::array<long double, Max_potencia_extendida + 1> Diez_extendido = [] {
+    std::array<long double, Max_potencia_extendida + 1> t{};
     long double p = 1.0L;
     for (long double& v : t) {
         v = p;
@@ -61,8 +61,8 @@ constexpr std::array<long double, max_potencia_extendida + 1> diez_extendido = [
 // 10^14 y 10^15 (< 2^50). Si la parte fraccionaria queda lejos de 1/2 (más de
 // 2^-10), redondear el valor calculado da lo mismo que redondear el exacto.
 // Cerca de 1/2 (un empate o casi) false, y decide to_chars con precisión 15.
-bool cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
-    if constexpr (!hay_precision_extendida) {
+bool Cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
+    if constexpr (!Hay_precision_extendida) {
         return false;
     } else {
         const double ax = std::fabs(x);
@@ -74,9 +74,9 @@ bool cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
         int e = ((e2 - 1) * 78913) >> 18;  // 78913 / 2^18 ≈ log10 2
         for (int intento = 0; intento < 2; ++intento, ++e) {
             const int k = 14 - e;
-            if (k < -max_potencia_extendida || k > max_potencia_extendida) return false;
-            const long double y = k >= 0 ? (long double)ax * diez_extendido[std::size_t(k)]
-                                         : (long double)ax / diez_extendido[std::size_t(-k)];
+            if (k < -Max_potencia_extendida || k > Max_potencia_extendida) return false;
+            const long double y = k >= 0 ? (long double)ax * Diez_extendido[std::size_t(k)]
+                                         : (long double)ax / Diez_extendido[std::size_t(-k)];
             if (y >= 1e15L) continue;  // el exponente era uno más
             if (y < 1e14L) return false;  // no pasa con un exponente bien estimado
             // El entero más cercano sin cambiar el modo de redondeo de la
@@ -107,7 +107,7 @@ bool cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
 
 // Escribe como "%.15G" las cifras m (15, la primera no nula) con el exponente
 // decimal de la primera; devuelve el largo.
-std::size_t escribir_15(bool negativo, std::uint64_t m, int exponente, char* destino) {
+std::size_t Escribir_15(bool negativo, std::uint64_t m, int exponente, char* destino) {
     // Las 7 cifras altas y las 8 bajas con aritmética de 32 bits, de a dos
     // con una tabla de los pares "00" a "99".
     static constexpr std::array<char, 200> tabla_pares = [] {
@@ -171,7 +171,7 @@ std::size_t escribir_15(bool negativo, std::uint64_t m, int exponente, char* des
     return std::size_t(q - destino);
 }
 
-std::string texto_general(double x, int cifras) {
+std::string Texto_general(double x, int cifras) {
     char texto[64];
     auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, cifras);
     return std::string(texto, r.ptr);
@@ -182,7 +182,7 @@ std::string texto_general(double x, int cifras) {
 double Leer_campo(std::string_view t) {
     const char* p = t.data();
     const char* const fin = p + t.size();
-    while (p != fin && es_blanco(*p)) ++p;
+    while (p != fin && Es_blanco(*p)) ++p;
 
     bool negativo = false;
     if (p != fin && (*p == '+' || *p == '-')) {
@@ -207,9 +207,9 @@ double Leer_campo(std::string_view t) {
             significativas = 20;
         }
     };
-    for (; p != fin && es_digito(*p); ++p) acumular(*p);
+    for (; p != fin && Es_digito(*p); ++p) acumular(*p);
     if (p != fin && *p == '.') {
-        for (++p; p != fin && es_digito(*p); ++p) {
+        for (++p; p != fin && Es_digito(*p); ++p) {
             acumular(*p);
             --potencia;
         }
@@ -222,9 +222,9 @@ double Leer_campo(std::string_view t) {
         const char* q = p + 1;
         bool exponente_negativo = false;
         if (q != fin && (*q == '+' || *q == '-')) exponente_negativo = *q++ == '-';
-        if (q != fin && es_digito(*q)) {
+        if (q != fin && Es_digito(*q)) {
             long exponente = 0;
-            for (; q != fin && es_digito(*q); ++q)
+            for (; q != fin && Es_digito(*q); ++q)
                 if (exponente < 100000) exponente = exponente * 10 + (*q - '0');  // satura
             fin_numero = q;
             potencia += exponente_negativo ? -exponente : exponente;
@@ -233,7 +233,7 @@ double Leer_campo(std::string_view t) {
 
     double valor = 0.0;
     if (m == 0) return negativo ? -valor : valor;  // solo ceros, con cualquier exponente
-    if (significativas <= 19 && mantisa_por_potencia(m, potencia, valor))
+    if (significativas <= 19 && Mantisa_por_potencia(m, potencia, valor))
         return negativo ? -valor : valor;
     auto r = std::from_chars(inicio, fin_numero, valor, std::chars_format::general);
     if (r.ec != std::errc{} || !std::isfinite(valor)) return 0.0;
@@ -249,7 +249,7 @@ std::size_t Texto_numero(double x, char* destino) {
     }
     std::uint64_t m = 0;
     int exponente = 0;
-    if (cifras_15_extendidas(x, m, exponente)) return escribir_15(x < 0.0, m, exponente, destino);
+    if (Cifras_15_extendidas(x, m, exponente)) return Escribir_15(x < 0.0, m, exponente, destino);
     auto r = std::to_chars(destino, destino + Largo_texto_numero, x, std::chars_format::general, 15);
     // Letras en mayúscula como "%G": "1E-05", y también "NAN" e "INF".
     for (char* p = destino; p != r.ptr; ++p)
@@ -263,20 +263,20 @@ std::string Texto_numero(double x) {
 }
 
 double Redondear(double x, int lugares) {
-    const double escala = potencia_de_diez(lugares);
+    const double escala = Potencia_de_diez(lugares);
     double p = x * escala;
     p = p + 0.5;
     return std::trunc(p) / escala;
 }
 
 double Truncar(double x, int lugares) {
-    const double escala = potencia_de_diez(lugares);
+    const double escala = Potencia_de_diez(lugares);
     const double p = x * escala;
     return std::trunc(p) / escala;
 }
 
 double Cortar_hacia_abajo(double x, int lugares) {
-    const double escala = potencia_de_diez(lugares);
+    const double escala = Potencia_de_diez(lugares);
     const double p = x * escala;
     return std::floor(p) / escala;
 }
@@ -294,7 +294,7 @@ std::int64_t Milisegundos_enteros(double ms) {
     return static_cast<std::int64_t>(r);
 }
 
-std::string Texto_g9(double x) { return texto_general(x, 9); }
-std::string Texto_g17(double x) { return texto_general(x, 17); }
+std::string Texto_g9(double x) { return Texto_general(x, 9); }
+std::string Texto_g17(double x) { return Texto_general(x, 17); }
 
 }  // namespace comun

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace comun {
@@ -29,6 +30,14 @@ public:
     // Corre el tiempo y todos los vencimientos pendientes ms hacia adelante sin
     // entregar nada (descarta el atraso tras una parada larga).
     void desplazar(std::int64_t ms);
+
+    // Aviso de que un temporizador cambia su intervalo, justo antes de que, si
+    // se arma, tome ahora() como origen de su vencimiento. Quien lleva este
+    // reloj al ritmo de la pared (el planificador de la interfaz, que duerme
+    // hasta el próximo vencimiento) lo pone a la par en ese momento y se
+    // despierta a tiempo. El guion no lo usa; el aviso solo puede adelantar
+    // ahora() sin pasar ningún vencimiento pendiente.
+    std::function<void()> al_cambiar_intervalo;
 
 private:
     friend class Temporizador;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "comun/numeros.h"
@@ -41,10 +39,10 @@ void Superficie::llevar_trama_fina() {
     fina_ = std::make_unique<Trama_fina>(ancho_px_, alto_px_, twips_por_pixel_, fondo_, pixeles_);
 }
 
-void Superficie::Cls() {
+void Superficie::borrar() {
     std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
     cambiada_ = {0, 0, ancho_px_, alto_px_};
-    lineas_intactas_.clear();
+    intactas_.vaciar();
     if (fina_ != nullptr) fina_->borrar();
     ++borrados_;
     cambio();
@@ -55,9 +53,9 @@ void Superficie::Cls() {
     }
 }
 
-void Superficie::PSet(double x, double y) { PSet(x, y, primer_plano); }
+void Superficie::punto(double x, double y) { punto(x, y, Primer_plano); }
 
-void Superficie::PSet(double x, double y, std::uint32_t color) {
+void Superficie::punto(double x, double y, std::uint32_t color) {
     float fx, fy;
     if (!A_simple(x, fx) || !A_simple(y, fy)) return;  // sin coordenadas, nada que dibujar
     if (registro_ != nullptr && registro_->encendido()) {
@@ -70,7 +68,7 @@ void Superficie::PSet(double x, double y, std::uint32_t color) {
         linea += std::to_string(color);
         registro_->anotar(linea);
     }
-    punto(fx, fy, color);
+    dibujar_punto(fx, fy, color);
 }
 
 int Superficie::a_pixel(float twips) const {
@@ -85,29 +83,28 @@ bool Superficie::pintar(int px, int py, std::uint32_t color) {
     if (px < 0 || py < 0 || px >= ancho_px_ || py >= alto_px_) return false;
     std::uint32_t& destino = pixeles_[std::size_t(py) * std::size_t(ancho_px_) + std::size_t(px)];
     if (destino == color) return false;
-    if (destino == primer_plano && !lineas_intactas_.empty()) olvidar_lineas_por(px, py);
+    if (destino == Primer_plano && !intactas_.vacia()) intactas_.olvidar(px, py, px + 1, py + 1);
     destino = color;
     cambiada_.unir(px, py);
     return true;
 }
 
-void Superficie::punto(float x, float y, std::uint32_t color) {
+void Superficie::dibujar_punto(float x, float y, std::uint32_t color) {
     if (fina_ != nullptr && fina_->punto(x, y, color)) cambio();
     if (pintar(a_pixel(x), a_pixel(y), color)) cambio();
 }
 
-void Superficie::Line(double x1, double y1, double x2, double y2) {
+void Superficie::recta(double x1, double y1, double x2, double y2) {
     float a, b, c, d;
     if (!A_simple(x1, a) || !A_simple(y1, b) || !A_simple(x2, c) || !A_simple(y2, d)) return;
     if (registro_ != nullptr && registro_->encendido()) anunciar_recta(a, b, c, d);
-    if (fina_ != nullptr && fina_->recta(a, b, c, d, primer_plano)) cambio();
+    if (fina_ != nullptr && fina_->recta(a, b, c, d, Primer_plano)) cambio();
     // Una recta horizontal o vertical que ya está entera en la trama no se
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic. Aquí
     // solo la búsqueda; recorrerla va aparte, para que la rejilla intacta
     // cueste poco más que la comparación.
-    const Tramo pedido{a, b, c, d};
-    if (es_intacta(pedido)) return;
-    trazar(pedido);
+    if (intactas_.contiene(a, b, c, d)) return;
+    trazar(a, b, c, d);
 }
 
 void Superficie::anunciar_recta(float a, float b, float c, float d) const {
@@ -117,68 +114,22 @@ void Superficie::anunciar_recta(float a, float b, float c, float d) const {
         linea += Texto_g9(v);
         linea += ' ';
     }
-    linea += std::to_string(primer_plano);
+    linea += std::to_string(Primer_plano);
     registro_->anotar(linea);
 }
 
-void Superficie::trazar(const Tramo& pedido) {
+void Superficie::trazar(float a, float b, float c, float d) {
     Extremos_px e;
-    if (!Recortar_recta(pedido.ax / twips_por_pixel_, pedido.ay / twips_por_pixel_,
-                        pedido.bx / twips_por_pixel_, pedido.by / twips_por_pixel_, ancho_px_,
-                        alto_px_, e))
+    if (!Recortar_recta(a / twips_por_pixel_, b / twips_por_pixel_, c / twips_por_pixel_,
+                        d / twips_por_pixel_, ancho_px_, alto_px_, e))
         return;
-    int xa = e.xa, ya = e.ya;
-    const int xb = e.xb, yb = e.yb;
-    const bool recta_de_eje = xa == xb || ya == yb;
-    Tramo tramo = pedido;
-    tramo.x0 = std::min(xa, xb);
-    tramo.y0 = std::min(ya, yb);
-    tramo.x1 = std::max(xa, xb);
-    tramo.y1 = std::max(ya, yb);
-    // Bresenham entre los extremos recortados.
-    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    int error = ddx + ddy;
-    bool pinto = false;
-    for (;;) {
-        pinto = pintar(xa, ya, primer_plano) || pinto;
-        if (xa == xb && ya == yb) break;
-        const int e2 = 2 * error;
-        if (e2 >= ddy) error += ddy, xa += sx;
-        if (e2 <= ddx) error += ddx, ya += sy;
-    }
+    const bool recta_de_eje = e.xa == e.xb || e.ya == e.yb;
+    const int x0 = std::min(e.xa, e.xb), y0 = std::min(e.ya, e.yb);
+    const int x1 = std::max(e.xa, e.xb) + 1, y1 = std::max(e.ya, e.yb) + 1;
+    const bool pinto =
+        Recorrer_recta(e, [this](int x, int y) { return pintar(x, y, Primer_plano); });
     if (pinto) cambio();
-    if (recta_de_eje && lineas_intactas_.size() < max_lineas_intactas)
-        lineas_intactas_.push_back(tramo);
-}
-
-bool Superficie::es_intacta(const Tramo& pedido) {
-    // Los gráficos piden su rejilla en el mismo orden en cada tic: la búsqueda
-    // empieza detrás de la última recta encontrada y casi siempre acierta a
-    // la primera.
-    const std::size_t n = lineas_intactas_.size();
-    if (proxima_intacta_ >= n) proxima_intacta_ = 0;
-    // Primero la que toca, comparando los bits de los cuatro extremos de una
-    // vez; si no son los mismos bits (o 0 frente a -0) se compara como float.
-    if (n > 0 && std::memcmp(&lineas_intactas_[proxima_intacta_], &pedido, 4 * sizeof(float)) == 0) {
-        ++proxima_intacta_;
-        return true;
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t i = proxima_intacta_ + k;
-        if (i >= n) i -= n;
-        if (lineas_intactas_[i].mismos_extremos(pedido)) {
-            proxima_intacta_ = i + 1;
-            return true;
-        }
-    }
-    return false;
-}
-
-void Superficie::olvidar_lineas_por(int px, int py) {
-    std::erase_if(lineas_intactas_, [px, py](const Tramo& t) {
-        return px >= t.x0 && px <= t.x1 && py >= t.y0 && py <= t.y1;
-    });
+    if (recta_de_eje) intactas_.anotar(a, b, c, d, x0, y0, x1, y1);
 }
 
 Rectangulo_px Superficie::tomar_region_cambiada() {

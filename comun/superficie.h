@@ -1,8 +1,8 @@
 // Superficie de dibujo: una trama de píxeles que conserva lo dibujado hasta
-// que Cls la borra. Las coordenadas llegan en twips desde la esquina de arriba
-// a la izquierda (y hacia abajo), en precisión simple. La trama guarda además
-// el rectángulo que cambió desde la última vez que la vista lo copió, para que
-// la vista copie solo esa parte.
+// que se borra entera. Las coordenadas llegan en twips desde la esquina de
+// arriba a la izquierda (y hacia abajo), en precisión simple. La trama guarda
+// además el rectángulo que cambió desde la última vez que la vista lo copió,
+// para que la vista copie solo esa parte.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comun/controles.h"
+#include "comun/rectas_intactas.h"
 
 namespace comun {
 
@@ -29,13 +30,13 @@ public:
     ~Superficie() override;
 
     // Borra todo lo dibujado (queda el color de fondo).
-    void Cls();
+    void borrar();
     // Un punto en el color de primer plano (negro).
-    void PSet(double x, double y);
+    void punto(double x, double y);
     // Un punto del color dado (0x00BBGGRR).
-    void PSet(double x, double y, std::uint32_t color);
+    void punto(double x, double y, std::uint32_t color);
     // Una recta de (x1, y1) a (x2, y2) en el color de primer plano.
-    void Line(double x1, double y1, double x2, double y2);
+    void recta(double x1, double y1, double x2, double y2);
 
     int ancho_px() const { return ancho_px_; }
     int alto_px() const { return alto_px_; }
@@ -46,7 +47,7 @@ public:
 
     // Región cambiada desde la última llamada a tomar_region_cambiada().
     Rectangulo_px tomar_region_cambiada();
-    // Cuántas veces se borró con Cls desde que existe: quien sigue una
+    // Cuántas veces se borró entera desde que existe: quien sigue una
     // corrida (tendencia, indicadores) ve así que empezó otra.
     std::uint64_t borrados() const { return borrados_; }
 
@@ -58,10 +59,10 @@ public:
     Trama_fina* trama_fina() { return fina_.get(); }
     const Trama_fina* trama_fina() const { return fina_.get(); }
 
-    static constexpr std::uint32_t primer_plano = Negro;
+    static constexpr std::uint32_t Primer_plano = Negro;
 
 private:
-    void punto(float x, float y, std::uint32_t color);
+    void dibujar_punto(float x, float y, std::uint32_t color);
     bool pintar(int px, int py, std::uint32_t color);  // true si el píxel cambió
     int a_pixel(float twips) const;
 
@@ -72,25 +73,12 @@ private:
     std::vector<std::uint32_t> pixeles_;
     Rectangulo_px cambiada_;
 
-    // Rectas horizontales o verticales dibujadas en primer plano cuyos píxeles
-    // no cambió nada desde entonces: los extremos pedidos (twips) y los
-    // píxeles que cubre (inclusive).
-    struct Tramo {
-        float ax, ay, bx, by;
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool mismos_extremos(const Tramo& o) const {
-            return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by;
-        }
-    };
-    static constexpr std::size_t max_lineas_intactas = 64;
-    void olvidar_lineas_por(int px, int py);
-    bool es_intacta(const Tramo& pedido);
     // El eco de una recta y su recorrido en la trama (lo que cuesta, fuera
     // del camino de la rejilla intacta).
     void anunciar_recta(float a, float b, float c, float d) const;
-    void trazar(const Tramo& pedido);
-    std::vector<Tramo> lineas_intactas_;
-    std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
+    void trazar(float a, float b, float c, float d);
+    // Rectas en primer plano que ningún trazo tocó desde que se dibujaron.
+    Rectas_intactas intactas_;
     std::uint64_t borrados_ = 0;
     std::unique_ptr<Trama_fina> fina_;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "comun/recorte.h"
 
@@ -56,16 +54,14 @@ bool Trama_fina::pintar(int x0, int y0, int x1, int y1, std::uint32_t color) {
     if (!cambio) return false;
     cambiada_.unir(x0, y0);
     cambiada_.unir(x1 - 1, y1 - 1);
-    std::erase_if(intactas_, [&](const Recta_intacta& r) {
-        return r.x0 < x1 && x0 < r.x1 && r.y0 < y1 && y0 < r.y1;
-    });
+    intactas_.olvidar(x0, y0, x1, y1);
     return true;
 }
 
 bool Trama_fina::borrar() {
     std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
     cambiada_ = {0, 0, ancho_, alto_};
-    intactas_.clear();
+    intactas_.vaciar();
     return true;
 }
 
@@ -74,58 +70,24 @@ bool Trama_fina::punto(float x, float y, std::uint32_t color) {
     return pintar(px, py, px + Factor, py + Factor, color);
 }
 
-bool Trama_fina::es_intacta(float x1, float y1, float x2, float y2) {
-    // Como en la trama gruesa: la rejilla llega en el mismo orden en cada
-    // tic, así que se mira primero (por los bits de los cuatro extremos) la
-    // que sigue a la última encontrada, y solo si no es esa, todas.
-    const std::size_t n = intactas_.size();
-    if (proxima_intacta_ >= n) proxima_intacta_ = 0;
-    const float pedido[4] = {x1, y1, x2, y2};
-    if (n > 0 && std::memcmp(&intactas_[proxima_intacta_], pedido, sizeof pedido) == 0) {
-        ++proxima_intacta_;
-        return true;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const Recta_intacta& r = intactas_[i];
-        if (r.ax == x1 && r.ay == y1 && r.bx == x2 && r.by == y2) {
-            proxima_intacta_ = i + 1;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Trama_fina::recta(float x1, float y1, float x2, float y2, std::uint32_t color) {
-    if (es_intacta(x1, y1, x2, y2)) return false;
+    if (intactas_.contiene(x1, y1, x2, y2)) return false;
     // Los puntos de apoyo del pincel, recortados a la trama como en la gruesa.
     Extremos_px e;
     if (!Recortar_recta(x1 / twips_por_pixel_, y1 / twips_por_pixel_, x2 / twips_por_pixel_,
                         y2 / twips_por_pixel_, ancho_, alto_, e))
         return false;
-    int xa = e.xa, ya = e.ya;
-    const int xb = e.xb, yb = e.yb;
-
-    if (xa == xb || ya == yb) {
+    if (e.xa == e.xb || e.ya == e.yb) {
         // Horizontal o vertical: el pincel barre un rectángulo.
-        const Recta_intacta r{x1, y1, x2, y2, std::min(xa, xb), std::min(ya, yb),
-                              std::max(xa, xb) + Factor, std::max(ya, yb) + Factor};
-        const bool cambio = pintar(r.x0, r.y0, r.x1, r.y1, color);
-        if (intactas_.size() < Max_rectas_intactas) intactas_.push_back(r);
+        const int x0 = std::min(e.xa, e.xb), y0 = std::min(e.ya, e.yb);
+        const int x1_px = std::max(e.xa, e.xb) + Factor, y1_px = std::max(e.ya, e.yb) + Factor;
+        const bool cambio = pintar(x0, y0, x1_px, y1_px, color);
+        intactas_.anotar(x1, y1, x2, y2, x0, y0, x1_px, y1_px);
         return cambio;
     }
     // Oblicua: Bresenham entre los puntos de apoyo, el pincel en cada uno.
-    const int ddx = std::abs(xb - xa), ddy = -std::abs(yb - ya);
-    const int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    int error = ddx + ddy;
-    bool cambio = false;
-    for (;;) {
-        cambio = pintar(xa, ya, xa + Factor, ya + Factor, color) || cambio;
-        if (xa == xb && ya == yb) break;
-        const int e2 = 2 * error;
-        if (e2 >= ddy) error += ddy, xa += sx;
-        if (e2 <= ddx) error += ddx, ya += sy;
-    }
-    return cambio;
+    return Recorrer_recta(
+        e, [&](int x, int y) { return pintar(x, y, x + Factor, y + Factor, color); });
 }
 
 }  // namespace comun

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "comun/rectas_intactas.h"
 #include "comun/superficie.h"  // Rectangulo_px
 
 namespace comun {
@@ -62,18 +63,9 @@ private:
     std::vector<std::uint32_t> pixeles_;
     Rectangulo_px cambiada_;
 
-    // Rectas horizontales o verticales ya enteras en la trama: los extremos
-    // pedidos (twips) y el rectángulo que pintaron. La rejilla que los
-    // gráficos repintan en cada tic no se vuelve a recorrer mientras ningún
-    // píxel de su rectángulo cambie.
-    struct Recta_intacta {
-        float ax, ay, bx, by;
-        int x0, y0, x1, y1;
-    };
-    static constexpr std::size_t Max_rectas_intactas = 64;
-    std::vector<Recta_intacta> intactas_;
-    std::size_t proxima_intacta_ = 0;  // donde empieza la búsqueda siguiente
-    bool es_intacta(float x1, float y1, float x2, float y2);
+    // La rejilla que los gráficos repintan en cada tic no se vuelve a
+    // recorrer mientras ningún píxel de su rectángulo cambie.
+    Rectas_intactas intactas_;
 };
 
 }  // namespace comun

@@ -2,7 +2,6 @@
 // nombre, y los eventos que toda ventana del simulador atiende.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,10 +69,6 @@ public:
     Superficie& superficie(std::string_view nombre);
     Figura& figura(std::string_view nombre);
 
-    // Refresh: pide que la vista se ponga al día; no pinta nada aquí.
-    void Refresh() { ++refrescos_; }
-    std::uint64_t refrescos() const { return refrescos_; }
-
 private:
     Control& exigir(std::string_view nombre, Clase_control clase);
 
@@ -84,7 +79,6 @@ private:
     std::vector<std::unique_ptr<Control>> controles_;
     std::map<std::string, Control*, std::less<>> por_nombre_;
     std::map<std::string, std::vector<Opcion*>, std::less<>> grupos_;
-    std::uint64_t refrescos_ = 0;
 };
 
 }  // namespace comun

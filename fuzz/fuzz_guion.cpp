@@ -15,7 +15,7 @@ namespace {
 // el fuzzer se queda con las que caben en un presupuesto. Se suman los
 // números de las órdenes, fuera de los textos entre comillas y de los
 // comentarios; un texto no cuesta tiempo de corrida.
-bool corrida_acotada(std::string_view texto) {
+bool Corrida_acotada(std::string_view texto) {
     constexpr unsigned long long presupuesto = 5000;  // ms de "esperar" más tics de "tic"
     unsigned long long suma = 0, numero = 0;
     int cifras = 0;
@@ -53,7 +53,7 @@ bool corrida_acotada(std::string_view texto) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
     const std::string_view texto(reinterpret_cast<const char*>(datos), largo);
-    if (!corrida_acotada(texto)) return 0;
+    if (!Corrida_acotada(texto)) return 0;
     std::ostringstream salida, errores;
     // Sin archivos: "exportar" y "grafico" con cualquier nombre son líneas
     // malas, y el fuzzer no deja archivos en ninguna carpeta.

@@ -18,28 +18,28 @@
 
 namespace {
 
-bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+bool Es_cifra(char c) { return c >= '0' && c <= '9'; }
 
 // El texto entero es un número decimal: signo, cifras, punto, exponente.
-bool es_decimal_completo(std::string_view t) {
+bool Es_decimal_completo(std::string_view t) {
     std::size_t i = 0, cifras = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    while (i < t.size() && es_cifra(t[i])) ++i, ++cifras;
+    while (i < t.size() && Es_cifra(t[i])) ++i, ++cifras;
     if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && es_cifra(t[i]); ++i) ++cifras;
+        for (++i; i < t.size() && Es_cifra(t[i]); ++i) ++cifras;
     if (cifras == 0) return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (i == t.size() || !es_cifra(t[i])) return false;
-        while (i < t.size() && es_cifra(t[i])) ++i;
+        if (i == t.size() || !Es_cifra(t[i])) return false;
+        while (i < t.size() && Es_cifra(t[i])) ++i;
     }
     return i == t.size();
 }
 
 // strtod con las reglas del programa fuera de rango: más allá del mayor
 // double, o por debajo del menor normal, se lee 0.
-double referencia_de_lectura(const char* texto) {
+double Referencia_de_lectura(const char* texto) {
     const double v = std::strtod(texto, nullptr);
     if (!std::isfinite(v)) return 0.0;
     if (v != 0.0 && std::fabs(v) < 2.2250738585072014e-308) return 0.0;
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const std::string_view texto(reinterpret_cast<const char*>(datos), largo);
     const double leido = comun::Leer_campo(texto);
     if (!std::isfinite(leido)) std::abort();
-    if (largo < 400 && es_decimal_completo(texto)) {
+    if (largo < 400 && Es_decimal_completo(texto)) {
         char copia[401];
         std::memcpy(copia, datos, largo);
         copia[largo] = '\0';
-        const double esperado = referencia_de_lectura(copia);
+        const double esperado = Referencia_de_lectura(copia);
         if (leido != esperado) std::abort();  // 0 y -0 valen lo mismo aquí
     }
 

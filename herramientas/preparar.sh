@@ -8,19 +8,22 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 construccion="$raiz/build"
 
 # Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
-# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio;
-# zlib comprime el PNG del gráfico; GSL hace los ajustes de la sintonía.
-# Para el paquete: gzip comprime las páginas
-# de manual y el changelog; lintian, hardening-check (devscripts), man-db y
-# groff-base (las páginas de manual) y python3-debian (el copyright) lo revisan.
+# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio
+# y es la letra de las figuras, que dibujan Cairo y Pango; las pruebas de las
+# figuras leen el texto de sus PDF con pdftotext (poppler-utils). GSL hace los
+# ajustes de la sintonía. Para el paquete: gzip comprime las páginas de manual
+# y el changelog; lintian, hardening-check (devscripts), man-db y groff-base
+# (las páginas de manual) y python3-debian (el copyright) lo revisan. pytest
+# corre las pruebas de la línea de órdenes (la de barridos).
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core zlib1g-dev libgsl-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev
+    libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
     lintian devscripts man-db groff-base python3-debian
-    python3
+    python3 python3-pytest
 )
 
 faltan=()

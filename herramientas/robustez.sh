@@ -24,6 +24,9 @@ objetivos=(fuzz_numeros fuzz_guion)
 # Un error de los sanitizadores termina el proceso con fallo, con su pila.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Las fugas que no lo son (explicadas en el archivo), además de las opciones
+# que traiga quien corre el script.
+export LSAN_OPTIONS="suppressions=$raiz/herramientas/supresiones_lsan.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 seccion() { printf '\n=== %s\n' "$*"; }
 

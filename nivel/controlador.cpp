@@ -3,6 +3,7 @@
 // la suma PID, así que un nivel alto abre la válvula de salida. Tiempos
 // integral y derivativo en minutos (factor 60 a segundos).
 #include "comun/numeros.h"
+#include "comun/saturacion.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
@@ -12,13 +13,13 @@ void Ventana_nivel::Controlador() {
         // La consigna sigue a la medición y el bias a la salida tecleada, para
         // que el paso a automático arranque sin salto. OP_controlador queda
         // como lo dejó el usuario: la válvula lo sigue directamente.
-        setpoint_.fijar_texto(pv_controlador_.texto());
+        consigna_.fijar_texto(pv_controlador_.texto());
         e_.Bias_nivel = op_controlador_.numero();
         e_.Integral_nivel = 0.0;
         return;
     }
 
-    e_.SP_nivel = setpoint_.numero();
+    e_.SP_nivel = consigna_.numero();
     e_.PV_nivel = pv_controlador_.numero();
     e_.Error_nivel = e_.SP_nivel - e_.PV_nivel;
     e_.Ganancia_nivel = ganancia_.numero();
@@ -41,14 +42,11 @@ void Ventana_nivel::Controlador() {
                            e_.Paso_integracion);
     e_.OP_nivel = comun::Redondear(e_.OP_nivel, 2);
 
-    // Fuera de escala la salida tiembla alrededor del límite: de -0.5 a 0.5
-    // abajo, de 99.5 a 100.5 arriba. A lo sumo un sorteo por llamada.
-    if (e_.OP_nivel < 0.0) e_.OP_nivel = generador_.Aleatorio() - 0.5;
-    if (e_.OP_nivel > 100.0) e_.OP_nivel = 100.5 - generador_.Aleatorio();
+    // Fuera de escala la salida tiembla alrededor del límite.
+    comun::Sortear_en_saturacion(e_.OP_nivel, generador_);
 
     e_.Error_anterior_nivel = e_.Error_nivel;
     op_controlador_.escribir(e_.OP_nivel);
-    Refresh();
 }
 
 }  // namespace nivel

@@ -15,7 +15,6 @@ void Ventana_nivel::Calcular_geometria() {
     e_.Capacitancia_tanque = comun::Redondear(e_.Capacitancia_tanque, 2);
     volumen_.escribir(e_.Volumen_tanque);
     capacitancia_.escribir(e_.Capacitancia_tanque);
-    Refresh();
 }
 
 void Ventana_nivel::Refrescar_geometria() {

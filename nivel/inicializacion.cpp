@@ -2,13 +2,13 @@
 // Deja el tanque a media altura y el tiempo en 0; no toca la válvula, la
 // salida del controlador ni los temporizadores, que siguen donde estaban.
 #include "comun/numeros.h"
-#include "nivel/raiz_presion.h"
+#include "nivel/presion_fondo.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
 
 void Ventana_nivel::Inicializar() {
-    grafico_.Cls();
+    grafico_.borrar();
 
     // Tanque a media altura; la sombra tapa la mitad vacía de la columna
     // (2445 twips es el alto de la columna de líquido).
@@ -28,9 +28,7 @@ void Ventana_nivel::Inicializar() {
     pv_controlador_.escribir(100.0 * e_.Nivel_real / altura_tanque_.numero());
     elevacion_liquido_.fijar_texto(pv_controlador_.texto());
 
-    // Presión de fondo en kgf/cm2: ρ·g·h en Pa, entre g (kgf) y entre 100² (cm2).
-    const double presion =
-        ((e_.Nivel_real * (densidad_.numero() * 9.82)) / 9.82) / (100.0 * 100.0);
+    const double presion = Presion_fondo(e_.Nivel_real, densidad_.numero());
     presion_fondo_.escribir(presion);
 
     // Caudal de salida con la característica lineal aplicada a la salida del
@@ -40,7 +38,6 @@ void Ventana_nivel::Inicializar() {
                        Raiz_presion(presion, densidad_.numero());
     e_.Caudal_salida = comun::Redondear(e_.Caudal_salida, 2);
     flujo_salida_.escribir(e_.Caudal_salida);
-    Refresh();
 
     e_.Error_anterior_nivel = 0.0;
     e_.Integral_nivel = 0.0;
@@ -54,12 +51,12 @@ void Ventana_nivel::Dibujar_rejilla() {
     // de la corrida (8500 / 4).
     for (e_.Contador_grafico = 0.0; e_.Contador_grafico <= 8500.0;
          e_.Contador_grafico = e_.Contador_grafico + 1.0)
-        grafico_.PSet(e_.Contador_grafico, 978.5);
+        grafico_.punto(e_.Contador_grafico, 978.5);
     for (e_.Contador_grafico = 0.0; e_.Contador_grafico <= 1957.0;
          e_.Contador_grafico = e_.Contador_grafico + 1.0) {
-        grafico_.PSet(2125.0, e_.Contador_grafico);
-        grafico_.PSet(4250.0, e_.Contador_grafico);
-        grafico_.PSet(6375.0, e_.Contador_grafico);
+        grafico_.punto(2125.0, e_.Contador_grafico);
+        grafico_.punto(4250.0, e_.Contador_grafico);
+        grafico_.punto(6375.0, e_.Contador_grafico);
     }
 }
 

@@ -7,13 +7,15 @@ namespace nivel {
 
 void Ventana_nivel::Marchar() {
     // Milisegundos reales por tic; 0 (o negativo) deja los temporizadores parados.
-    timer1_.fijar_intervalo(comun::Milisegundos_enteros(tiempo_simulacion_.numero()));
-    timer2_.fijar_intervalo(comun::Milisegundos_enteros(tiempo_simulacion_.numero()));
+    temporizador_geometria_.fijar_intervalo(
+        comun::Milisegundos_enteros(tiempo_simulacion_.numero()));
+    temporizador_tanque_.fijar_intervalo(
+        comun::Milisegundos_enteros(tiempo_simulacion_.numero()));
 }
 
 void Ventana_nivel::Pausar() {
-    timer1_.fijar_intervalo(0);
-    timer2_.fijar_intervalo(0);
+    temporizador_geometria_.fijar_intervalo(0);
+    temporizador_tanque_.fijar_intervalo(0);
 }
 
 }  // namespace nivel

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "comun/numeros.h"
-#include "nivel/raiz_presion.h"
+#include "nivel/presion_fondo.h"
 #include "nivel/ventana_nivel.h"
 
 namespace nivel {
@@ -26,11 +26,9 @@ void Ventana_nivel::Paso_tanque() {
     e_.Caudal_entrada = media + ruido * sigma;
     e_.Caudal_entrada = comun::Redondear(e_.Caudal_entrada, 2);
     flujo_entrada_.escribir(e_.Caudal_entrada);
-    Refresh();
 
     // Presión de fondo en kgf/cm2, con el nivel del comienzo del tic.
-    const double presion =
-        ((e_.Nivel_real * (densidad_.numero() * 9.82)) / 9.82) / 10000.0;
+    const double presion = Presion_fondo(e_.Nivel_real, densidad_.numero());
     presion_fondo_.escribir(presion);
 
     Calcular_caudal_salida(presion);
@@ -49,16 +47,12 @@ void Ventana_nivel::Paso_tanque() {
     Dinamica_de_valvula();
 
     Dibujar_tendencia();
-    Refresh();
 }
 
 void Ventana_nivel::Comprobar_fin_de_corrida() {
     // El tic que pasa el límite se completa igual; después, cada RUN sin
     // RESET da exactamente un tic más.
-    if (e_.Tiempo_simulado > e_.Tiempo_limite) {
-        timer1_.fijar_intervalo(0);
-        timer2_.fijar_intervalo(0);
-    }
+    if (e_.Tiempo_simulado > e_.Tiempo_limite) Pausar();
 }
 
 void Ventana_nivel::Calcular_caudal_salida(double presion) {
@@ -96,9 +90,9 @@ void Ventana_nivel::Dibujar_tendencia() {
     // (1957 twips). Lo que cae fuera del gráfico no se ve.
     const double x = e_.Tiempo_simulado * (8500.0 / e_.Tiempo_limite);
     const auto alto = [](double valor) { return (valor - 100.0) * (-1957.0 / 100.0); };
-    grafico_.PSet(x, alto(pv_controlador_.numero()));
-    grafico_.PSet(x, alto(posicion_real_valvula_.numero()), comun::Rojo);
-    grafico_.PSet(x, alto(setpoint_.numero()), comun::Azul);
+    grafico_.punto(x, alto(pv_controlador_.numero()));
+    grafico_.punto(x, alto(posicion_real_valvula_.numero()), comun::Rojo);
+    grafico_.punto(x, alto(consigna_.numero()), comun::Azul);
 }
 
 }  // namespace nivel

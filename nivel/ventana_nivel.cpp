@@ -16,7 +16,7 @@ Ventana_nivel::Ventana_nivel(comun::Reloj& reloj, comun::Generador& generador,
       sigma_flujo_(campo("Sigma_flujo")),
       cv_valvula_(campo("CV_valvula")),
       banda_muerta_(campo("Banda_muerta")),
-      stiction_(campo("Stiction")),
+      rozamiento_(campo("Stiction")),
       tiempo_de_reaccion_(campo("Tiempo_de_reaccion")),
       posicion_real_valvula_(campo("Posicion_real_valvula")),
       opcion_lineal_(opcion("Opcion_lineal")),
@@ -25,7 +25,7 @@ Ventana_nivel::Ventana_nivel(comun::Reloj& reloj, comun::Generador& generador,
       ganancia_(campo("Ganancia")),
       tiempo_integral_(campo("Tiempo_integral")),
       tiempo_derivativo_(campo("Tiempo_derivativo")),
-      setpoint_(campo("Setpoint")),
+      consigna_(campo("Setpoint")),
       pv_controlador_(campo("PV_controlador")),
       op_controlador_(campo("OP_controlador")),
       densidad_(campo("Densidad")),
@@ -38,15 +38,15 @@ Ventana_nivel::Ventana_nivel(comun::Reloj& reloj, comun::Generador& generador,
       tiempo_(campo("tiempo")),
       tiempo_simulacion_(campo("Tiempo_simulacion")),
       limite_tiempo_(campo("Limite_tiempo")),
-      timer1_(temporizador("Timer1")),
-      timer2_(temporizador("Timer2")),
+      temporizador_geometria_(temporizador("Timer1")),
+      temporizador_tanque_(temporizador("Timer2")),
       grafico_(superficie("Grafico")),
       sombra_(figura("Sombra")) {
     boton("RUN").al_pulsar = [this] { Marchar(); };
     boton("RESET").al_pulsar = [this] { Inicializar(); };
     boton("PAUSA").al_pulsar = [this] { Pausar(); };
-    timer1_.al_vencer = [this] { Refrescar_geometria(); };
-    timer2_.al_vencer = [this] { Paso_tanque(); };
+    temporizador_geometria_.al_vencer = [this] { Refrescar_geometria(); };
+    temporizador_tanque_.al_vencer = [this] { Paso_tanque(); };
 }
 
 void Ventana_nivel::Activar() { Inicializar(); }

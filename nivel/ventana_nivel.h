@@ -74,7 +74,7 @@ private:
     comun::Campo& sigma_flujo_;
     comun::Campo& cv_valvula_;
     comun::Campo& banda_muerta_;
-    comun::Campo& stiction_;
+    comun::Campo& rozamiento_;
     comun::Campo& tiempo_de_reaccion_;
     comun::Campo& posicion_real_valvula_;
     comun::Opcion& opcion_lineal_;
@@ -83,7 +83,7 @@ private:
     comun::Campo& ganancia_;
     comun::Campo& tiempo_integral_;
     comun::Campo& tiempo_derivativo_;
-    comun::Campo& setpoint_;
+    comun::Campo& consigna_;
     comun::Campo& pv_controlador_;
     comun::Campo& op_controlador_;
     comun::Campo& densidad_;
@@ -96,8 +96,8 @@ private:
     comun::Campo& tiempo_;
     comun::Campo& tiempo_simulacion_;
     comun::Campo& limite_tiempo_;
-    comun::Temporizador& timer1_;
-    comun::Temporizador& timer2_;
+    comun::Temporizador& temporizador_geometria_;
+    comun::Temporizador& temporizador_tanque_;
     comun::Superficie& grafico_;
     comun::Figura& sombra_;
 };

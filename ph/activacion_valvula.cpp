@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "comun/numeros.h"
+#include "comun/paso_valvula.h"
 #include "ph/ventana_ph.h"
 
 namespace ph {
@@ -13,11 +14,10 @@ namespace ph {
 void Ventana_pH::Variante_activacion(Forma_inicio forma) {
     const bool reset = forma == Forma_inicio::Reset;
     pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
-    Refresh();
 
+    const comun::Memoria_valvula valvula = Registro_valvula();
     e_.Comando_valvula = op_esclavo_.numero();
-    e_.Tiempo_reaccion = tiempo_reaccion_.numero();
-    if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
+    comun::Fijar_tiempo_reaccion(valvula, tiempo_reaccion_.numero());
     // 100 / Tiempo_reaccion redondeado a 2 decimales, en esta forma (3.33 con 30 s).
     e_.Velocidad_valvula = std::trunc(10000.0 / e_.Tiempo_reaccion + 0.5) / 100.0;
     if (std::fabs(e_.Comando_valvula - e_.Posicion_valvula) > e_.Velocidad_valvula)
@@ -26,10 +26,7 @@ void Ventana_pH::Variante_activacion(Forma_inicio forma) {
                                   e_.Velocidad_valvula;
     (void)generador_.Aleatorio();  // sorteo sin uso
     // Los dos mandos salen del mismo campo: el signo es 0 y no hay banda muerta.
-    e_.Posicion_valvula =
-        e_.Posicion_valvula -
-        banda_muerta_.numero() * comun::Signo(e_.Comando_valvula - e_.Comando_valvula_anterior);
-    e_.Comando_valvula_anterior = e_.Comando_valvula;
+    comun::Aplicar_banda_muerta(valvula, banda_muerta_.numero());
     Mostrar_posicion();
 
     // Al hacer RESET la curva de igual porcentaje usa base e y las mediciones no

@@ -13,7 +13,6 @@ void Ventana_pH::Control_flujo() {
         // sesgo guarda el mando (en precisión simple) para pasar sin salto.
         opcion_manual_maestro_.seleccionar();
         sp_flujo_.fijar_texto(pv_flujo_neutralizante_.texto());
-        Refresh();
         e_.Bias_esclavo = op_esclavo_.numero();
         e_.Integral_esclavo = 0.0;
         return;
@@ -37,7 +36,6 @@ void Ventana_pH::Control_flujo() {
               e_.Tiempo_anterior_esclavo},
              sp - pv, e_.Bias_esclavo, Kc, TI, TD, e_.Tiempo_simulado, generador_);
     op_esclavo_.escribir(e_.OP_esclavo);
-    Refresh();
 }
 
 }  // namespace ph

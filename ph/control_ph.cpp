@@ -34,7 +34,6 @@ void Ventana_pH::Control_pH() {
         e_.Bias_maestro = x;
     }
     if (opcion_automatico_maestro_.activa()) op_maestro_.escribir(e_.OP_maestro);
-    Refresh();
     if (opcion_manual_maestro_.activa()) return;
 
     // La consigna del esclavo sale del texto mostrado (15 cifras), sin límites.

@@ -133,7 +133,7 @@ constexpr comun::Cierre_corrida cierres[] = {
 constexpr comun::Descriptor_ventana Descriptor_pH{
     .nombre_en_guion = "ph",
     .nombre = "Ventana_pH",
-    .titulo = "Simulacion control de pH",
+    .titulo = "Simulación control de pH",
     .titulo_menu = "Control de pH",
     .descripcion = "una pileta de neutralización que recibe un afluente ácido y un "
                    "neutralizante básico, un analizador de pH con tiempos de muestreo y de "

@@ -8,26 +8,26 @@
 namespace ph {
 
 void Ventana_pH::Actualizar_grafico() {
-    for (int x = 263; x <= 8775; x += 263) grafico_.Line(x, 0.0, x, 1215.0);
-    grafico_.Line(0.0, 606.0, 8775.0, 606.0);  // mitad de la escala
+    for (int x = 263; x <= 8775; x += 263) grafico_.recta(x, 0.0, x, 1215.0);
+    grafico_.recta(0.0, 606.0, 8775.0, 606.0);  // mitad de la escala
 
     const double X = 8775.0 * e_.Tiempo_simulado / e_.Tiempo_limite;
 
     // Las dos trazas de pH en el rango del analizador; y = 0 es el tope.
     double ymax = maximo_ph_.numero();
     double ymin = minimo_ph_.numero();
-    grafico_.PSet(X, (ymax - e_.pH_efluente) * (1215.0 / (ymax - ymin)), comun::Rojo);
+    grafico_.punto(X, (ymax - e_.pH_efluente) * (1215.0 / (ymax - ymin)), comun::Rojo);
 
     // Las de caudal, de 0 al máximo del rango: el mínimo no interviene.
     double fmax = maximo_flujo_.numero();
-    grafico_.PSet(X, (fmax - e_.Flujo_neutralizante) * (1215.0 / fmax), comun::Azul);
+    grafico_.punto(X, (fmax - e_.Flujo_neutralizante) * (1215.0 / fmax), comun::Azul);
 
     ymax = maximo_ph_.numero();
     ymin = minimo_ph_.numero();
-    grafico_.PSet(X, (1215.0 / (ymax - ymin)) * (ymax - sp_ph_.numero()), comun::Negro);
+    grafico_.punto(X, (1215.0 / (ymax - ymin)) * (ymax - sp_ph_.numero()), comun::Negro);
 
     fmax = maximo_flujo_.numero();
-    grafico_.PSet(X, (fmax - sp_flujo_.numero()) * (1215.0 / fmax), comun::Violeta);
+    grafico_.punto(X, (fmax - sp_flujo_.numero()) * (1215.0 / fmax), comun::Violeta);
 }
 
 }  // namespace ph

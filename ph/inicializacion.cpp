@@ -11,7 +11,7 @@ void Ventana_pH::Inicializar(Forma_inicio forma) {
     // El mando actual como anterior: la variante de activación no aplica
     // banda muerta, y el primer tic de válvula solo la aplica si el mando cambió.
     e_.Comando_valvula_anterior = op_esclavo_.numero();
-    grafico_.Cls();
+    grafico_.borrar();
     Calcular_residencia();
     e_.Tiempo_limite = 30000.0;
     e_.Paso_integracion = 1.0;

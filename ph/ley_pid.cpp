@@ -1,6 +1,7 @@
 #include "ph/ley_pid.h"
 
 #include "comun/numeros.h"
+#include "comun/saturacion.h"
 
 namespace ph {
 
@@ -16,11 +17,8 @@ void Paso_pid(const Memoria_pid& m, double error, double sesgo, double Kc, doubl
     m.OP = sesgo + Kc * (m.Error + m.Integral +
                          (m.Error - m.Error_anterior) * TD * 60.0 / (t - m.Tiempo_anterior));
     m.OP = comun::Truncar(m.OP, 2);
-    // Fuera de 0..100 la salida se sustituye por un sorteo alrededor del
-    // límite; después del primero la salida queda bajo 0.5, así que a lo sumo
-    // se sortea una vez.
-    if (m.OP < 0.0) m.OP = generador.Aleatorio() - 0.5;
-    if (m.OP > 100.0) m.OP = 100.5 - generador.Aleatorio();
+    // Fuera de 0..100 la salida se sustituye por un sorteo alrededor del límite.
+    comun::Sortear_en_saturacion(m.OP, generador);
     m.Tiempo_anterior = t;
     m.Error_anterior = m.Error;
 }

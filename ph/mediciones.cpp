@@ -40,7 +40,6 @@ void Ventana_pH::Medir_afluente(bool redondear) {
     if (redondear) afluente = comun::Redondear(afluente, 3);
     e_.Flujo_afluente = afluente;
     pv_flujo_afluente_.escribir(afluente);
-    Refresh();
 }
 
 void Ventana_pH::Medir_neutralizante(bool redondear) {
@@ -50,7 +49,6 @@ void Ventana_pH::Medir_neutralizante(bool redondear) {
     if (redondear) medido = comun::Redondear(medido, 3);
     e_.Flujo_neutralizante_medido = medido;
     pv_flujo_neutralizante_.escribir(medido);
-    Refresh();
 }
 
 }  // namespace ph

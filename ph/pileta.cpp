@@ -47,10 +47,8 @@ void Ventana_pH::Preparar_pileta(Corte corte) {
 
 void Ventana_pH::Mostrar_pileta() {
     disociacion_afluente_.escribir(e_.Alfa);
-    Refresh();
     disociacion_neutralizante_.escribir(e_.Beta);
-    Refresh();
-    residence_time_.escribir(e_.Tiempo_residencia);
+    tiempo_residencia_.escribir(e_.Tiempo_residencia);
 }
 
 void Ventana_pH::Paso_pileta() {

@@ -7,16 +7,11 @@ namespace ph {
 
 void Ventana_pH::Tic_proceso() {
     // Fin de la corrida: detiene los dos temporizadores, pero el tic se completa.
-    if (e_.Tiempo_simulado > e_.Tiempo_limite) {
-        timer1_.fijar_intervalo(0);
-        timer2_.fijar_intervalo(0);
-    }
+    if (e_.Tiempo_simulado > e_.Tiempo_limite) Pausar();
     e_.Tiempo_simulado = e_.Tiempo_simulado + e_.Paso_integracion;
     Paso_pileta();
     tiempo_corrida_.escribir(e_.Tiempo_simulado);
-    Refresh();
     ph_proceso_.escribir(e_.pH_efluente);
-    Refresh();
 
     Analizador();
     Control_pH();

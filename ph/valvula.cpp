@@ -3,9 +3,6 @@
 // banda muerta; luego se miden el caudal ácido y el de neutralizante (4
 // sorteos: ruido y deriva de cada uno) y la pileta toma los caudales y la
 // química nuevos, sin cortar los grados de disociación.
-#include <cmath>
-
-#include "comun/numeros.h"
 #include "comun/paso_valvula.h"
 #include "ph/ventana_ph.h"
 
@@ -15,14 +12,14 @@ void Ventana_pH::Tic_valvula() {
     // Con los caudales que dejó el tic anterior; se muestra al final.
     Calcular_residencia();
     pv_flujo_afluente_.fijar_texto(flujo_medio_afluente_.texto());
-    Refresh();
 
-    e_.Comando_valvula = op_esclavo_.numero();
-    e_.Sticking_actual = sticking_.numero();
     // Pegada: una diferencia menor que el rozamiento no mueve la válvula; la
-    // posición se vuelve a escribir igual.
-    if (!(std::fabs(e_.Comando_valvula - e_.Posicion_valvula) < e_.Sticking_actual))
-        Mover_valvula();
+    // posición se vuelve a escribir igual. El tope en 0 solo corrige lo
+    // negativo, y la banda muerta puede dejarla bajo 0 o pasada del mando.
+    comun::Paso_valvula(Registro_valvula(),
+                        {op_esclavo_.numero(), rozamiento_.numero(), tiempo_reaccion_.numero(),
+                         banda_muerta_.numero()},
+                        comun::Tope_en_cero::Bajo_cero);
     Mostrar_posicion();
 
     // Caudal ácido: el medio con ruido y deriva, a 3 decimales.
@@ -37,28 +34,15 @@ void Ventana_pH::Tic_valvula() {
     Mostrar_pileta();
 }
 
-void Ventana_pH::Mover_valvula() {
-    e_.Tiempo_reaccion = tiempo_reaccion_.numero();
-    if (e_.Tiempo_reaccion <= 0.0) e_.Tiempo_reaccion = 1.0;
-    e_.Velocidad_valvula = 100.0 / e_.Tiempo_reaccion;  // % por paso
-
-    comun::Acercar_al_mando(e_.Posicion_valvula, e_.Comando_valvula, e_.Velocidad_valvula);
-    if (e_.Posicion_valvula < 0.0) e_.Posicion_valvula = 0.0;
-
-    // La banda muerta va después del tope en 0: puede dejar la posición bajo 0
-    // o pasada del mando. Arriba nada la limita.
-    e_.Posicion_valvula =
-        e_.Posicion_valvula -
-        banda_muerta_.numero() * comun::Signo(e_.Comando_valvula - e_.Comando_valvula_anterior);
-    e_.Comando_valvula_anterior = e_.Comando_valvula;
+comun::Memoria_valvula Ventana_pH::Registro_valvula() {
+    return {e_.Comando_valvula, e_.Comando_valvula_anterior, e_.Posicion_valvula,
+            e_.Tiempo_reaccion, e_.Velocidad_valvula,        e_.Sticking_actual};
 }
 
 void Ventana_pH::Mostrar_posicion() {
     posicion_real_valvula_.escribir(e_.Posicion_valvula);
-    Refresh();
     // La apertura es la posición tal como quedó escrita (15 cifras).
     op_fcv_.fijar_texto(posicion_real_valvula_.texto());
-    Refresh();
     e_.Apertura_valvula = op_fcv_.numero();
 }
 

@@ -19,7 +19,7 @@ Ventana_pH::Ventana_pH(comun::Reloj& reloj, comun::Generador& generador,
       op_fcv_(campo("OP_FCV")),
       disociacion_afluente_(campo("Disociacion_afluente")),
       disociacion_neutralizante_(campo("Disociacion_neutralizante")),
-      residence_time_(campo("Residence_time")),
+      tiempo_residencia_(campo("Residence_time")),
       volumen_piscina_(campo("Volumen_piscina")),
       ph_proceso_(campo("ph_proceso")),
       tiempo_corrida_(campo("Tiempo_corrida")),
@@ -54,22 +54,22 @@ Ventana_pH::Ventana_pH(comun::Reloj& reloj, comun::Generador& generador,
       opcion_igual_porcentaje_(opcion("Opcion_valvula_igual_porcentaje")),
       opcion_lineal_(opcion("Opcion_valvula_lineal")),
       banda_muerta_(campo("Banda_muerta_valvula")),
-      sticking_(campo("Sticking_valvula")),
+      rozamiento_(campo("Sticking_valvula")),
       tiempo_reaccion_(campo("Tiempo_reaccion_valvula")),
       posicion_real_valvula_(campo("Posicion_real_valvula")),
       flujo_medio_afluente_(campo("Flujo_medio_afluente")),
       deriva_afluente_(campo("Deriva_en_flujo_afluente")),
       ruido_afluente_(campo("Ruido_senal_flujo_afluente")),
-      text2_(campo("Text2")),
-      timer1_(temporizador("Timer1")),
-      timer2_(temporizador("Timer2")),
+      ms_por_tic_(campo("Text2")),
+      temporizador_proceso_(temporizador("Timer1")),
+      temporizador_valvula_(temporizador("Timer2")),
       grafico_(superficie("Grafico_senal_tiempo")) {
     boton("Command1").al_pulsar = [this] { Marchar(); };
     boton("Command2").al_pulsar = [this] { Pausar(); };
-    boton("Command3").al_pulsar = [this] { grafico_.Cls(); };
+    boton("Command3").al_pulsar = [this] { grafico_.borrar(); };
     boton("Command4").al_pulsar = [this] { Inicializar(Forma_inicio::Reset); };
-    timer1_.al_vencer = [this] { Tic_proceso(); };
-    timer2_.al_vencer = [this] { Tic_valvula(); };
+    temporizador_proceso_.al_vencer = [this] { Tic_proceso(); };
+    temporizador_valvula_.al_vencer = [this] { Tic_valvula(); };
 }
 
 void Ventana_pH::Activar() { Inicializar(Forma_inicio::Activacion); }

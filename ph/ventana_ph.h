@@ -8,6 +8,7 @@
 
 #include "comun/aleatorio.h"
 #include "comun/controles.h"
+#include "comun/paso_valvula.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "comun/superficie.h"
@@ -65,8 +66,8 @@ private:
     void Tic_proceso();
     // Tic de Timer2: válvula, mediciones de caudal (4 sorteos) y pileta.
     void Tic_valvula();
-    // Paso de la válvula del tic (%), con velocidad limitada y banda muerta.
-    void Mover_valvula();
+    // Los números de la válvula en el registro, para el paso común de válvula.
+    comun::Memoria_valvula Registro_valvula();
     // Variante del paso de válvula y de las mediciones (5 sorteos) al iniciar.
     void Variante_activacion(Forma_inicio forma);
     // Escribe la posición (%) y la copia en OP_FCV, de donde sale la apertura.
@@ -83,7 +84,7 @@ private:
     void Medir_neutralizante(bool redondear);
     // RUN: los dos temporizadores al intervalo de Text2 (ms).
     void Marchar();
-    // PAUSE: los dos temporizadores detenidos.
+    // PAUSA: los dos temporizadores detenidos.
     void Pausar();
 
     comun::Generador& generador_;
@@ -101,7 +102,7 @@ private:
     comun::Campo& op_fcv_;
     comun::Campo& disociacion_afluente_;
     comun::Campo& disociacion_neutralizante_;
-    comun::Campo& residence_time_;
+    comun::Campo& tiempo_residencia_;
     comun::Campo& volumen_piscina_;
     comun::Campo& ph_proceso_;
     comun::Campo& tiempo_corrida_;
@@ -136,15 +137,15 @@ private:
     comun::Opcion& opcion_igual_porcentaje_;
     comun::Opcion& opcion_lineal_;
     comun::Campo& banda_muerta_;
-    comun::Campo& sticking_;
+    comun::Campo& rozamiento_;
     comun::Campo& tiempo_reaccion_;
     comun::Campo& posicion_real_valvula_;
     comun::Campo& flujo_medio_afluente_;
     comun::Campo& deriva_afluente_;
     comun::Campo& ruido_afluente_;
-    comun::Campo& text2_;
-    comun::Temporizador& timer1_;
-    comun::Temporizador& timer2_;
+    comun::Campo& ms_por_tic_;
+    comun::Temporizador& temporizador_proceso_;
+    comun::Temporizador& temporizador_valvula_;
     comun::Superficie& grafico_;
 };
 

@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/guion_lector.h"
 #include "app/nucleo/lectura_segura.h"
 #include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/programa.h"
@@ -18,7 +20,9 @@ namespace {
 // registro cargada y activa.
 class Anfitrion_programa : public Anfitrion_guion {
 public:
-    explicit Anfitrion_programa(const Registro_ventanas& registro) : programa_(registro) {}
+    explicit Anfitrion_programa(const Registro_ventanas& registro,
+                                const Opciones_programa& opciones = {})
+        : programa_(registro, opciones) {}
 
     bool activar(std::string_view nombre) override {
         const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
@@ -52,7 +56,21 @@ private:
     Programa programa_;
 };
 
-int no_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
+// Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
+bool Exporta_tendencia(std::string_view contenido) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
+            palabra.suelta == "exportar")
+            return true;
+    }
+    return false;
+}
+
+int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
     const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
     errores.flush();
@@ -64,7 +82,9 @@ int no_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
     Anfitrion_programa anfitrion(registro);
-    return Ejecutar_lineas(contenido, anfitrion, salida, errores, progreso);
+    Opciones_guion opciones;
+    opciones.progreso = progreso;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
@@ -74,17 +94,45 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
-int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
-                           Progreso_guion* progreso) {
+int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
+                              std::ostream& errores, const std::atomic<bool>& cancelar) {
+    Opciones_programa programa;
+    programa.tendencias = Exporta_tendencia(contenido);
+    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    Opciones_guion opciones;
+    opciones.cancelar = &cancelar;
+    return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
+}
+
+int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
+    Opciones_programa programa;
+    programa.tendencias = false;  // nada corre: nada se anota
+    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
+    Opciones_guion opciones;
+    opciones.modo = Modo_guion::Comprobar;
+    std::ostringstream nada;  // el modo Comprobar no imprime
+    return Ejecutar_lineas(contenido, anfitrion, nada, errores, opciones);
+}
+
+bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores) {
     const bool entrada_estandar = std::strcmp(ruta, "-") == 0;
-    std::string contenido, motivo;
+    std::string motivo;
+    contenido.clear();
     const Lectura_archivo lectura =
         entrada_estandar ? Leer_entrada_estandar_acotada(Largo_guion_maximo, contenido, motivo)
                          : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
     const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
-    if (lectura == Lectura_archivo::Pasa_el_tope)
-        return no_se_puede_leer(que, "pasa de 64 MiB: no es un guion", errores);
-    if (lectura == Lectura_archivo::Fallo) return no_se_puede_leer(que, motivo, errores);
+    if (lectura == Lectura_archivo::Leido) return true;
+    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = "pasa de 64 MiB: no es un guion";
+    No_se_puede_leer(que, motivo, errores);
+    return false;
+}
+
+int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
+                           Progreso_guion* progreso) {
+    std::string contenido;
+    if (!Leer_guion_archivo(ruta, contenido, errores)) return Codigo_uso;
     return Ejecutar_guion(contenido, salida, errores, Ventanas_del_simulador(), progreso);
 }
 

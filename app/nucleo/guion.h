@@ -1,8 +1,10 @@
 // Ejecutor de guiones sin pantalla ("simulador --guion ARCHIVO").
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "app/nucleo/registro_ventanas.h"
@@ -30,8 +32,30 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
                                 std::ostream& errores,
                                 const Registro_ventanas& registro = Ventanas_del_simulador());
 
-// Lee el archivo (o la entrada estándar con "-", ver lectura_segura.h) y lo
-// ejecuta; 2 con "guion:0: no se puede leer …" si no se puede leer.
+// Igual que Ejecutar_guion, pero para en cuanto cancelar vale true (entre
+// líneas y entre dos tics): devuelve entonces Guion_cancelado
+// (guion_ejecutor.h) sin escribir ningún error. Para el barrido, que corre
+// muchos guiones a la vez y puede cancelarlos. Si ninguna línea es un
+// "exportar", el programa no lleva tendencias (programa.h): lo impreso es lo
+// mismo, sin escribir 5,6 MB por ventana.
+int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
+                              std::ostream& errores, const std::atomic<bool>& cancelar);
+
+// Lee el guion entero sin correrlo, sobre un programa aparte recién
+// arrancado: cada línea pasa por el mismo lector y las mismas comprobaciones
+// que al ejecutarla, pero solo "ventana" actúa (para buscar los controles en
+// la ventana que toca). 0 si toda línea vale; si no, "guion:N: motivo" en
+// errores y 2. No se detecta lo que solo se sabe al correr: un archivo de
+// "exportar" o "grafico" que no se puede escribir.
+int Comprobar_guion(std::string_view contenido, std::ostream& errores);
+
+// Lee el archivo (o la entrada estándar con "-", ver lectura_segura.h) entero
+// en contenido (lo que tuviera se pierde); si no puede, escribe
+// "guion:0: no se puede leer …" en errores y devuelve false.
+bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& errores);
+
+// Lee el archivo (o la entrada estándar con "-") y lo ejecuta; 2 con
+// "guion:0: no se puede leer …" si no se puede leer.
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,
                            Progreso_guion* progreso = nullptr);
 

@@ -13,17 +13,18 @@
 namespace app {
 namespace {
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
-bool es_campo(const comun::Control& c) {
+bool Es_campo(const comun::Control& c) {
     return c.clase() == comun::Clase_control::Campo ||
            c.clase() == comun::Clase_control::Campo_multilinea;
 }
 
 }  // namespace
 
-Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida)
-    : anfitrion_(anfitrion), salida_(salida) {}
+Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
+                               const Opciones_guion& opciones)
+    : anfitrion_(anfitrion), salida_(salida), opciones_(opciones) {}
 
 Ejecutor_guion::~Ejecutor_guion() { anfitrion_.registro_dibujos().salida = nullptr; }
 
@@ -32,7 +33,13 @@ bool Ejecutor_guion::fallar(std::string mensaje) {
     return false;
 }
 
+bool Ejecutor_guion::cancelar() {
+    cancelado_ = true;
+    return fallar("corrida cancelada");
+}
+
 bool Ejecutor_guion::ejecutar(std::string_view linea) {
+    if (pedido_cancelar()) return cancelar();
     Palabras_guion palabras(linea);
     switch (palabras.siguiente(palabra_)) {
         case Lectura::Fin: return true;  // línea en blanco o comentario
@@ -53,7 +60,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "indicadores") return orden_indicadores(palabras);
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
-    return fallar("orden desconocida: " + citar(orden));
+    return fallar("orden desconocida: " + Citar(orden));
 }
 
 // --- Argumentos ---------------------------------------------------------------
@@ -78,7 +85,7 @@ bool Ejecutor_guion::leer_texto(Palabras_guion& palabras, std::string& texto) {
         case Lectura::Palabra: break;
     }
     if (!palabra_.entre_comillas)
-        return fallar("el texto va entre comillas: " + citar(palabra_.suelta));
+        return fallar("el texto va entre comillas: " + Citar(palabra_.suelta));
     texto.swap(palabra_.texto);
     return true;
 }
@@ -94,7 +101,7 @@ bool Ejecutor_guion::leer_numero(Palabras_guion& palabras, std::string_view que,
     if (palabra_.entre_comillas)
         return fallar("se esperaba " + std::string(que) + ", no un texto entre comillas");
     if (!Leer_numero_guion(palabra_.suelta, numero))
-        return fallar("número no válido: " + citar(palabra_.suelta) +
+        return fallar("número no válido: " + Citar(palabra_.suelta) +
                       " (solo cifras decimales, hasta 9223372036854775807)");
     hay = true;
     return true;
@@ -107,7 +114,7 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
         case Lectura::Palabra: break;
     }
     if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
-    return fallar("sobra un argumento: " + citar(palabra_.suelta));
+    return fallar("sobra un argumento: " + Citar(palabra_.suelta));
 }
 
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
@@ -116,7 +123,7 @@ bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& con
     comun::Ventana& ventana = anfitrion_.activa();
     control = ventana.buscar(nombre);
     if (control == nullptr)
-        return fallar(std::string(ventana.nombre()) + " no tiene el control " + citar(nombre));
+        return fallar(std::string(ventana.nombre()) + " no tiene el control " + Citar(nombre));
     return true;
 }
 
@@ -128,18 +135,19 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + citar(nombre));
+    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + Citar(nombre));
     return true;
 }
 
 bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras, Como_escribir como) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (!es_campo(*control))
-        return fallar(citar(control->nombre()) + " no es un campo de texto");
+    if (!Es_campo(*control))
+        return fallar(Citar(control->nombre()) + " no es un campo de texto");
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     auto* campo = static_cast<comun::Campo*>(control);
     if (como == Como_escribir::Tecleado) campo->teclear(texto);
     else campo->fijar_texto(texto);
@@ -151,8 +159,9 @@ bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     if (!leer_control(palabras, control)) return false;
     const comun::Clase_control clase = control->clase();
     if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
-        return fallar(citar(control->nombre()) + " no es un botón ni una opción");
+        return fallar(Citar(control->nombre()) + " no es un botón ni una opción");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
     else static_cast<comun::Opcion*>(control)->seleccionar();
     return true;
@@ -164,18 +173,21 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!leer_numero(palabras, "el número de milisegundos", ms, hay)) return false;
     if (!hay) return fallar("falta el número de milisegundos");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Reloj& reloj = anfitrion_.reloj();
     const std::int64_t ahora = reloj.ahora();
     const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
-    if (progreso_ == nullptr) {
-        reloj.avanzar_hasta(hasta);
-        return true;
+    Progreso_guion* const progreso = opciones_.progreso;
+    if (progreso != nullptr || opciones_.cancelar != nullptr) {
+        // El mismo recorrido que avanzar_hasta, tic por tic: entre dos tics se
+        // mira si se pidió cancelar y, cada 4096, se informa el avance. La
+        // última llamada ya no entrega nada; avanzar_hasta solo lleva el reloj
+        // hasta el instante pedido.
+        for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics) {
+            if (pedido_cancelar()) return cancelar();
+            if (progreso != nullptr && tics % 4096 == 0) progreso->tiempo(reloj.ahora());
+        }
     }
-    // El mismo recorrido que avanzar_hasta, tic por tic, con una mirada al
-    // avance cada 4096 tics; la última llamada ya no entrega nada y solo
-    // lleva el reloj hasta el instante pedido.
-    for (std::uint32_t tics = 1; reloj.entregar_siguiente(hasta); ++tics)
-        if (tics % 4096 == 0) progreso_->tiempo(reloj.ahora());
     reloj.avanzar_hasta(hasta);
     return true;
 }
@@ -184,25 +196,29 @@ bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
     if (control->clase() != comun::Clase_control::Temporizador)
-        return fallar(citar(control->nombre()) + " no es un temporizador");
+        return fallar(Citar(control->nombre()) + " no es un temporizador");
     std::int64_t veces = 1;
     bool hay = false;
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
     if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     // El calendario del temporizador no se toca: solo corre su manejador, las
     // N veces aunque una de ellas lo detenga.
     auto* temporizador = static_cast<comun::Temporizador*>(control);
     if (!temporizador->al_vencer) return true;
     for (std::int64_t i = 0; i < veces; ++i) {
+        if (pedido_cancelar()) return cancelar();
         temporizador->al_vencer();
-        if (progreso_ != nullptr && (i + 1) % 4096 == 0) progreso_->tiempo(anfitrion_.reloj().ahora());
+        if (opciones_.progreso != nullptr && (i + 1) % 4096 == 0)
+            opciones_.progreso->tiempo(anfitrion_.reloj().ahora());
     }
     return true;
 }
 
 bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     const comun::Ventana& ventana = anfitrion_.activa();
     Agregar_controles(ventana, listado_.orden(ventana), salida_);
     return true;
@@ -210,6 +226,7 @@ bool Ejecutor_guion::orden_mostrar(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     Agregar_estado(anfitrion_.activa(), salida_);
     return true;
 }
@@ -217,8 +234,9 @@ bool Ejecutor_guion::orden_estado(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
     std::string_view valor;
     if (!leer_palabra(palabras, "si o no", valor)) return false;
-    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + citar(valor));
+    if (valor != "si" && valor != "no") return fallar("se esperaba si o no: " + Citar(valor));
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     comun::Registro_dibujos& registro = anfitrion_.registro_dibujos();
     if (valor == "si") {
         registro.salida = [this](std::string_view linea) {
@@ -233,6 +251,7 @@ bool Ejecutor_guion::orden_dibujos(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
     if (const Indicadores_lazo* indicadores = anfitrion_.indicadores())
         Agregar_indicadores(anfitrion_.activa(), *indicadores, salida_);
     return true;
@@ -248,6 +267,7 @@ bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& 
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
     return true;
 }
@@ -255,6 +275,7 @@ bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (solo_comprobar()) return true;
     if (!anfitrion_.guardar_grafico(ruta, error)) return fallar(error);
     return true;
 }
@@ -273,7 +294,7 @@ bool Anfitrion_guion::guardar_grafico(const std::string&, std::string& error) {
 
 namespace {
 
-std::size_t contar_lineas(std::string_view contenido) {
+std::size_t Contar_lineas(std::string_view contenido) {
     std::size_t lineas = 0;
     Lineas_guion recorrido(contenido);
     for (std::string_view linea; recorrido.siguiente(linea);) ++lineas;
@@ -283,11 +304,11 @@ std::size_t contar_lineas(std::string_view contenido) {
 }  // namespace
 
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores, Progreso_guion* progreso) {
+                    std::ostream& errores, const Opciones_guion& opciones) {
     Salida_guion bufer(salida);
-    Ejecutor_guion ejecutor(anfitrion, bufer);
-    ejecutor.seguir_avance(progreso);
-    if (progreso != nullptr) progreso->empezar(contar_lineas(contenido));
+    Ejecutor_guion ejecutor(anfitrion, bufer, opciones);
+    Progreso_guion* const progreso = opciones.progreso;
+    if (progreso != nullptr) progreso->empezar(Contar_lineas(contenido));
     Lineas_guion lineas(contenido);
     std::string_view linea;
     while (lineas.siguiente(linea)) {
@@ -302,6 +323,7 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
         // Lo impreso antes de la línea mala queda impreso, y antes que el error.
         bufer.volcar();
         if (progreso != nullptr) progreso->borrar();
+        if (ejecutor.cancelado()) return Guion_cancelado;
         char numero[24];
         const auto r = std::to_chars(numero, numero + sizeof numero, lineas.numero());
         std::string mensaje = "guion:";

@@ -3,6 +3,7 @@
 // eco de dibujos), nunca una ventana concreta.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -43,9 +44,32 @@ public:
 // el mayor intervalo (2147483647 ms) sin que un vencimiento desborde 2^63 − 1.
 inline constexpr std::int64_t Tiempo_guion_maximo = INT64_MAX - 2147483647;
 
+// Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
+// mismos mensajes, pero solo "ventana" actúa (los controles se buscan en la
+// ventana que toca); "exportar" y "grafico" no escriben, "esperar" y "tic" no
+// corren nada. Sirve para validar un guion sin correrlo, sobre un programa
+// aparte.
+enum class Modo_guion { Ejecutar, Comprobar };
+
+// Código de Ejecutar_lineas cuando se canceló la corrida: no es un código de
+// salida del programa; quien cancela descarta la corrida.
+inline constexpr int Guion_cancelado = -1;
+
+struct Opciones_guion {
+    Modo_guion modo = Modo_guion::Ejecutar;
+    // Si no es nullptr, la corrida para en cuanto vale true: se mira antes de
+    // cada línea y entre dos tics de "esperar" o de "tic", para que cancelar
+    // una corrida larga no espere a que termine su línea.
+    const std::atomic<bool>* cancelar = nullptr;
+    // Quien sigue el avance: "esperar" y "tic" le informan el tiempo virtual
+    // cada tanto durante una espera larga (nullptr: nadie).
+    Progreso_guion* progreso = nullptr;
+};
+
 class Ejecutor_guion {
 public:
-    Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida);
+    Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
+                   const Opciones_guion& opciones = {});
     // Apaga el eco de dibujos, que escribe en la salida de este ejecutor.
     ~Ejecutor_guion();
     Ejecutor_guion(const Ejecutor_guion&) = delete;
@@ -55,9 +79,8 @@ public:
     // devuelve false y deja el motivo en error().
     bool ejecutar(std::string_view linea);
     const std::string& error() const { return error_; }
-    // Quien sigue el avance: "esperar" le informa el tiempo virtual cada
-    // tanto durante una espera larga (nullptr: nadie).
-    void seguir_avance(Progreso_guion* progreso) { progreso_ = progreso; }
+    // La última línea falló porque se pidió cancelar, no por estar mal formada.
+    bool cancelado() const { return cancelado_; }
 
 private:
     // Lectura de los argumentos; cada una deja el motivo en error_ si falla.
@@ -71,6 +94,12 @@ private:
     // de control (ver nombre_archivo.h).
     bool leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta);
     bool fallar(std::string mensaje);
+    // En modo Comprobar, una orden ya leída entera no actúa.
+    bool solo_comprobar() const { return opciones_.modo == Modo_guion::Comprobar; }
+    bool pedido_cancelar() const {
+        return opciones_.cancelar != nullptr && opciones_.cancelar->load(std::memory_order_relaxed);
+    }
+    bool cancelar();
 
     bool orden_ventana(Palabras_guion& palabras);
     // "escribir" fija el texto tal cual; "teclear" como lo teclearía una
@@ -89,17 +118,19 @@ private:
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;
+    Opciones_guion opciones_;
     Listado_controles listado_;
     Palabra_guion palabra_;  // se reutiliza de línea en línea
     std::string error_;
-    Progreso_guion* progreso_ = nullptr;
+    bool cancelado_ = false;
 };
 
 // Corre el guion línea a línea hasta el final (0) o hasta la primera línea mal
 // formada, que escribe "guion:N: motivo" en errores (2). Si la salida deja de
 // aceptar lo que se le escribe, la corrida para ahí (3): seguir sería
-// simular para nadie. Con progreso, se le informa el avance.
+// simular para nadie. Cancelada, no escribe ningún error y devuelve
+// Guion_cancelado. Con opciones.progreso, se le informa el avance.
 int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std::ostream& salida,
-                    std::ostream& errores, Progreso_guion* progreso = nullptr);
+                    std::ostream& errores, const Opciones_guion& opciones = {});
 
 }  // namespace app

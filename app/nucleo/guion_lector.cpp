@@ -6,8 +6,8 @@
 namespace app {
 namespace {
 
-bool es_blanco(char c) { return c == ' ' || c == '\t'; }
-bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
+bool Es_cifra(char c) { return c >= '0' && c <= '9'; }
 
 // Largo de la palabra que se cita en un mensaje, en bytes de la entrada.
 constexpr std::size_t Largo_citado = 40;
@@ -39,7 +39,7 @@ bool Lineas_guion::siguiente(std::string_view& linea) {
 
 Lectura Palabras_guion::siguiente(Palabra_guion& palabra) {
     const std::size_t n = linea_.size();
-    while (pos_ < n && es_blanco(linea_[pos_])) ++pos_;
+    while (pos_ < n && Es_blanco(linea_[pos_])) ++pos_;
     if (pos_ >= n || linea_[pos_] == '#') {
         pos_ = n;
         return Lectura::Fin;
@@ -48,7 +48,7 @@ Lectura Palabras_guion::siguiente(Palabra_guion& palabra) {
 
     // Palabra suelta: hasta un blanco, un comentario o el final.
     const std::size_t inicio = pos_;
-    while (pos_ < n && !es_blanco(linea_[pos_]) && linea_[pos_] != '#') {
+    while (pos_ < n && !Es_blanco(linea_[pos_]) && linea_[pos_] != '#') {
         if (linea_[pos_] == '"') {
             error_ = "comilla dentro de una palabra: " +
                      Palabra_para_mensaje(linea_.substr(inicio, pos_ + 1 - inicio));
@@ -59,6 +59,8 @@ Lectura Palabras_guion::siguiente(Palabra_guion& palabra) {
     palabra.entre_comillas = false;
     palabra.suelta = linea_.substr(inicio, pos_ - inicio);
     palabra.texto.clear();
+    palabra.desde = inicio;
+    palabra.hasta = pos_;
     return Lectura::Palabra;
 }
 
@@ -100,10 +102,12 @@ Lectura Palabras_guion::leer_texto(Palabra_guion& palabra) {
         }
         i = j + 2;
     }
-    if (i < n && !es_blanco(linea_[i]) && linea_[i] != '#') {
+    if (i < n && !Es_blanco(linea_[i]) && linea_[i] != '#') {
         error_ = "tras el texto entre comillas debe venir un blanco, un comentario o el fin de la línea";
         return Lectura::Error;
     }
+    palabra.desde = pos_;
+    palabra.hasta = i;
     pos_ = i;
     palabra.entre_comillas = true;
     palabra.suelta = {};
@@ -113,7 +117,7 @@ Lectura Palabras_guion::leer_texto(Palabra_guion& palabra) {
 bool Leer_numero_guion(std::string_view palabra, std::int64_t& numero) {
     if (palabra.empty()) return false;
     for (char c : palabra)
-        if (!es_cifra(c)) return false;
+        if (!Es_cifra(c)) return false;
     // Solo cifras: from_chars no ve signo ni punto, y avisa si no cabe.
     std::uint64_t valor = 0;
     const auto r = std::from_chars(palabra.data(), palabra.data() + palabra.size(), valor, 10);

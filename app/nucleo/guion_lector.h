@@ -33,6 +33,9 @@ struct Palabra_guion {
     bool entre_comillas = false;
     std::string_view suelta;  // palabra suelta
     std::string texto;        // texto entre comillas
+    // Dónde está en la línea, en bytes: [desde, hasta), con las comillas si
+    // las lleva (quien sustituye dentro de los textos, como el barrido, busca ahí).
+    std::size_t desde = 0, hasta = 0;
 };
 
 enum class Lectura { Palabra, Fin, Error };

@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-bool se_muestra(const comun::Control& c) {
+bool Se_muestra(const comun::Control& c) {
     switch (c.clase()) {
         case comun::Clase_control::Campo:
         case comun::Clase_control::Campo_multilinea:
@@ -21,7 +21,7 @@ bool se_muestra(const comun::Control& c) {
     }
 }
 
-void agregar_entero(std::int64_t n, Salida_guion& salida) {
+void Agregar_entero(std::int64_t n, Salida_guion& salida) {
     char cifras[24];
     const auto r = std::to_chars(cifras, cifras + sizeof cifras, n);
     salida.agregar(std::string_view(cifras, std::size_t(r.ptr - cifras)));
@@ -62,7 +62,7 @@ const std::vector<std::size_t>& Listado_controles::orden(const comun::Ventana& v
         if (v == &ventana) return orden;
     std::vector<std::size_t> orden;
     for (std::size_t i = 0; i < ventana.tabla().size(); ++i)
-        if (se_muestra(ventana.control(i))) orden.push_back(i);
+        if (Se_muestra(ventana.control(i))) orden.push_back(i);
     // string_view compara con char_traits<char>, es decir, como bytes sin signo.
     std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
         return ventana.control(a).nombre() < ventana.control(b).nombre();
@@ -88,7 +88,7 @@ void Agregar_controles(const comun::Ventana& ventana, const std::vector<std::siz
                 salida.agregar(static_cast<const comun::Opcion&>(c).activa() ? "True" : "False");
                 break;
             case comun::Clase_control::Temporizador:
-                agregar_entero(static_cast<const comun::Temporizador&>(c).intervalo(), salida);
+                Agregar_entero(static_cast<const comun::Temporizador&>(c).intervalo(), salida);
                 break;
             case comun::Clase_control::Figura:
                 salida.agregar(comun::Texto_g9(static_cast<const comun::Figura&>(c).alto()));

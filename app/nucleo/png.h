@@ -1,6 +1,6 @@
-// Codificador PNG mínimo para la trama de una superficie de dibujo: color
-// verdadero de 8 bits por canal, sin transparencia, sin entrelazado, con los
-// datos comprimidos por zlib. No necesita ninguna biblioteca gráfica.
+// PNG de la trama de una superficie de dibujo (el gráfico de una ventana):
+// color verdadero de 8 bits por canal, sin transparencia. Lo codifica Cairo
+// en la biblioteca de figuras, que se carga la primera vez.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,8 @@
 namespace app {
 
 // Bytes del PNG de la trama tal como está dibujada (píxeles 0x00BBGGRR);
-// false con el motivo en error si la trama está vacía o zlib falla.
+// false con el motivo en error si la trama está vacía, no se puede codificar
+// o no está la biblioteca de figuras.
 bool Codificar_png(const comun::Superficie& superficie, std::string& png, std::string& error);
 
 // Lo mismo para una trama cualquiera de ancho × alto píxeles, fila a fila.

@@ -14,11 +14,11 @@ namespace {
 
 using Clase = comun::Clase_control;
 
-bool es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
+bool Es_campo(Clase c) { return c == Clase::Campo || c == Clase::Campo_multilinea; }
 
 // true si la línea es texto: UTF-8 sin caracteres de control salvo el
 // tabulador. Si no, deja en malo la posición del primer byte que sobra.
-bool es_texto(std::string_view linea, std::size_t& malo) {
+bool Es_texto(std::string_view linea, std::size_t& malo) {
     for (std::size_t i = 0; i < linea.size();) {
         const auto c = static_cast<unsigned char>(linea[i]);
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
@@ -36,7 +36,7 @@ bool es_texto(std::string_view linea, std::size_t& malo) {
 }
 
 // El texto entre comillas con los escapes del lenguaje de guiones.
-void agregar_entre_comillas(std::string& linea, std::string_view texto) {
+void Agregar_entre_comillas(std::string& linea, std::string_view texto) {
     linea += '"';
     for (char c : texto) {
         switch (c) {
@@ -51,7 +51,7 @@ void agregar_entre_comillas(std::string& linea, std::string_view texto) {
     linea += '"';
 }
 
-std::string citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
+std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
 // Lectura de una línea: cada paso deja el motivo en motivo si falla.
 class Lector_linea {
@@ -70,7 +70,7 @@ public:
     bool texto(std::string& texto) {
         if (!siguiente("falta el texto entre comillas")) return false;
         if (!actual_.entre_comillas)
-            return fallar("el texto va entre comillas: " + citar(actual_.suelta));
+            return fallar("el texto va entre comillas: " + Citar(actual_.suelta));
         texto.swap(actual_.texto);
         return true;
     }
@@ -82,7 +82,7 @@ public:
             case Lectura::Palabra: break;
         }
         if (actual_.entre_comillas) return fallar("sobra un texto entre comillas");
-        return fallar("sobra un argumento: " + citar(actual_.suelta));
+        return fallar("sobra un argumento: " + Citar(actual_.suelta));
     }
     // La primera palabra; false en una línea en blanco o de comentario.
     Lectura primera() {
@@ -113,7 +113,7 @@ private:
 };
 
 // Órdenes del guion que una práctica no admite, para decirlo con claridad.
-bool es_otra_orden_del_guion(std::string_view orden) {
+bool Es_otra_orden_del_guion(std::string_view orden) {
     for (std::string_view o : {"teclear", "esperar", "tic", "mostrar", "estado", "dibujos",
                                "exportar", "grafico"})
         if (o == orden) return true;
@@ -133,7 +133,7 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         if (!lector.palabra("el nombre de la ventana", nombre) || !lector.fin()) return false;
         const comun::Descriptor_ventana* leida = registro.buscar(nombre);
         if (leida == nullptr) {
-            lector.motivo = "ventana desconocida: " + citar(nombre);
+            lector.motivo = "ventana desconocida: " + Citar(nombre);
             return false;
         }
         activa = leida;
@@ -143,10 +143,10 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     }
     const bool escribir = palabra == "escribir";
     if (!escribir && palabra != "clic") {
-        lector.motivo = es_otra_orden_del_guion(palabra)
+        lector.motivo = Es_otra_orden_del_guion(palabra)
                             ? "una práctica solo lleva las órdenes ventana, escribir y clic, no " +
-                                  citar(palabra)
-                            : "orden desconocida: " + citar(palabra);
+                                  Citar(palabra)
+                            : "orden desconocida: " + Citar(palabra);
         return false;
     }
     std::string_view control;
@@ -157,14 +157,14 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
     }
     const comun::Declaracion* d = comun::Buscar_en_tabla(*activa, control);
     if (d == nullptr) {
-        lector.motivo = std::string(activa->nombre) + " no tiene el control " + citar(control);
+        lector.motivo = std::string(activa->nombre) + " no tiene el control " + Citar(control);
         return false;
     }
     orden.ventana = activa;
     orden.control.assign(control);
     if (escribir) {
-        if (!es_campo(d->clase)) {
-            lector.motivo = citar(control) + " no es un campo de texto";
+        if (!Es_campo(d->clase)) {
+            lector.motivo = Citar(control) + " no es un campo de texto";
             return false;
         }
         if (!lector.texto(orden.texto) || !lector.fin()) return false;
@@ -172,11 +172,11 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         return true;
     }
     if (d->clase == Clase::Boton) {
-        lector.motivo = citar(control) + " es un botón: una práctica no pulsa botones";
+        lector.motivo = Citar(control) + " es un botón: una práctica no pulsa botones";
         return false;
     }
     if (d->clase != Clase::Opcion) {
-        lector.motivo = citar(control) + " no es una opción";
+        lector.motivo = Citar(control) + " no es una opción";
         return false;
     }
     if (!lector.fin()) return false;
@@ -208,7 +208,7 @@ bool revisar_topes(std::string_view contenido, bool pasa_el_tope, Error_practica
 }
 
 // Lee el archivo entero si cabe en los topes, sin leer nunca más de 16 MiB.
-bool leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
+bool Leer_archivo(const std::string& ruta, std::string& contenido, Error_practica& error) {
     std::string motivo;
     const Lectura_archivo lectura =
         Leer_archivo_acotado(ruta, Largo_practica_maximo, contenido, motivo);
@@ -246,11 +246,11 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             const comun::Control& c = v.control(i);
             linea.clear();
-            if (es_campo(c.clase()) && comun::Es_campo_de_entrada(*d, c.nombre())) {
+            if (Es_campo(c.clase()) && comun::Es_campo_de_entrada(*d, c.nombre())) {
                 linea = "escribir ";
                 linea += c.nombre();
                 linea += ' ';
-                agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
+                Agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
             } else if (c.clase() == Clase::Opcion && static_cast<const comun::Opcion&>(c).activa()) {
                 linea = "clic ";
                 linea += c.nombre();
@@ -259,7 +259,7 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
             }
             // Lo que se guarda tiene que poder abrirse.
             std::size_t malo = 0;
-            if (linea.size() > Largo_linea_practica_maximo || !es_texto(linea, malo)) {
+            if (linea.size() > Largo_linea_practica_maximo || !Es_texto(linea, malo)) {
                 error = "el campo " + std::string(c.nombre()) + " de " +
                         std::string(v.nombre()) +
                         " tiene un texto que no se puede guardar (más de 1 MiB o bytes que no "
@@ -294,9 +294,9 @@ bool Leer_practica(std::string_view contenido, const Registro_ventanas& registro
         if (linea.size() > Largo_linea_practica_maximo)
             return fallar("la línea pasa de 1 MiB: no es una práctica");
         std::size_t malo = 0;
-        if (!es_texto(linea, malo))
+        if (!Es_texto(linea, malo))
             return fallar("la línea tiene bytes que no son texto: " +
-                          citar(linea.substr(malo, 4)));
+                          Citar(linea.substr(malo, 4)));
         Lector_linea lector(linea);
         const Lectura primera = lector.primera();
         if (primera == Lectura::Fin) continue;  // en blanco o comentario
@@ -330,7 +330,7 @@ bool Guardar_practica(Programa& programa, const std::string& ruta, std::string& 
 
 bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error) {
     std::string contenido;
-    if (!leer_archivo(ruta, contenido, error)) return false;
+    if (!Leer_archivo(ruta, contenido, error)) return false;
     std::vector<Orden_practica> ordenes;
     if (!Leer_practica(contenido, programa.registro(), programa.descriptor_activa(), ordenes, error))
         return false;

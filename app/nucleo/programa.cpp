@@ -6,8 +6,8 @@
 
 namespace app {
 
-Programa::Programa(const Registro_ventanas& registro)
-    : registro_(registro), cargadas_(registro.size()) {
+Programa::Programa(const Registro_ventanas& registro, const Opciones_programa& opciones)
+    : registro_(registro), opciones_(opciones), cargadas_(registro.size()) {
     if (registro_.size() == 0) {
         std::fprintf(stderr, "un programa necesita al menos una ventana en su registro\n");
         std::abort();
@@ -54,7 +54,8 @@ comun::Ventana& Programa::cargar(const Descriptor& d) {
     comun::Ventana& v = *c.ventana;
     // Nacen con la ventana; cada Activate empieza con ellos una corrida.
     if (!d.grafico.empty()) {
-        c.tendencia = std::make_unique<Tendencia>(d.tendencia, v, v.superficie(d.grafico));
+        if (opciones_.tendencias)
+            c.tendencia = std::make_unique<Tendencia>(d.tendencia, v, v.superficie(d.grafico));
         if (!d.indicadores.empty()) c.indicadores = std::make_unique<Indicadores_lazo>(d, v);
     }
     // El tic de proceso corre su manejador de siempre y después avisa.

@@ -33,6 +33,14 @@
 
 namespace app {
 
+struct Opciones_programa {
+    // La tendencia de cada ventana (lo que se exporta como CSV). Solo lee los
+    // campos tras cada tic: sin ella nada de lo simulado ni de lo impreso
+    // cambia, y cada una son 5,6 MB escritos al cargar la ventana. Un barrido
+    // la quita en las variantes que no exportan.
+    bool tendencias = true;
+};
+
 class Programa {
 public:
     using Descriptor = comun::Descriptor_ventana;
@@ -40,7 +48,8 @@ public:
     // Arranque: generador en su estado fijo, tiempo 0 y la primera ventana del
     // registro cargada y activada (su Activate corre antes que cualquier tic).
     // El registro (no vacío) debe vivir más que el programa.
-    explicit Programa(const Registro_ventanas& registro = Ventanas_del_simulador());
+    explicit Programa(const Registro_ventanas& registro = Ventanas_del_simulador(),
+                      const Opciones_programa& opciones = {});
     ~Programa();
     Programa(const Programa&) = delete;
     Programa& operator=(const Programa&) = delete;
@@ -70,7 +79,8 @@ public:
     const Descriptor* descriptor_de(const comun::Ventana& v) const;
 
     // Lo que trazó el gráfico de la ventana desde que se borró por última vez
-    // (una fila por tic de proceso), o nullptr si no está cargada.
+    // (una fila por tic de proceso), o nullptr si no está cargada o el
+    // programa no lleva tendencias.
     const Tendencia* tendencia(const Descriptor& d) const;
     // Indicadores del lazo de la ventana en la corrida en curso, o nullptr si
     // no está cargada o su descriptor no declara ninguno.
@@ -106,6 +116,7 @@ private:
     void tras_tic_proceso(std::size_t i);
 
     const Registro_ventanas& registro_;
+    Opciones_programa opciones_;
     comun::Generador generador_;
     comun::Reloj reloj_;
     comun::Registro_dibujos registro_dibujos_;

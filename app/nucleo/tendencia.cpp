@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 // Un campo en blanco (o vacío) no muestra ningún número: su celda queda vacía.
-bool en_blanco(const std::string& texto) {
+bool En_blanco(const std::string& texto) {
     return std::all_of(texto.begin(), texto.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
@@ -17,7 +17,7 @@ bool en_blanco(const std::string& texto) {
 double Tendencia::leer(const Columna& columna) {
     const comun::Campo* campo = columna.numero.campo;
     if (campo == nullptr) return columna.numero.estado();
-    if (en_blanco(campo->texto())) return std::numeric_limits<double>::quiet_NaN();
+    if (En_blanco(campo->texto())) return std::numeric_limits<double>::quiet_NaN();
     return campo->numero();
 }
 

@@ -14,11 +14,11 @@ const QString Filtro_csv = QStringLiteral("Tendencia CSV (*.csv);;Todos los arch
 const QString Filtro_png = QStringLiteral("Imagen PNG (*.png);;Todos los archivos (*)");
 
 // La ruta como la quiere el sistema de archivos (bytes locales).
-std::string a_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
-QString de_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
+std::string A_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+QString De_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
 
 // El nombre que sugieren los diálogos: "tendencia_nivel.csv".
-QString nombre_corto(const comun::Descriptor_ventana& d) {
+QString Nombre_corto(const comun::Descriptor_ventana& d) {
     return QString::fromUtf8(d.nombre_en_guion.data(), qsizetype(d.nombre_en_guion.size()));
 }
 
@@ -27,9 +27,9 @@ QString nombre_corto(const comun::Descriptor_ventana& d) {
 bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
                        const Dialogos_archivo& dialogos) {
     Error_practica fallo;
-    if (Abrir_practica(programa, a_ruta(ruta), fallo)) return true;
+    if (Abrir_practica(programa, A_ruta(ruta), fallo)) return true;
     dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
-                    QStringLiteral("%1\n\n%2\n\nNo se cambió nada.").arg(ruta, de_texto(fallo.texto())));
+                    QStringLiteral("%1\n\n%2\n\nNo se cambió nada.").arg(ruta, De_texto(fallo.texto())));
     return false;
 }
 
@@ -45,24 +45,24 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
             const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),
                                                   Filtro_practica, QStringLiteral("practica.guion"),
                                                   QStringLiteral("guion"));
-            if (ruta.isEmpty() || Guardar_practica(programa, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo guardar la práctica"), de_texto(error));
+            if (ruta.isEmpty() || Guardar_practica(programa, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar la práctica"), De_texto(error));
             return false;
         }
         case Accion_archivo::Exportar_tendencia: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Exportar tendencia (CSV)"), Filtro_csv,
-                QStringLiteral("tendencia_%1.csv").arg(nombre_corto(ventana)), QStringLiteral("csv"));
-            if (ruta.isEmpty() || Exportar_tendencia(programa, ventana, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), de_texto(error));
+                QStringLiteral("tendencia_%1.csv").arg(Nombre_corto(ventana)), QStringLiteral("csv"));
+            if (ruta.isEmpty() || Exportar_tendencia(programa, ventana, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), De_texto(error));
             return false;
         }
         case Accion_archivo::Guardar_grafico: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
-                QStringLiteral("grafico_%1.png").arg(nombre_corto(ventana)), QStringLiteral("png"));
-            if (ruta.isEmpty() || Guardar_grafico(programa, ventana, a_ruta(ruta), error)) return false;
-            dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), de_texto(error));
+                QStringLiteral("grafico_%1.png").arg(Nombre_corto(ventana)), QStringLiteral("png"));
+            if (ruta.isEmpty() || Guardar_grafico(programa, ventana, A_ruta(ruta), error)) return false;
+            dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), De_texto(error));
             return false;
         }
         case Accion_archivo::Salir: return false;

@@ -1,13 +1,11 @@
 #include "app/qt/area_cliente.h"
 
-#include <QLabel>
-#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 
+#include "app/qt/ajuste_circulos.h"
 #include "app/qt/ajuste_titulos.h"
 #include "app/qt/constructor_widgets.h"
-#include "app/qt/estilo_opcion.h"
 #include "app/qt/escala.h"
 #include "app/qt/figura.h"
 #include "app/qt/fuente.h"
@@ -16,27 +14,13 @@
 #include "app/qt/marco.h"
 
 namespace app::interfaz {
-namespace {
-
-// El círculo de una opción crece con la escala, como su título.
-void Escalar_indicador(QRadioButton& opcion, double escala) {
-    if (auto* estilo = qobject_cast<Estilo_opcion*>(opcion.style())) {
-        estilo->fijar_escala(escala);
-    } else {
-        auto* nuevo = new Estilo_opcion(escala);
-        nuevo->setParent(&opcion);
-        opcion.setStyle(nuevo);
-    }
-    opcion.updateGeometry();
-    opcion.update();
-}
-
-}  // namespace
 
 Area_cliente::Area_cliente(comun::Ventana& ventana, QWidget* padre)
     : QWidget(padre), modelo_(ventana) {
     setFont(Fuente_controles());
     Construir_controles(ventana, *this);
+    Ajustar_circulos(*this, 1.0);
+    Ajustar_titulos(*this);
     // El área abarca el tamaño de diseño y todo control que quede fuera de él
     // (el gráfico de tendencia suele estar debajo del alto de diseño).
     const QRect controles = childrenRect();
@@ -74,12 +58,11 @@ void Area_cliente::fijar_escala(double escala) {
             if (auto* marco = qobject_cast<Marco*>(widget)) marco->fijar_escala(escala);
             // Los títulos vuelven a su lugar de diseño y se ajustan de nuevo
             // con la letra de esta escala.
-            if (auto* etiqueta = qobject_cast<QLabel*>(widget)) etiqueta->setWordWrap(false);
-            if (auto* opcion = qobject_cast<QRadioButton*>(widget))
-                Escalar_indicador(*opcion, escala);
             widget->setGeometry(Rectangulo_pixeles(d->x, d->y, d->ancho, d->alto, tpp));
         }
     }
+    Soltar_letras(*this);
+    Ajustar_circulos(*this, escala);
     Ajustar_titulos(*this);
     // El tamaño natural a escala: la letra no crece exactamente en proporción
     // y una etiqueta del borde puede pasarse un píxel, que queda fuera.

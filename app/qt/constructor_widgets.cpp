@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/qt/ajuste_titulos.h"
 #include "app/qt/area_cliente.h"
 #include "app/qt/campo_multilinea.h"
 #include "app/qt/campo_texto.h"
@@ -58,7 +57,7 @@ QLabel* Crear_etiqueta(const Declaracion& d, QWidget* padre) {
     auto* etiqueta = new QLabel(Texto(d.texto), padre);
     etiqueta->setTextFormat(Qt::PlainText);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    etiqueta->setGeometry(Lugar(d));  // Ajustar_titulos lo agranda si no cabe
+    etiqueta->setGeometry(Lugar(d));  // el área lo agranda si no cabe (ajuste_titulos.h)
     return etiqueta;
 }
 
@@ -165,7 +164,6 @@ void Construir_controles(comun::Ventana& ventana, Area_cliente& area) {
     std::stable_sort(creados.begin(), creados.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (auto& [widget, capa] : creados) widget->raise();
-    Ajustar_titulos(area);
 }
 
 }  // namespace app::interfaz

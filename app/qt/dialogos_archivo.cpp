@@ -13,7 +13,7 @@ namespace {
 // El diálogo nativo trae los textos del escritorio; el propio de Qt, que se
 // usa donde no hay uno nativo, los recibe aquí en español. Cada diálogo abre
 // en la última carpeta que usó, también en sesiones anteriores.
-QString elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString& clave) {
+QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString& clave) {
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
@@ -37,14 +37,14 @@ Dialogos_archivo Dialogos_del_escritorio() {
     d.abrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
         const QString clave = Clave_de_dialogo(titulo);
         QFileDialog dialogo(padre, titulo, Carpeta_recordada(clave), filtro);
-        return elegir(dialogo, QFileDialog::AcceptOpen, clave);
+        return Elegir(dialogo, QFileDialog::AcceptOpen, clave);
     };
     d.guardar = [](QWidget* padre, const QString& titulo, const QString& filtro,
                    const QString& sugerido, const QString& sufijo) {
         const QString clave = Clave_de_dialogo(titulo);
         QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
-        return elegir(dialogo, QFileDialog::AcceptSave, clave);
+        return Elegir(dialogo, QFileDialog::AcceptSave, clave);
     };
     d.avisar = [](QWidget* padre, const QString& titulo, const QString& texto) {
         QMessageBox aviso(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);

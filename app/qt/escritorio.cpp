@@ -9,10 +9,9 @@ namespace app::interfaz {
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
     : programa_(programa),
       planificador_(programa.reloj(), std::move(fuente)),
+      refresco_(planificador_, Intervalo_refresco_ms, [this] { poner_al_dia(); }),
       ventanas_(programa.registro().size(), nullptr) {
     al_terminar = [] { QCoreApplication::quit(); };
-    refresco_.setInterval(Intervalo_refresco_ms);
-    connect(&refresco_, &QTimer::timeout, this, &Escritorio::poner_al_dia);
     programa_.al_cargar = [this](const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
         abrir(d, modelo);
     };
@@ -34,7 +33,7 @@ Escritorio::~Escritorio() {
 
 void Escritorio::arrancar() {
     planificador_.arrancar();
-    refresco_.start();
+    refresco_.arrancar();
 }
 
 Ventana_principal* Escritorio::ventana(const comun::Descriptor_ventana& d) {

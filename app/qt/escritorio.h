@@ -1,6 +1,7 @@
 // El programa de escritorio: una Ventana_principal por cada ventana cargada
 // del Programa (las de su registro), el planificador de sus temporizadores y
-// la puesta al día de las vistas a lo sumo unas 60 veces por segundo.
+// la puesta al día de las vistas a lo sumo unas 60 veces por segundo, solo
+// cuando hubo tics o eventos (con todo en pausa el programa duerme).
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "app/qt/menu_archivo.h"
 #include "app/qt/menu_practicas.h"
 #include "app/qt/planificador.h"
+#include "app/qt/refresco.h"
 #include "app/qt/ventana_principal.h"
 
 namespace app::interfaz {
@@ -27,7 +29,7 @@ public:
     explicit Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente = {});
     ~Escritorio() override;
 
-    // Planificador y puesta al día periódica en marcha.
+    // Planificador y puesta al día en marcha.
     void arrancar();
 
     // La ventana de escritorio de esa ventana del programa, o nullptr.
@@ -48,7 +50,7 @@ public:
     // pruebas ponen otra). El menú la lee cada vez que se abre.
     QString carpeta_practicas = Carpeta_practicas_del_programa();
 
-    // Intervalo de la puesta al día de las vistas (ms).
+    // Intervalo mínimo entre dos puestas al día de las vistas (ms).
     static constexpr int Intervalo_refresco_ms = 16;
 
 private:
@@ -63,7 +65,7 @@ private:
     // Los atajos de los menús ganan a un campo con el foco, mientras haya escritorio.
     Atajos_primero atajos_;
     Planificador planificador_;
-    QTimer refresco_;
+    Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.
     std::vector<Ventana_principal*> ventanas_;
 };

@@ -1,6 +1,7 @@
 // Estilo de una opción de un diagrama escalado: el círculo de la opción y el
-// espacio hasta su título crecen con la escala, como el título y el lugar.
-// Cada opción lleva el suyo, hijo de ella, para que viva tanto como ella.
+// espacio hasta su título, en píxeles, los fija quien coloca la opción
+// (ajuste_circulos.h). Cada opción lleva el suyo, hijo de ella, para que viva
+// tanto como ella.
 #pragma once
 
 #include <QProxyStyle>
@@ -11,14 +12,18 @@ class Estilo_opcion : public QProxyStyle {
     Q_OBJECT
 
 public:
-    explicit Estilo_opcion(double escala);
-    void fijar_escala(double escala) { escala_ = escala; }
+    Estilo_opcion(int lado, int separacion);
+    void fijar(int lado, int separacion) {
+        lado_ = lado;
+        separacion_ = separacion;
+    }
 
     int pixelMetric(PixelMetric medida, const QStyleOption* opcion = nullptr,
                     const QWidget* widget = nullptr) const override;
 
 private:
-    double escala_;
+    int lado_;        // del círculo
+    int separacion_;  // del círculo al título
 };
 
 }  // namespace app::interfaz

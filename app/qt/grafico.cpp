@@ -8,6 +8,7 @@
 
 #include "app/qt/color.h"
 #include "app/qt/escala.h"
+#include "app/qt/muestreo_rejilla.h"
 #include "comun/trama_fina.h"
 
 namespace app::interfaz {
@@ -47,9 +48,13 @@ void Grafico::rehacer() {
         const double s = escala_dispositivo();
         imagen_ = QImage(int(std::ceil(superficie_.ancho_px() * s)),
                          int(std::ceil(superficie_.alto_px() * s)), QImage::Format_RGB32);
+        lineas_x_.assign(std::size_t(fina.ancho_px()), 0);
+        lineas_y_.assign(std::size_t(fina.alto_px()), 0);
+        marcar_lineas({0, 0, fina.ancho_px(), fina.alto_px()});
+        calcular_muestreo();
         muestrear({0, 0, fina.ancho_px(), fina.alto_px()});
     }
-    imagen_.setDevicePixelRatio(dpr_);
+    imagen_.setDevicePixelRatio(pixeles_por_punto_);
 }
 
 void Grafico::poner_al_dia() {
@@ -63,10 +68,18 @@ void Grafico::poner_al_dia() {
         copiar(gruesa);
     } else {
         if (fina.vacio()) return;
-        muestrear(fina);
+        if (marcar_lineas(fina)) {
+            // Apareció o se borró una línea: cambia el muestreo de toda la imagen.
+            calcular_muestreo();
+            const Trama_fina& trama = *superficie_.trama_fina();
+            muestrear({0, 0, trama.ancho_px(), trama.alto_px()});
+        } else {
+            muestrear(fina);
+        }
     }
-    const QRectF logico(ultima_copia_.x() / dpr_, ultima_copia_.y() / dpr_,
-                        ultima_copia_.width() / dpr_, ultima_copia_.height() / dpr_);
+    const double p = pixeles_por_punto_;
+    const QRectF logico(ultima_copia_.x() / p, ultima_copia_.y() / p, ultima_copia_.width() / p,
+                        ultima_copia_.height() / p);
     update(logico.toAlignedRect());
 }
 
@@ -82,44 +95,68 @@ void Grafico::copiar(const comun::Rectangulo_px& region) {
     ultima_copia_ = QRect(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
 }
 
-int Grafico::fino_de(int pantalla, int tope_fino) const {
-    // El píxel de pantalla p cubre los finos [p·F/s, (p+1)·F/s): toma el último.
-    const double fin = (pantalla + 1) * double(Trama_fina::Factor) / escala_dispositivo();
-    return std::clamp(int(std::ceil(fin)) - 1, 0, tope_fino - 1);
+bool Grafico::marcar_lineas(const comun::Rectangulo_px& region) {
+    const Trama_fina& fina = *superficie_.trama_fina();
+    const std::uint32_t* pixeles = fina.pixeles().data();
+    const std::uint32_t fondo = superficie_.declaracion().color;
+    bool cambio = false;
+    const auto marcar = [&](std::vector<char>& marcas, int i, bool es_linea) {
+        if (marcas[std::size_t(i)] == char(es_linea)) return;
+        marcas[std::size_t(i)] = char(es_linea);
+        cambio = true;
+    };
+    // Una columna se decide por sus muestras: solo cambia si la región toca
+    // alguna de sus filas de muestra (y lo mismo las filas).
+    if (Alguna_muestra_en(fina.alto_px(), region.y0, region.y1))
+        for (int x = std::max(0, region.x0); x < std::min(region.x1, fina.ancho_px()); ++x)
+            marcar(lineas_x_, x,
+                   Columna_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), x, fondo));
+    if (Alguna_muestra_en(fina.ancho_px(), region.x0, region.x1))
+        for (int y = std::max(0, region.y0); y < std::min(region.y1, fina.alto_px()); ++y)
+            marcar(lineas_y_, y, Fila_es_linea(pixeles, fina.ancho_px(), fina.alto_px(), y, fondo));
+    return cambio;
+}
+
+void Grafico::calcular_muestreo() {
+    const Trama_fina& fina = *superficie_.trama_fina();
+    columnas_ = Muestreo(fina.ancho_px(), imagen_.width(), escala_dispositivo(), Trama_fina::Factor,
+                         Tramos(lineas_x_));
+    filas_ = Muestreo(fina.alto_px(), imagen_.height(), escala_dispositivo(), Trama_fina::Factor,
+                      Tramos(lineas_y_));
 }
 
 void Grafico::muestrear(const comun::Rectangulo_px& region) {
     const Trama_fina& fina = *superficie_.trama_fina();
     if (imagen_.isNull() || region.vacio() || fina.ancho_px() == 0 || fina.alto_px() == 0) return;
-    // Píxeles de pantalla cuyo último píxel fino cae en la región (con uno de
-    // margen a cada lado por el redondeo).
-    const double s = escala_dispositivo() / Trama_fina::Factor;
-    const int x0 = std::max(0, int(std::floor(region.x0 * s)) - 1);
-    const int y0 = std::max(0, int(std::floor(region.y0 * s)) - 1);
-    const int x1 = std::min(imagen_.width(), int(std::ceil(region.x1 * s)) + 1);
-    const int y1 = std::min(imagen_.height(), int(std::ceil(region.y1 * s)) + 1);
-    std::vector<int> columnas(std::size_t(std::max(0, x1 - x0)));
-    for (int x = x0; x < x1; ++x) columnas[std::size_t(x - x0)] = fino_de(x, fina.ancho_px());
+    // Píxeles de pantalla cuyo píxel fino cae en la región: el muestreo va en
+    // orden, así que son un tramo seguido de columnas y otro de filas.
+    const auto desde = [](const std::vector<int>& muestreo, int fino) {
+        return int(std::lower_bound(muestreo.begin(), muestreo.end(), fino) - muestreo.begin());
+    };
+    const int x0 = desde(columnas_, region.x0), x1 = desde(columnas_, region.x1);
+    const int y0 = desde(filas_, region.y0), y1 = desde(filas_, region.y1);
+    if (x0 >= x1 || y0 >= y1) return;
     for (int y = y0; y < y1; ++y) {
-        const std::size_t fy = std::size_t(fino_de(y, fina.alto_px()));
+        const std::size_t fy = std::size_t(filas_[std::size_t(y)]);
         const std::uint32_t* fila = fina.pixeles().data() + fy * std::size_t(fina.ancho_px());
         QRgb* destino = reinterpret_cast<QRgb*>(imagen_.scanLine(y));
-        for (int x = x0; x < x1; ++x) destino[x] = Rgb_qt(fila[columnas[std::size_t(x - x0)]]);
+        for (int x = x0; x < x1; ++x) destino[x] = Rgb_qt(fila[columnas_[std::size_t(x)]]);
     }
     ultima_copia_ = QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 void Grafico::paintEvent(QPaintEvent* evento) {
-    if (devicePixelRatioF() != dpr_) {  // pasó a una pantalla de otra densidad
-        dpr_ = devicePixelRatioF();
+    if (devicePixelRatioF() != pixeles_por_punto_) {  // pasó a una pantalla de otra densidad
+        pixeles_por_punto_ = devicePixelRatioF();
         rehacer();
     }
     QPainter pintor(this);
     const QRect sucio = evento->rect();
     const QRect con_imagen = sucio & QRect(QPoint(0, 0), imagen_.deviceIndependentSize().toSize());
     if (!con_imagen.isEmpty()) {
-        const QRectF origen(con_imagen.x() * dpr_, con_imagen.y() * dpr_, con_imagen.width() * dpr_,
-                            con_imagen.height() * dpr_);
+        const double p = pixeles_por_punto_;
+        const QRectF origen(con_imagen.x() * p, con_imagen.y() * p, con_imagen.width() * p,
+                            con_imagen.height() * p);
         pintor.drawImage(QRectF(con_imagen), imagen_, origen);
     }
     // Si el widget es mayor que la trama (redondeo de twips), el resto es fondo.

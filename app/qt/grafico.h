@@ -7,12 +7,15 @@
 // la superficie, que el gráfico le pide al crearse: cada píxel de pantalla
 // toma el último píxel fino que cubre, así que a escala 2 los píxeles impares
 // de pantalla repiten exactamente la trama de 15 twips (ningún trazo se
-// pierde) y los pares añaden la precisión de la trama fina.
+// pierde) y los pares añaden la precisión de la trama fina. A escala no
+// entera las líneas de la rejilla se ajustan a un solo grosor
+// (muestreo_rejilla.h).
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "app/qt/actualizable.h"
 #include "comun/superficie.h"
@@ -38,13 +41,15 @@ protected:
 
 private:
     // Píxeles del dispositivo por píxel de 15 twips.
-    double escala_dispositivo() const { return escala_ * dpr_; }
+    double escala_dispositivo() const { return escala_ * pixeles_por_punto_; }
     bool trama_gruesa() const { return escala_dispositivo() == 1.0; }
     void rehacer();
     void copiar(const comun::Rectangulo_px& region);  // de la trama gruesa
     void muestrear(const comun::Rectangulo_px& fina);  // de la trama fina
-    // Píxel fino que toma el píxel de pantalla x (o y).
-    int fino_de(int pantalla, int tope_fino) const;
+    // Vuelve a mirar qué columnas y filas finas de la región son líneas de
+    // la rejilla; true si alguna cambió.
+    bool marcar_lineas(const comun::Rectangulo_px& fina);
+    void calcular_muestreo();
 
     comun::Superficie& superficie_;
     QImage imagen_;
@@ -52,7 +57,11 @@ private:
     QRect ultima_copia_;
     std::uint64_t version_mostrada_;
     double escala_ = 1.0;
-    double dpr_ = 1.0;
+    double pixeles_por_punto_ = 1.0;  // píxeles del dispositivo por punto lógico
+    // Píxel fino de cada columna y fila de la imagen, y las columnas y filas
+    // finas que son líneas de la rejilla.
+    std::vector<int> columnas_, filas_;
+    std::vector<char> lineas_x_, lineas_y_;
 };
 
 }  // namespace app::interfaz

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "app/qt/escala.h"
@@ -18,28 +19,58 @@ void Marco::fijar_escala(double escala) {
     update();
 }
 
+void Marco::fijar_bajada(int px) {
+    if (px == bajada_) return;
+    bajada_ = px;
+    update();
+}
+
+int Marco::grosor() const { return Grosor_trazo(Twips_por_pixel / escala_); }
+
+// El recuadro empieza a media altura de la letra, donde va el título.
+QRect Marco::recuadro() const {
+    return rect().adjusted(0, bajada_ + QFontMetrics(font()).height() / 2, 0, 0);
+}
+
+QRect Marco::interior() const {
+    const int g = grosor();
+    return recuadro().adjusted(2 * g, 2 * g, -2 * g, -2 * g);
+}
+
+QRect Marco::rect_titulo() const {
+    if (title().isEmpty()) return {};
+    const QFontMetrics medidas(font());
+    const int margen = int(std::lround(6 * escala_)), relleno = int(std::lround(4 * escala_));
+    const int ancho = medidas.horizontalAdvance(title()) + relleno;
+    // La letra va centrada en una línea de texto que empieza arriba del marco.
+    const QRect tinta =
+        medidas.tightBoundingRect(title()).translated(0, bajada_ + medidas.ascent());
+    const int linea = recuadro().top();
+    const int arriba = std::max(bajada_, std::min(tinta.top(), linea));
+    const int abajo = std::max(tinta.bottom(), linea + 2 * grosor() - 1);
+    return QRect(margen, arriba, ancho, abajo - arriba + 1);
+}
+
 void Marco::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    const QFontMetrics medidas(font());
-    const int linea = medidas.height() / 2;
-    const int g = Grosor_trazo(Twips_por_pixel / escala_);
+    const int g = grosor();
     // Recuadro grabado: una línea oscura y, por dentro, una clara, de un
     // píxel cada una a escala 1.
-    const QRect caja = rect().adjusted(0, linea, 0, 0);
+    const QRect caja = recuadro();
     const QColor oscura = palette().color(QPalette::Mid), clara = palette().color(QPalette::Light);
-    const auto recuadro = [&](QRect r, const QColor& color) {
+    const auto dibujar = [&](QRect r, const QColor& color) {
         pintor.fillRect(r.x(), r.y(), r.width(), g, color);
         pintor.fillRect(r.x(), r.bottom() - g + 1, r.width(), g, color);
         pintor.fillRect(r.x(), r.y(), g, r.height(), color);
         pintor.fillRect(r.right() - g + 1, r.y(), g, r.height(), color);
     };
-    recuadro(caja.adjusted(0, 0, -g, -g), oscura);
-    recuadro(caja.adjusted(g, g, 0, 0), clara);
+    dibujar(caja.adjusted(0, 0, -g, -g), oscura);
+    dibujar(caja.adjusted(g, g, 0, 0), clara);
     if (title().isEmpty()) return;
-    const int margen = int(std::lround(6 * escala_)), relleno = int(std::lround(4 * escala_));
-    const QRect texto(margen, 0, medidas.horizontalAdvance(title()) + relleno, medidas.height());
-    pintor.fillRect(texto, palette().color(QPalette::Window));
+    const QRect fondo = rect_titulo();
+    pintor.fillRect(fondo, palette().color(QPalette::Window));
     pintor.setPen(palette().color(QPalette::WindowText));
+    const QRect texto(fondo.x(), bajada_, fondo.width(), QFontMetrics(font()).height());
     pintor.drawText(texto, Qt::AlignCenter | Qt::TextSingleLine, title());
 }
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "app/nucleo/escritor_seguro.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 #include "proceso_hijo.h"
 
 namespace {

@@ -3,34 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/nucleo/guion.h"
 #include "app/nucleo/png.h"
 #include "app/nucleo/programa.h"
-#include "carpeta_temporal.h"
 #include "nivel/descriptor_nivel.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 
-struct Resultado {
-    int codigo = -1;
-    std::string salida, errores;
-};
-
-Resultado correr(const std::string& guion) {
-    std::ostringstream salida, errores;
-    Resultado r;
-    r.codigo = app::Ejecutar_guion(guion, salida, errores);
-    r.salida = salida.str();
-    r.errores = errores.str();
-    return r;
-}
+using prueba::Correr_guion;
+using prueba::Corrida;
 
 // El texto del guion para una ruta (las rutas de prueba no llevan comillas).
-std::string entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
+std::string Entre_comillas(const std::string& ruta) { return "\"" + ruta + "\""; }
 
 TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
     prueba::Carpeta_temporal carpeta;
@@ -43,12 +32,12 @@ TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
         "esperar 20000\n",
         "clic Command3\nesperar 5000\nestado\nmostrar\nventana nivel\nclic RESET\nesperar 1000\n"
         "estado\nmostrar\n"};
-    const std::string con = partes[0] + "exportar " + entre_comillas(nivel_csv) + "\ngrafico " +
-                            entre_comillas(nivel_png) + "\n" + partes[1] + "exportar " +
-                            entre_comillas(ph_csv) + "\ngrafico " + entre_comillas(ph_png) + "\n" +
+    const std::string con = partes[0] + "exportar " + Entre_comillas(nivel_csv) + "\ngrafico " +
+                            Entre_comillas(nivel_png) + "\n" + partes[1] + "exportar " +
+                            Entre_comillas(ph_csv) + "\ngrafico " + Entre_comillas(ph_png) + "\n" +
                             partes[2];
     const std::string sin = partes[0] + partes[1] + partes[2];
-    const Resultado a = correr(con), b = correr(sin);
+    const Corrida a = Correr_guion(con), b = Correr_guion(sin);
     EXPECT_EQ(a.codigo, 0);
     EXPECT_EQ(a.errores, "");
     EXPECT_EQ(a.salida, b.salida);
@@ -65,8 +54,8 @@ TEST(Guion_exportar, UnaCorridaConExportacionesEnMedioEsIgualAUnaSinEllas) {
 
 TEST(Guion_exportar, CsvDeLaCorridaPorOmisionYPngComoElDelPrograma) {
     prueba::Carpeta_temporal carpeta;
-    const Resultado r = correr("esperar 60000\nexportar " + entre_comillas(carpeta / "t.csv") +
-                               "\ngrafico " + entre_comillas(carpeta / "g.png") + "\n");
+    const Corrida r = Correr_guion("esperar 60000\nexportar " + Entre_comillas(carpeta / "t.csv") +
+                                   "\ngrafico " + Entre_comillas(carpeta / "g.png") + "\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> lineas = prueba::Lineas(prueba::Leer_archivo(carpeta / "t.csv"));
     ASSERT_EQ(lineas.size(), 1u + 301u);
@@ -83,11 +72,11 @@ TEST(Guion_exportar, CsvDeLaCorridaPorOmisionYPngComoElDelPrograma) {
 TEST(Guion_exportar, SinArchivosNoEscribeNadaYLaLineaEsMala) {
     prueba::Carpeta_temporal carpeta;
     for (const char* orden : {"exportar", "grafico"}) {
-        std::ostringstream salida, errores;
         const std::string guion = "mostrar\n" + std::string(orden) + " " +
-                                  entre_comillas(carpeta / "x") + "\nmostrar\n";
-        EXPECT_EQ(app::Ejecutar_guion_sin_archivos(guion, salida, errores), 2);
-        EXPECT_EQ(errores.str(), "guion:2: este guion no puede escribir archivos\n");
+                                  Entre_comillas(carpeta / "x") + "\nmostrar\n";
+        const Corrida r = prueba::Correr_guion_sin_archivos(guion);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_EQ(r.errores, "guion:2: este guion no puede escribir archivos\n");
     }
     EXPECT_TRUE(carpeta.contenido().empty());
 }
@@ -101,7 +90,7 @@ struct Caso_error {
 class Guion_exportar_error : public ::testing::TestWithParam<Caso_error> {};
 
 TEST_P(Guion_exportar_error, ParaConCodigo2YLaLinea) {
-    const Resultado r = correr(GetParam().guion);
+    const Corrida r = Correr_guion(GetParam().guion);
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores.substr(0, GetParam().comienzo_error.size()), GetParam().comienzo_error)
         << r.errores;

@@ -18,7 +18,7 @@
 #include "app/nucleo/practica.h"
 #include "app/nucleo/programa.h"
 #include "nivel/descriptor_nivel.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 #include "proceso_hijo.h"
 
 namespace {

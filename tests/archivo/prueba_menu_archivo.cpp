@@ -17,9 +17,10 @@
 #include "app/nucleo/practica.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/escritorio.h"
-#include "carpeta_temporal.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 

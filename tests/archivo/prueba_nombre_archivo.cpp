@@ -7,7 +7,7 @@
 
 #include "app/nucleo/guion.h"
 #include "app/nucleo/nombre_archivo.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/nucleo/guion.h"
 #include "app/nucleo/practica.h"
 #include "app/nucleo/programa.h"
 #include "app/nucleo/registro_ventanas.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
 #include "comun/controles.h"
 #include "comun/descriptor_ventana.h"
 #include "nivel/descriptor_nivel.h"
@@ -25,13 +25,13 @@ using app::Programa;
 using Clase = comun::Clase_control;
 using Descriptor = comun::Descriptor_ventana;
 
-bool es_campo(const comun::Control& c) {
+bool Es_campo(const comun::Control& c) {
     return c.clase() == Clase::Campo || c.clase() == Clase::Campo_multilinea;
 }
 
 // Todo lo que se ve del programa: qué ventanas hay y cuál es la activa, cada
 // texto, opción e intervalo, el registro de estado y los próximos sorteos.
-std::string foto(Programa& p) {
+std::string Foto(Programa& p) {
     std::string f = "activa=";
     f += p.activa() == nullptr ? "-" : std::string(p.activa()->nombre());
     f += '\n';
@@ -41,7 +41,7 @@ std::string foto(Programa& p) {
         for (std::size_t i = 0; i < v->tabla().size(); ++i) {
             const comun::Control& c = v->control(i);
             f += std::string(v->nombre()) + "." + std::string(c.nombre()) + "=";
-            if (es_campo(c)) f += static_cast<const comun::Campo&>(c).texto();
+            if (Es_campo(c)) f += static_cast<const comun::Campo&>(c).texto();
             if (c.clase() == Clase::Opcion)
                 f += static_cast<const comun::Opcion&>(c).activa() ? "True" : "False";
             if (c.clase() == Clase::Temporizador)
@@ -56,16 +56,8 @@ std::string foto(Programa& p) {
     return f;
 }
 
-// Corre un guion sin pantalla y devuelve su salida; el código en codigo.
-std::string correr(const std::string& guion, int& codigo, std::string* errores = nullptr) {
-    std::ostringstream salida, error;
-    codigo = app::Ejecutar_guion(guion, salida, error);
-    if (errores != nullptr) *errores = error.str();
-    return salida.str();
-}
-
 // Un texto distinto para cada campo, con todo lo que el formato escapa.
-std::string texto_de_prueba(std::string_view nombre) {
+std::string Texto_de_prueba(std::string_view nombre) {
     return "1.5 \"" + std::string(nombre) + "\" \\n\\ ñ\tfin";
 }
 
@@ -77,8 +69,8 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
         comun::Ventana& v = *a.ventana(*d);
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             comun::Control& c = v.control(i);
-            if (es_campo(c) && comun::Es_campo_de_entrada(*d, c.nombre()))
-                static_cast<comun::Campo&>(c).fijar_texto(texto_de_prueba(c.nombre()));
+            if (Es_campo(c) && comun::Es_campo_de_entrada(*d, c.nombre()))
+                static_cast<comun::Campo&>(c).fijar_texto(Texto_de_prueba(c.nombre()));
         }
     }
     a.ventana(nivel::Descriptor_nivel)->campo("Setpoint").fijar_texto("línea 1\r\nlínea 2");
@@ -123,7 +115,7 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
             const comun::Control& ca = va.control(i);
             const comun::Control& cb = vb.control(i);
             SCOPED_TRACE(std::string(va.nombre()) + "." + std::string(ca.nombre()));
-            if (es_campo(ca) && comun::Es_campo_de_entrada(*d, ca.nombre())) {
+            if (Es_campo(ca) && comun::Es_campo_de_entrada(*d, ca.nombre())) {
                 EXPECT_EQ(static_cast<const comun::Campo&>(cb).texto(),
                           static_cast<const comun::Campo&>(ca).texto());
             }
@@ -194,20 +186,19 @@ TEST(Practica, CorridaQueParteDeLaPracticaEsLaMismaQueTecleadaAMano) {
     const std::string practica = prueba::Leer_archivo(ruta);
 
     // La práctica sola corre como guion sin decir nada.
-    std::ostringstream salida, errores;
-    EXPECT_EQ(app::Ejecutar_guion_archivo(ruta.c_str(), salida, errores), 0);
-    EXPECT_EQ(salida.str(), "");
-    EXPECT_EQ(errores.str(), "");
+    const prueba::Corrida sola = prueba::Correr_guion_archivo(ruta);
+    EXPECT_EQ(sola.codigo, 0);
+    EXPECT_EQ(sola.salida, "");
+    EXPECT_EQ(sola.errores, "");
 
-    int codigo_practica = -1, codigo_mano = -1, codigo_omision = -1;
-    const std::string desde_practica = correr(practica + corrida, codigo_practica);
-    const std::string desde_mano = correr(a_mano + corrida, codigo_mano);
-    const std::string por_omision = correr(corrida, codigo_omision);
-    EXPECT_EQ(codigo_practica, 0);
-    EXPECT_EQ(codigo_mano, 0);
-    EXPECT_EQ(desde_practica, desde_mano);
-    EXPECT_NE(desde_practica, por_omision);  // la práctica cambió la corrida
-    EXPECT_NE(desde_practica.find("Ventana_nivel.Opcion_auto=True"), std::string::npos);
+    const prueba::Corrida desde_practica = prueba::Correr_guion(practica + corrida);
+    const prueba::Corrida desde_mano = prueba::Correr_guion(a_mano + corrida);
+    const prueba::Corrida por_omision = prueba::Correr_guion(corrida);
+    EXPECT_EQ(desde_practica.codigo, 0);
+    EXPECT_EQ(desde_mano.codigo, 0);
+    EXPECT_EQ(desde_practica.salida, desde_mano.salida);
+    EXPECT_NE(desde_practica.salida, por_omision.salida);  // la práctica cambió la corrida
+    EXPECT_NE(desde_practica.salida.find("Ventana_nivel.Opcion_auto=True"), std::string::npos);
 }
 
 struct Caso_hostil {
@@ -227,13 +218,13 @@ TEST_P(Practica_hostil, NoCambiaNadaYNombraLaLinea) {
 
     Programa p;
     p.ventana(nivel::Descriptor_nivel)->campo("Ganancia").fijar_texto("0.25");
-    const std::string antes = foto(p);
+    const std::string antes = Foto(p);
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(p, ruta, error));
     EXPECT_EQ(error.linea, caso.linea);
     EXPECT_NE(error.motivo.find(caso.motivo), std::string::npos) << error.motivo;
     EXPECT_NE(error.texto().find("línea " + std::to_string(caso.linea) + ": "), std::string::npos);
-    EXPECT_EQ(foto(p), antes);
+    EXPECT_EQ(Foto(p), antes);
     EXPECT_EQ(p.ventana(ph::Descriptor_pH), nullptr);
 }
 
@@ -283,12 +274,12 @@ TEST(Practica, UnaLineaDeCienMegabytesSeRechazaSinLeerLaEntera) {
         prueba::Escribir_archivo(ruta, "ventana nivel\nescribir Ganancia \"" + linea + "\"\n");
     }
     Programa p;
-    const std::string antes = foto(p);
+    const std::string antes = Foto(p);
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(p, ruta, error));
     EXPECT_EQ(error.linea, 2u);
     EXPECT_NE(error.motivo.find("1 MiB"), std::string::npos) << error.motivo;
-    EXPECT_EQ(foto(p), antes);
+    EXPECT_EQ(Foto(p), antes);
 }
 
 TEST(Practica, UnArchivoDeMasDe16MiBSeRechazaEnLaLineaQueLosPasa) {

@@ -14,7 +14,8 @@
 #include "app/nucleo/practica.h"
 #include "app/nucleo/practicas_ejemplo.h"
 #include "app/nucleo/programa.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 

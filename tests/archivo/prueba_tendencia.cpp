@@ -8,7 +8,8 @@
 #include "app/nucleo/csv_tendencia.h"
 #include "app/nucleo/programa.h"
 #include "app/nucleo/tendencia.h"
-#include "carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 #include "comun/declaracion.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/numeros.h"
@@ -28,17 +29,17 @@ struct Lectura_nivel {
     std::vector<std::string> textos;
 };
 
-const char* const campos_nivel[] = {"tiempo",        "PV_controlador", "Posicion_real_valvula",
+const char* const Campos_nivel[] = {"tiempo",        "PV_controlador", "Posicion_real_valvula",
                                     "Setpoint",      "Flujo_entrada",  "Flujo_salida",
                                     "OP_controlador"};
 
 // Envuelve el tic de proceso de nivel para copiar los textos tras cada tic.
-void leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
+void Leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
     comun::Temporizador& t = p.ventana(nivel::Descriptor_nivel)->temporizador("Timer2");
     t.al_vencer = [&p, &lecturas, interior = std::move(t.al_vencer)] {
         interior();
         Lectura_nivel l;
-        for (const char* nombre : campos_nivel) l.textos.push_back(p.ventana(nivel::Descriptor_nivel)->campo(nombre).texto());
+        for (const char* nombre : Campos_nivel) l.textos.push_back(p.ventana(nivel::Descriptor_nivel)->campo(nombre).texto());
         lecturas.push_back(std::move(l));
     };
 }
@@ -46,7 +47,7 @@ void leer_tras_cada_tic(Programa& p, std::vector<Lectura_nivel>& lecturas) {
 TEST(Tendencia, CorridaPorOmisionDeNivelTieneUnaFilaPorTicConLosTextosDeLosCampos) {
     Programa p;
     std::vector<Lectura_nivel> lecturas;
-    leer_tras_cada_tic(p, lecturas);
+    Leer_tras_cada_tic(p, lecturas);
     // Sin RUN: los temporizadores de carga (120 ms) corren hasta que el tic
     // que encuentra 301 s > 300 s los detiene y se completa.
     p.reloj().avanzar_hasta(10 * 60 * 1000);
@@ -135,10 +136,10 @@ TEST(Tendencia, ColumnasDePhSonLoQueTrazaElGrafico) {
 // Una tendencia suelta sobre dos campos y una superficie de una ventana de prueba.
 class Tendencia_suelta : public ::testing::Test {
 protected:
-    static constexpr comun::Declaracion filas_[] = {
-        comun::campo("A", "0", 0, 0, 100, 100),
-        comun::campo("B", " ", 0, 0, 100, 100),
-        comun::superficie("G", 0, 0, 300, 300, comun::Blanco),
+    static constexpr comun::Declaracion Filas[] = {
+        comun::Fila_campo("A", "0", 0, 0, 100, 100),
+        comun::Fila_campo("B", " ", 0, 0, 100, 100),
+        comun::Fila_superficie("G", 0, 0, 300, 300, comun::Blanco),
     };
     static constexpr comun::Columna_tendencia columnas_[] = {
         {"A", "s", comun::del_campo("A")},
@@ -147,7 +148,7 @@ protected:
     class Ventana_suelta : public comun::Ventana {
     public:
         explicit Ventana_suelta(comun::Reloj& reloj)
-            : comun::Ventana("Ventana_suelta", "Suelta", 300, 300, filas_, reloj, nullptr) {}
+            : comun::Ventana("Ventana_suelta", "Suelta", 300, 300, Filas, reloj, nullptr) {}
         void Activar() override {}
         std::vector<comun::Valor_estado> valores_estado() const override { return {}; }
     };
@@ -169,7 +170,7 @@ TEST_F(Tendencia_suelta, PasadoElTopeDescartaLasFilasMasViejas) {
     EXPECT_EQ(t.valor(1, 0), 6.0);
     EXPECT_EQ(t.valor(2, 0), 7.0);
     // Tras un borrado vuelve a llenarse desde el principio.
-    g.Cls();
+    g.borrar();
     a.escribir(8);
     t.anotar();
     ASSERT_EQ(t.filas(), 1u);

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-namespace pruebas {
+namespace prueba {
 
 inline std::vector<double> Muestras_numeros() {
     std::vector<double> x;
@@ -38,4 +38,4 @@ inline std::vector<double> Muestras_numeros() {
     return x;
 }
 
-}  // namespace pruebas
+}  // namespace prueba

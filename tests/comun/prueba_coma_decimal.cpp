@@ -18,7 +18,7 @@ using comun::Explicar_lectura;
 using comun::Leer_campo;
 using comun::Teclear;
 
-constexpr std::size_t ninguna = std::string_view::npos;
+constexpr std::size_t Ninguna = std::string_view::npos;
 
 // Un texto al azar de hasta largo_maximo − 1 caracteres tomados de letras.
 std::string Texto_al_azar(std::mt19937& azar, const std::string& letras, unsigned largo_maximo) {
@@ -60,17 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_coma{"1,5E-", 1, "1.5E-", 1.5},
         // Con punto y coma, una de las dos separa miles: la coma queda. Al
         // teclear, la primera coma ya es decimal y las siguientes no.
-        Caso_coma{"1,000.5", ninguna, "1.000.5", 1}, Caso_coma{"1.000,5", ninguna, "1.000,5", 1},
-        Caso_coma{"1,2,3", ninguna, "1.2,3", 1.2}, Caso_coma{"0,5,", ninguna, "0.5,", 0.5},
+        Caso_coma{"1,000.5", Ninguna, "1.000.5", 1}, Caso_coma{"1.000,5", Ninguna, "1.000,5", 1},
+        Caso_coma{"1,2,3", Ninguna, "1.2,3", 1.2}, Caso_coma{"0,5,", Ninguna, "0.5,", 0.5},
         // Lo que no es un número queda como viene, pegado o tecleado.
-        Caso_coma{"1,5x", ninguna, "1.5x", 1.5}, Caso_coma{"a,5", ninguna, "a,5", 0},
-        Caso_coma{"1 ,5", ninguna, "1 ,5", 1}, Caso_coma{"1,5 2", ninguna, "1.5 2", 1.5},
-        Caso_coma{",e5", ninguna, ".e5", 0}, Caso_coma{"1,5E ", ninguna, "1.5E ", 1.5},
-        Caso_coma{", ", ninguna, ". ", 0}, Caso_coma{"e,5", ninguna, "e,5", 0},
-        Caso_coma{"1,5e3,", ninguna, "1.5e3,", 1500},
+        Caso_coma{"1,5x", Ninguna, "1.5x", 1.5}, Caso_coma{"a,5", Ninguna, "a,5", 0},
+        Caso_coma{"1 ,5", Ninguna, "1 ,5", 1}, Caso_coma{"1,5 2", Ninguna, "1.5 2", 1.5},
+        Caso_coma{",e5", Ninguna, ".e5", 0}, Caso_coma{"1,5E ", Ninguna, "1.5E ", 1.5},
+        Caso_coma{", ", Ninguna, ". ", 0}, Caso_coma{"e,5", Ninguna, "e,5", 0},
+        Caso_coma{"1,5e3,", Ninguna, "1.5e3,", 1500},
         // Sin coma no cambia nada.
-        Caso_coma{"0.5", ninguna, "0.5", 0.5}, Caso_coma{"", ninguna, "", 0},
-        Caso_coma{" 1.00", ninguna, " 1.00", 1}, Caso_coma{"abc", ninguna, "abc", 0}));
+        Caso_coma{"0.5", Ninguna, "0.5", 0.5}, Caso_coma{"", Ninguna, "", 0},
+        Caso_coma{" 1.00", Ninguna, " 1.00", 1}, Caso_coma{"abc", Ninguna, "abc", 0}));
 
 // Teclear no es más que mirar cada coma al teclearla: la misma cuenta
 // carácter a carácter, sobre textos al azar de cifras, signos, comas,

@@ -17,35 +17,35 @@ namespace {
 
 using namespace comun;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
-constexpr Declaracion tabla_prueba[] = {
-    marco("Marco_modo", "Modo", 100, 100, 2000, 900),
-    opcion("Opcion_manual", "Manual", true, 100, 200, 900, 255, "Marco_modo"),
-    opcion("Opcion_automatico", "Automatico", false, 100, 500, 900, 255, "Marco_modo"),
-    marco("Marco_valvula", "Valvula", 2200, 100, 2000, 900),
-    opcion("Lineal", "Lineal", false, 100, 200, 900, 255, "Marco_valvula"),
-    opcion("Isoporcentual", "Isoporcentual", true, 100, 500, 900, 255, "Marco_valvula"),
+constexpr Declaracion Tabla_prueba[] = {
+    Fila_marco("Marco_modo", "Modo", 100, 100, 2000, 900),
+    Fila_opcion("Opcion_manual", "Manual", true, 100, 200, 900, 255, "Marco_modo"),
+    Fila_opcion("Opcion_automatico", "Automatico", false, 100, 500, 900, 255, "Marco_modo"),
+    Fila_marco("Marco_valvula", "Valvula", 2200, 100, 2000, 900),
+    Fila_opcion("Lineal", "Lineal", false, 100, 200, 900, 255, "Marco_valvula"),
+    Fila_opcion("Isoporcentual", "Isoporcentual", true, 100, 500, 900, 255, "Marco_valvula"),
     // Opciones sueltas en la ventana: forman su propio grupo.
-    opcion("Suelta_1", "Uno", true, 100, 1100, 900, 255, {}),
-    opcion("Suelta_2", "Dos", false, 100, 1400, 900, 255, {}),
-    etiqueta("50%", 4000, 100, 500, 255),
-    campo("Setpoint", "50", 100, 1800, 900, 285),
-    campo("Altura_tanque", " 1.00", 100, 2100, 900, 285),
-    campo_multilinea("Text1", "Division = 15 minutos\nRojo = pH", 100, 2400, 2000, 600),
-    boton("RUN", "RUN", 4000, 500, 900, 400),
-    temporizador("Timer1", 105),
-    temporizador("Timer2", 120),
-    superficie("Grafico", 0, 3000, 1500, 750, Blanco),
-    figura("Sombra", Forma::Rectangulo, 5000, 100, 600, 1222, Azul, Negro, {}, true),
-    linea("Linea1", 0, 0, 100, 100),
+    Fila_opcion("Suelta_1", "Uno", true, 100, 1100, 900, 255, {}),
+    Fila_opcion("Suelta_2", "Dos", false, 100, 1400, 900, 255, {}),
+    Fila_etiqueta("50%", 4000, 100, 500, 255),
+    Fila_campo("Setpoint", "50", 100, 1800, 900, 285),
+    Fila_campo("Altura_tanque", " 1.00", 100, 2100, 900, 285),
+    Fila_campo_multilinea("Text1", "Division = 15 minutos\nRojo = pH", 100, 2400, 2000, 600),
+    Fila_boton("RUN", "RUN", 4000, 500, 900, 400),
+    Fila_temporizador("Timer1", 105),
+    Fila_temporizador("Timer2", 120),
+    Fila_superficie("Grafico", 0, 3000, 1500, 750, Blanco),
+    Fila_figura("Sombra", Forma::Rectangulo, 5000, 100, 600, 1222, Azul, Negro, {}, true),
+    Fila_linea("Linea1", 0, 0, 100, 100),
 };
 
 class Ventana_prueba : public Ventana {
 public:
     Ventana_prueba(Reloj& reloj, const Registro_dibujos* registro)
-        : Ventana("Ventana_prueba", "Prueba", 9000, 6000, tabla_prueba, reloj, registro) {}
+        : Ventana("Ventana_prueba", "Prueba", 9000, 6000, Tabla_prueba, reloj, registro) {}
     void Activar() override {}
     std::vector<Valor_estado> valores_estado() const override { return {}; }
 };
@@ -143,7 +143,7 @@ TEST_P(Campo_sin_valor, EscribirConservaTextoYNumero) {
     EXPECT_EQ(c.version(), version) << "sin cambio, la vista no tiene nada que copiar";
 }
 
-INSTANTIATE_TEST_SUITE_P(Valores, Campo_sin_valor, testing::Values(nan, -nan, inf, -inf));
+INSTANTIATE_TEST_SUITE_P(Valores, Campo_sin_valor, testing::Values(Nan, -Nan, Inf, -Inf));
 
 TEST_F(Controles, CampoMultilineaEsUnCampo) {
     Campo& t = ventana.campo("Text1");
@@ -224,7 +224,7 @@ TEST_F(Controles, FiguraSinAlturaFinitaNoCambiaNiAnuncia) {
     sombra.fijar_alto(300.0);
     eco.clear();
     const auto version = sombra.version();
-    for (double h : {nan, inf, -inf, 1e39, -1e300}) sombra.fijar_alto(h);
+    for (double h : {Nan, Inf, -Inf, 1e39, -1e300}) sombra.fijar_alto(h);
     EXPECT_EQ(sombra.alto(), 300.0f);
     EXPECT_EQ(sombra.version(), version);
     EXPECT_TRUE(eco.empty());
@@ -240,12 +240,12 @@ TEST_F(Controles, SinEcoEncendidoNoSeAnunciaNada) {
 TEST_F(Controles, BusquedaPorNombreYOrdenDeLaTabla) {
     EXPECT_EQ(ventana.buscar("No_existe"), nullptr);
     EXPECT_EQ(ventana.buscar(""), nullptr) << "las etiquetas sin nombre no se buscan";
-    ASSERT_EQ(ventana.tabla().size(), std::size(tabla_prueba));
-    for (std::size_t i = 0; i < std::size(tabla_prueba); ++i) {
-        EXPECT_EQ(ventana.control(i).clase(), tabla_prueba[i].clase);
-        EXPECT_EQ(&ventana.control(i).declaracion(), &tabla_prueba[i]);
-        if (!tabla_prueba[i].nombre.empty()) {
-            EXPECT_EQ(ventana.buscar(tabla_prueba[i].nombre), &ventana.control(i));
+    ASSERT_EQ(ventana.tabla().size(), std::size(Tabla_prueba));
+    for (std::size_t i = 0; i < std::size(Tabla_prueba); ++i) {
+        EXPECT_EQ(ventana.control(i).clase(), Tabla_prueba[i].clase);
+        EXPECT_EQ(&ventana.control(i).declaracion(), &Tabla_prueba[i]);
+        if (!Tabla_prueba[i].nombre.empty()) {
+            EXPECT_EQ(ventana.buscar(Tabla_prueba[i].nombre), &ventana.control(i));
         }
     }
     EXPECT_EQ(ventana.temporizador("Timer1").intervalo(), 105);

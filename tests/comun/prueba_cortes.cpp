@@ -11,8 +11,8 @@
 
 namespace {
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
 struct Caso_corte {
     double x;
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Signo,
     testing::Values(Caso_signo{-3, -1}, Caso_signo{0, 0}, Caso_signo{-0.0, 0},
                     Caso_signo{1e-300, 1}, Caso_signo{-1e-300, -1},
-                    Caso_signo{4.9406564584124654e-324, 1}, Caso_signo{inf, 1},
-                    Caso_signo{-inf, -1}, Caso_signo{nan, 0}, Caso_signo{2.5, 1}));
+                    Caso_signo{4.9406564584124654e-324, 1}, Caso_signo{Inf, 1},
+                    Caso_signo{-Inf, -1}, Caso_signo{Nan, 0}, Caso_signo{2.5, 1}));
 
 struct Caso_ms {
     double ms;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // cortar daría 1.
                     Caso_ms{0.49999999999999994, 0},
                     Caso_ms{-0.4, 0}, Caso_ms{-1, 0}, Caso_ms{-100.5, 0}, Caso_ms{-1e300, 0},
-                    Caso_ms{nan, 0}, Caso_ms{2147483647, 2147483647},
+                    Caso_ms{Nan, 0}, Caso_ms{2147483647, 2147483647},
                     Caso_ms{2147483647.4, 2147483647}, Caso_ms{2147483647.5, 2147483647},
                     Caso_ms{2147483648.0, 2147483647}, Caso_ms{1e12, 2147483647},
                     Caso_ms{1e300, 2147483647}, Caso_ms{DBL_MAX, 2147483647}));
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Caso_simple{0.1, true}, Caso_simple{-607.5, true},
                     Caso_simple{double(FLT_MAX), true}, Caso_simple{-double(FLT_MAX), true},
                     Caso_simple{1e39, false}, Caso_simple{-1e39, false}, Caso_simple{1e300, false},
-                    Caso_simple{inf, false}, Caso_simple{-inf, false}, Caso_simple{nan, false},
+                    Caso_simple{Inf, false}, Caso_simple{-Inf, false}, Caso_simple{Nan, false},
                     Caso_simple{1e-50, true}));
 
 }  // namespace

@@ -150,7 +150,7 @@ double Esperado_ida_y_vuelta(double x) {
 
 TEST(Leer_campo, IdaYVueltaEsElValorRedondeadoA15Cifras) {
     int distintos = 0;
-    for (double x : pruebas::Muestras_numeros()) {
+    for (double x : prueba::Muestras_numeros()) {
         const double leido = Leer_campo(comun::Texto_numero(x));
         const double esperado = Esperado_ida_y_vuelta(x);
         if (leido != esperado) {

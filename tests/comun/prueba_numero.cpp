@@ -9,8 +9,8 @@
 
 namespace {
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
 class Sin_valor : public testing::TestWithParam<double> {};
 
@@ -32,7 +32,7 @@ TEST_P(Sin_valor, NumeroSimpleConservaSuValor) {
     EXPECT_EQ(double(n), 0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Valores, Sin_valor, testing::Values(nan, -nan, inf, -inf));
+INSTANTIATE_TEST_SUITE_P(Valores, Sin_valor, testing::Values(Nan, -Nan, Inf, -Inf));
 
 TEST(Numero, ElResultadoDeUnaCuentaSinValorNoEntra) {
     comun::Numero n;

@@ -30,12 +30,12 @@ std::ostream& operator<<(std::ostream& os, const Tic& t) {
     return os << t.quien << "@" << t.instante;
 }
 
-constexpr Declaracion nivel_timer1 = comun::temporizador("Timer1", 105);
-constexpr Declaracion nivel_timer2 = comun::temporizador("Timer2", 120);
-constexpr Declaracion ph_timer1 = comun::temporizador("Timer1", 240);
-constexpr Declaracion ph_timer2 = comun::temporizador("Timer2", 720);
-constexpr Declaracion cada_100 = comun::temporizador("Timer1", 100);
-constexpr Declaracion cada_1 = comun::temporizador("Timer1", 1);
+constexpr Declaracion Nivel_timer1 = comun::Fila_temporizador("Timer1", 105);
+constexpr Declaracion Nivel_timer2 = comun::Fila_temporizador("Timer2", 120);
+constexpr Declaracion Ph_timer1 = comun::Fila_temporizador("Timer1", 240);
+constexpr Declaracion Ph_timer2 = comun::Fila_temporizador("Timer2", 720);
+constexpr Declaracion Cada_100 = comun::Fila_temporizador("Timer1", 100);
+constexpr Declaracion Cada_1 = comun::Fila_temporizador("Timer1", 1);
 
 class Reloj_virtual : public testing::Test {
 protected:
@@ -75,13 +75,13 @@ std::vector<Tic> Por_fuerza_bruta(const std::vector<Plan>& planes, std::int64_t 
 }
 
 TEST_F(Reloj_virtual, OrdenDeVencimientosYEmpatesPorCargaYPorTemporizador) {
-    crear(nivel_timer1, "nivel.Timer1");
-    crear(nivel_timer2, "nivel.Timer2");
+    crear(Nivel_timer1, "nivel.Timer1");
+    crear(Nivel_timer2, "nivel.Timer2");
     reloj.avanzar_hasta(360);
     // La segunda ventana se carga en 360: vence en 600, 840 (empate triple con
     // los dos de la primera), 1080…
-    crear(ph_timer1, "ph.Timer1");
-    crear(ph_timer2, "ph.Timer2");
+    crear(Ph_timer1, "ph.Timer1");
+    crear(Ph_timer2, "ph.Timer2");
     reloj.avanzar_hasta(10000);
     const std::vector<Plan> planes = {
         {"nivel.Timer1", 0, 105}, {"nivel.Timer2", 0, 120}, {"ph.Timer1", 360, 240},
@@ -98,7 +98,7 @@ TEST_F(Reloj_virtual, OrdenDeVencimientosYEmpatesPorCargaYPorTemporizador) {
 }
 
 TEST_F(Reloj_virtual, AvanzarIncluyeElInstanteFinal) {
-    crear(nivel_timer1, "T1");
+    crear(Nivel_timer1, "T1");
     reloj.avanzar_hasta(104);
     EXPECT_TRUE(tics.empty());
     EXPECT_EQ(reloj.ahora(), 104);
@@ -110,8 +110,8 @@ TEST_F(Reloj_virtual, AvanzarIncluyeElInstanteFinal) {
 }
 
 TEST_F(Reloj_virtual, EntregarSiguienteSoloHastaElLimite) {
-    crear(nivel_timer1, "T1");
-    crear(nivel_timer2, "T2");
+    crear(Nivel_timer1, "T1");
+    crear(Nivel_timer2, "T2");
     EXPECT_FALSE(reloj.entregar_siguiente(104));
     EXPECT_TRUE(reloj.entregar_siguiente(1000));
     EXPECT_EQ(reloj.ahora(), 105);
@@ -121,7 +121,7 @@ TEST_F(Reloj_virtual, EntregarSiguienteSoloHastaElLimite) {
 }
 
 TEST_F(Reloj_virtual, IntervaloPuestoASiMismoSeRearmaDesdeEseInstante) {
-    Temporizador& t = crear(cada_100, "T1");
+    Temporizador& t = crear(Cada_100, "T1");
     al_vencer(t, "T1", [&] {
         if (reloj.ahora() == 100) t.fijar_intervalo(30);
     });
@@ -130,8 +130,8 @@ TEST_F(Reloj_virtual, IntervaloPuestoASiMismoSeRearmaDesdeEseInstante) {
 }
 
 TEST_F(Reloj_virtual, FijarElMismoIntervaloDesdeOtroManejadorLoRearma) {
-    Temporizador& t1 = crear(nivel_timer1, "T1");
-    Temporizador& t2 = crear(nivel_timer2, "T2");
+    Temporizador& t1 = crear(Nivel_timer1, "T1");
+    Temporizador& t2 = crear(Nivel_timer2, "T2");
     // En 120 el otro temporizador fija 105 otra vez: T1 ya no vence en 210
     // sino en 120 + 105.
     al_vencer(t2, "T2", [&] {
@@ -143,8 +143,8 @@ TEST_F(Reloj_virtual, FijarElMismoIntervaloDesdeOtroManejadorLoRearma) {
 }
 
 TEST_F(Reloj_virtual, DetenidoPorUnManejadorAnteriorEnElMismoInstanteNoSeEntrega) {
-    Temporizador& t1 = crear(ph_timer1, "T1");
-    Temporizador& t2 = crear(ph_timer2, "T2");
+    Temporizador& t1 = crear(Ph_timer1, "T1");
+    Temporizador& t2 = crear(Ph_timer2, "T2");
     al_vencer(t1, "T1", [&] {
         if (reloj.ahora() == 720) t2.fijar_intervalo(0);
     });
@@ -154,8 +154,8 @@ TEST_F(Reloj_virtual, DetenidoPorUnManejadorAnteriorEnElMismoInstanteNoSeEntrega
 }
 
 TEST_F(Reloj_virtual, RearmadoPorUnManejadorAnteriorEnElMismoInstanteNoSeEntrega) {
-    Temporizador& t1 = crear(ph_timer1, "T1");
-    Temporizador& t2 = crear(ph_timer2, "T2");
+    Temporizador& t1 = crear(Ph_timer1, "T1");
+    Temporizador& t2 = crear(Ph_timer2, "T2");
     al_vencer(t1, "T1", [&] {
         if (reloj.ahora() == 720) t2.fijar_intervalo(720);
     });
@@ -165,8 +165,8 @@ TEST_F(Reloj_virtual, RearmadoPorUnManejadorAnteriorEnElMismoInstanteNoSeEntrega
 }
 
 TEST_F(Reloj_virtual, FinDeCorridaDetieneAmbosYElTicQueLoHaceTermina) {
-    Temporizador& t1 = crear(ph_timer1, "T1");
-    Temporizador& t2 = crear(ph_timer2, "T2");
+    Temporizador& t1 = crear(Ph_timer1, "T1");
+    Temporizador& t2 = crear(Ph_timer2, "T2");
     bool termino = false;
     t1.al_vencer = [&] {
         tics.push_back({"T1", reloj.ahora()});
@@ -183,8 +183,8 @@ TEST_F(Reloj_virtual, FinDeCorridaDetieneAmbosYElTicQueLoHaceTermina) {
 }
 
 TEST_F(Reloj_virtual, ArrancarOtroEnUnManejadorVenceUnIntervaloDespues) {
-    Temporizador& t1 = crear(cada_100, "T1");
-    Temporizador& t2 = crear(nivel_timer2, "T2");
+    Temporizador& t1 = crear(Cada_100, "T1");
+    Temporizador& t2 = crear(Nivel_timer2, "T2");
     t2.fijar_intervalo(0);
     al_vencer(t1, "T1", [&] {
         if (reloj.ahora() == 100) t2.fijar_intervalo(50);
@@ -194,7 +194,7 @@ TEST_F(Reloj_virtual, ArrancarOtroEnUnManejadorVenceUnIntervaloDespues) {
 }
 
 TEST_F(Reloj_virtual, IntervaloCeroDetieneYLosLimitesSeRespetan) {
-    Temporizador& t = crear(cada_100, "T1");
+    Temporizador& t = crear(Cada_100, "T1");
     t.fijar_intervalo(0);
     EXPECT_EQ(t.intervalo(), 0);
     EXPECT_EQ(reloj.proximo_vencimiento(), -1);
@@ -212,7 +212,7 @@ TEST_F(Reloj_virtual, IntervaloCeroDetieneYLosLimitesSeRespetan) {
 }
 
 TEST_F(Reloj_virtual, DesplazarCorreTiempoYVencimientosSinEntregar) {
-    crear(cada_100, "T1");
+    crear(Cada_100, "T1");
     reloj.avanzar_hasta(50);
     reloj.desplazar(1000);
     EXPECT_TRUE(tics.empty());
@@ -225,20 +225,20 @@ TEST_F(Reloj_virtual, DesplazarCorreTiempoYVencimientosSinEntregar) {
 }
 
 TEST_F(Reloj_virtual, IntervaloDeUnMilisegundoEntregaCadaUno) {
-    crear(cada_1, "T1");
+    crear(Cada_1, "T1");
     reloj.avanzar_hasta(1000);
     ASSERT_EQ(tics.size(), 1000u);
     for (std::size_t i = 0; i < tics.size(); ++i) EXPECT_EQ(tics[i].instante, std::int64_t(i) + 1);
 }
 
 TEST_F(Reloj_virtual, TemporizadorRetiradoNoSeEntregaYElRecargadoVaDetras) {
-    crear(ph_timer1, "ph.Timer1");  // cargado primero
-    crear(ph_timer1, "ph2.Timer1");
+    crear(Ph_timer1, "ph.Timer1");  // cargado primero
+    crear(Ph_timer1, "ph2.Timer1");
     reloj.avanzar_hasta(240);
     EXPECT_EQ(tics, (std::vector<Tic>{{"ph.Timer1", 240}, {"ph2.Timer1", 240}}));
     // Se descarga el primero y se vuelve a cargar: ahora empata detrás.
     temporizadores.erase(temporizadores.begin());
-    crear(ph_timer1, "ph.Timer1");
+    crear(Ph_timer1, "ph.Timer1");
     tics.clear();
     reloj.avanzar_hasta(480);
     EXPECT_EQ(tics, (std::vector<Tic>{{"ph2.Timer1", 480}, {"ph.Timer1", 480}}));

@@ -1,5 +1,5 @@
 // Superficies de dibujo: el píxel de cada punto (15 twips por píxel), lo que
-// queda fuera, el eco de cada operación, Cls, la región cambiada y las rectas.
+// queda fuera, el eco de cada operación, el borrado, la región cambiada y las rectas.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,14 +22,15 @@ namespace {
 using comun::Superficie;
 using Pixel = std::pair<int, int>;
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
 // 1500 × 750 twips: 100 × 50 píxeles.
-constexpr comun::Declaracion pequena = comun::superficie("Grafico", 0, 0, 1500, 750, comun::Blanco);
+constexpr comun::Declaracion Pequena =
+    comun::Fila_superficie("Grafico", 0, 0, 1500, 750, comun::Blanco);
 // La gráfica de tendencia: 8775 × 1215 twips, 585 × 81 píxeles.
-constexpr comun::Declaracion tendencia =
-    comun::superficie("Grafico_senal_tiempo", 0, 0, 8775, 1215, comun::Blanco);
+constexpr comun::Declaracion Tendencia =
+    comun::Fila_superficie("Grafico_senal_tiempo", 0, 0, 8775, 1215, comun::Blanco);
 
 // Píxeles que no tienen el color de fondo.
 std::set<Pixel> Pintados(const Superficie& s) {
@@ -49,8 +50,8 @@ protected:
     }
     comun::Registro_dibujos registro;
     std::vector<std::string> eco;
-    Superficie s{pequena, &registro};
-    Superficie t{tendencia, &registro};
+    Superficie s{Pequena, &registro};
+    Superficie t{Tendencia, &registro};
 };
 
 TEST_F(Dibujo, TamanoEnPixelesYFondo) {
@@ -71,7 +72,7 @@ class Punto : public Dibujo, public testing::WithParamInterface<Caso_punto> {};
 TEST_P(Punto, PintaSoloSuPixel) {
     const Caso_punto& c = GetParam();
     const auto version = s.version();
-    s.PSet(c.x, c.y, comun::Rojo);
+    s.punto(c.x, c.y, comun::Rojo);
     const comun::Rectangulo_px r = s.tomar_region_cambiada();
     if (c.px < 0) {
         EXPECT_TRUE(Pintados(s).empty());
@@ -102,20 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso_punto{-3e38, -3e38, -1, -1}));
 
 TEST_F(Dibujo, SinColorPintaEnNegro) {
-    s.PSet(100, 100);
+    s.punto(100, 100);
     EXPECT_EQ(s.pixel(6, 6), comun::Negro);
     EXPECT_EQ(eco, (std::vector<std::string>{"Grafico PSet 100 100 0"}));
 }
 
 TEST_F(Dibujo, CoordenadasSinValorNoDibujanNiHacenEco) {
     const auto version = s.version();
-    for (double v : {nan, inf, -inf, 1e39, -1e300}) {
-        s.PSet(v, 10);
-        s.PSet(10, v, comun::Rojo);
-        s.Line(v, 10, 20, 30);
-        s.Line(10, v, 20, 30);
-        s.Line(10, 10, v, 30);
-        s.Line(10, 10, 20, v);
+    for (double v : {Nan, Inf, -Inf, 1e39, -1e300}) {
+        s.punto(v, 10);
+        s.punto(10, v, comun::Rojo);
+        s.recta(v, 10, 20, 30);
+        s.recta(10, v, 20, 30);
+        s.recta(10, 10, v, 30);
+        s.recta(10, 10, 20, v);
     }
     EXPECT_TRUE(eco.empty());
     EXPECT_TRUE(Pintados(s).empty());
@@ -124,15 +125,15 @@ TEST_F(Dibujo, CoordenadasSinValorNoDibujanNiHacenEco) {
 }
 
 TEST_F(Dibujo, EcoConElFormatoExacto) {
-    t.PSet(4387.5, 607.5, 255);
-    t.PSet(0.1, 1178.55, 0xFF0000);
-    t.PSet(-20, 3e6);               // fuera: no se ve, pero la operación se anuncia
-    t.PSet(1e-7, 123456789, 0xFF00FF);
-    t.Line(263, 0, 263, 1215);
-    t.Line(0, 606, 8775, 606);
-    t.Line(0, -15, 1500, -15);      // entera fuera de la superficie
-    t.Cls();
-    s.PSet(1.5, 2.25, 0);
+    t.punto(4387.5, 607.5, 255);
+    t.punto(0.1, 1178.55, 0xFF0000);
+    t.punto(-20, 3e6);               // fuera: no se ve, pero la operación se anuncia
+    t.punto(1e-7, 123456789, 0xFF00FF);
+    t.recta(263, 0, 263, 1215);
+    t.recta(0, 606, 8775, 606);
+    t.recta(0, -15, 1500, -15);      // entera fuera de la superficie
+    t.borrar();
+    s.punto(1.5, 2.25, 0);
     const std::vector<std::string> esperado = {
         "Grafico_senal_tiempo PSet 4387.5 607.5 255",
         "Grafico_senal_tiempo PSet 0.100000001 1178.55005 16711680",
@@ -149,19 +150,19 @@ TEST_F(Dibujo, EcoConElFormatoExacto) {
 
 TEST_F(Dibujo, SinEcoEncendidoNoSeAnuncia) {
     registro.salida = nullptr;
-    s.PSet(10, 10);
-    s.Line(0, 0, 100, 100);
-    s.Cls();
+    s.punto(10, 10);
+    s.recta(0, 0, 100, 100);
+    s.borrar();
     EXPECT_TRUE(eco.empty());
 }
 
 TEST_F(Dibujo, ClsBorraTodoYMarcaTodo) {
-    s.PSet(10, 10);
-    s.PSet(1000, 700, comun::Azul);
-    s.Line(0, 300, 1500, 300);
+    s.punto(10, 10);
+    s.punto(1000, 700, comun::Azul);
+    s.recta(0, 300, 1500, 300);
     s.tomar_region_cambiada();
     const auto version = s.version();
-    s.Cls();
+    s.borrar();
     EXPECT_TRUE(Pintados(s).empty());
     const comun::Rectangulo_px r = s.tomar_region_cambiada();
     EXPECT_EQ(r.x0, 0);
@@ -173,8 +174,8 @@ TEST_F(Dibujo, ClsBorraTodoYMarcaTodo) {
 }
 
 TEST_F(Dibujo, RegionCambiadaEsElRectanguloDeLoPintado) {
-    s.PSet(150, 75);    // píxel (10, 5)
-    s.PSet(450, 600);   // píxel (30, 40)
+    s.punto(150, 75);    // píxel (10, 5)
+    s.punto(450, 600);   // píxel (30, 40)
     comun::Rectangulo_px r = s.tomar_region_cambiada();
     EXPECT_EQ(r.x0, 10);
     EXPECT_EQ(r.y0, 5);
@@ -183,8 +184,8 @@ TEST_F(Dibujo, RegionCambiadaEsElRectanguloDeLoPintado) {
     EXPECT_TRUE(s.tomar_region_cambiada().vacio()) << "tomarla la vacía";
     // Repetir un punto igual o pintar con el fondo no cambia ningún píxel.
     const auto version = s.version();
-    s.PSet(150, 75);
-    s.PSet(900, 300, comun::Blanco);
+    s.punto(150, 75);
+    s.punto(900, 300, comun::Blanco);
     EXPECT_TRUE(s.tomar_region_cambiada().vacio());
     EXPECT_EQ(s.version(), version);
     EXPECT_EQ(eco.size(), 4u) << "aun así cada operación se anuncia";
@@ -192,7 +193,7 @@ TEST_F(Dibujo, RegionCambiadaEsElRectanguloDeLoPintado) {
 
 // Las rectas de la cuadrícula y la de media escala de la gráfica de tendencia.
 TEST_F(Dibujo, RectaVerticalPintaUnaColumnaEntera) {
-    t.Line(263, 0, 263, 1215);  // 263 / 15 = 17,53: columna 17, filas 0 a 80
+    t.recta(263, 0, 263, 1215);  // 263 / 15 = 17,53: columna 17, filas 0 a 80
     std::set<Pixel> esperado;
     for (int y = 0; y < 81; ++y) esperado.insert({17, y});
     EXPECT_EQ(Pintados(t), esperado);
@@ -204,37 +205,37 @@ TEST_F(Dibujo, RectaVerticalPintaUnaColumnaEntera) {
 }
 
 TEST_F(Dibujo, RectaHorizontalPintaUnaFilaEntera) {
-    t.Line(8775, 606, 0, 606);  // de derecha a izquierda; 606 / 15 = 40,4: fila 40
+    t.recta(8775, 606, 0, 606);  // de derecha a izquierda; 606 / 15 = 40,4: fila 40
     std::set<Pixel> esperado;
     for (int x = 0; x < 585; ++x) esperado.insert({x, 40});
     EXPECT_EQ(Pintados(t), esperado);
-    t.Cls();
-    t.Line(0, 606, 8775, 606);
+    t.borrar();
+    t.recta(0, 606, 8775, 606);
     EXPECT_EQ(Pintados(t), esperado);
 }
 
 // La rejilla se repinta en cada tic: un punto de color sobre una recta de la
 // rejilla queda tapado al repintarla, uno fuera de ella sigue a la vista, y
-// tras Cls la recta vuelve a pintarse entera.
+// tras borrar la superficie la recta vuelve a pintarse entera.
 TEST_F(Dibujo, RepintarUnaRectaTapaLoQueCayoSobreElla) {
-    t.Line(263, 0, 263, 1215);
-    t.Line(0, 606, 8775, 606);
-    t.PSet(263, 300, comun::Rojo);   // sobre la vertical: píxel (17, 20)
-    t.PSet(4000, 606, comun::Azul);  // sobre la horizontal: píxel (266, 40)
-    t.PSet(4000, 300, comun::Rojo);  // fuera de las dos
-    t.PSet(263, 900);                // negro sobre la vertical: nada que tapar
-    t.Line(263, 0, 263, 1215);
-    t.Line(0, 606, 8775, 606);
+    t.recta(263, 0, 263, 1215);
+    t.recta(0, 606, 8775, 606);
+    t.punto(263, 300, comun::Rojo);   // sobre la vertical: píxel (17, 20)
+    t.punto(4000, 606, comun::Azul);  // sobre la horizontal: píxel (266, 40)
+    t.punto(4000, 300, comun::Rojo);  // fuera de las dos
+    t.punto(263, 900);                // negro sobre la vertical: nada que tapar
+    t.recta(263, 0, 263, 1215);
+    t.recta(0, 606, 8775, 606);
     EXPECT_EQ(t.pixel(17, 20), comun::Negro);
     EXPECT_EQ(t.pixel(266, 40), comun::Negro);
     EXPECT_EQ(t.pixel(266, 20), comun::Rojo);
-    t.Cls();
-    t.Line(263, 0, 263, 1215);
+    t.borrar();
+    t.recta(263, 0, 263, 1215);
     for (int y = 0; y < 81; ++y) EXPECT_EQ(t.pixel(17, y), comun::Negro) << y;
 }
 
 TEST_F(Dibujo, RectaEnParteFueraSeRecorta) {
-    t.Line(263, -5000, 263, 300);  // hasta la fila 300 / 15 = 20 inclusive
+    t.recta(263, -5000, 263, 300);  // hasta la fila 300 / 15 = 20 inclusive
     std::set<Pixel> esperado;
     for (int y = 0; y <= 20; ++y) esperado.insert({17, y});
     EXPECT_EQ(Pintados(t), esperado);
@@ -242,19 +243,19 @@ TEST_F(Dibujo, RectaEnParteFueraSeRecorta) {
 
 TEST_F(Dibujo, RectaFueraDeLaSuperficieNoPinta) {
     const auto version = t.version();
-    t.Line(0, -15, 8775, -15);
-    t.Line(8775, 0, 8775, 1215);  // el borde derecho ya es la columna 585, fuera
-    t.Line(-1, 0, -1, 1215);
-    t.Line(-100, -100, -1, -1);
+    t.recta(0, -15, 8775, -15);
+    t.recta(8775, 0, 8775, 1215);  // el borde derecho ya es la columna 585, fuera
+    t.recta(-1, 0, -1, 1215);
+    t.recta(-100, -100, -1, -1);
     EXPECT_TRUE(Pintados(t).empty());
     EXPECT_EQ(t.version(), version);
-    t.Line(8774.99, 0, 8774.99, 1215);
+    t.recta(8774.99, 0, 8774.99, 1215);
     EXPECT_EQ(Pintados(t).size(), 81u);
     EXPECT_EQ(Pintados(t).begin()->first, 584);
 }
 
 TEST_F(Dibujo, RectaDiagonalUnPixelPorColumnaDeExtremoAExtremo) {
-    s.Line(0, 0, 1485, 735);  // de (0, 0) a (99, 49) en píxeles
+    s.recta(0, 0, 1485, 735);  // de (0, 0) a (99, 49) en píxeles
     const std::set<Pixel> p = Pintados(s);
     ASSERT_EQ(p.size(), 100u);
     int anterior_y = 0;
@@ -272,19 +273,19 @@ TEST_F(Dibujo, RectaDiagonalUnPixelPorColumnaDeExtremoAExtremo) {
 }
 
 TEST_F(Dibujo, UnPuntoComoRecta) {
-    s.Line(160, 170, 160, 170);
+    s.recta(160, 170, 160, 170);
     EXPECT_EQ(Pintados(s), (std::set<Pixel>{{10, 11}}));
 }
 
 // Extremos enormes (cabe en float, no en la trama): la parte visible es la
 // misma que la de una recta corta.
 TEST_F(Dibujo, RectasEnormesHorizontalYVertical) {
-    s.Line(-3e38, 7, 3e38, 7);
+    s.recta(-3e38, 7, 3e38, 7);
     std::set<Pixel> fila0;
     for (int x = 0; x < 100; ++x) fila0.insert({x, 0});
     EXPECT_EQ(Pintados(s), fila0);
-    s.Cls();
-    s.Line(1499, 3e38, 1499, -3e38);
+    s.borrar();
+    s.recta(1499, 3e38, 1499, -3e38);
     std::set<Pixel> columna99;
     for (int y = 0; y < 50; ++y) columna99.insert({99, y});
     EXPECT_EQ(Pintados(s), columna99);
@@ -293,7 +294,7 @@ TEST_F(Dibujo, RectasEnormesHorizontalYVertical) {
 TEST_F(Dibujo, RectaEnormeCasiVertical) {
     // Cruza y = 0 en x = 79.4028 − 2.5037e-9 · 2.6657e9 ≈ 72.73 twips y baja
     // hasta y = 750 moviéndose menos de 1e-20 twips: la columna 72.73 / 15 → 4.
-    s.Line(79.4028244f, -4.25293777e+24f, -2.66566579e+09f, 1.69863664e+33f);
+    s.recta(79.4028244f, -4.25293777e+24f, -2.66566579e+09f, 1.69863664e+33f);
     std::set<Pixel> columna4;
     for (int y = 0; y < 50; ++y) columna4.insert({4, y});
     EXPECT_EQ(Pintados(s), columna4);
@@ -306,8 +307,8 @@ TEST_F(Dibujo, RectasEnormesAlAzarTerminanYPintanComoMuchoUnaRecta) {
     for (int i = 0; i < 20000; ++i) {
         double c[4];
         for (double& v : c) v = signo(azar) * std::pow(10.0, exponente(azar));
-        s.Cls();
-        s.Line(c[0], c[1], c[2], c[3]);
+        s.borrar();
+        s.recta(c[0], c[1], c[2], c[3]);
         // Una recta de Bresenham dentro de 100 × 50 tiene a lo sumo 100 píxeles.
         ASSERT_LE(Pintados(s).size(), 100u)
             << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
@@ -315,10 +316,10 @@ TEST_F(Dibujo, RectasEnormesAlAzarTerminanYPintanComoMuchoUnaRecta) {
 }
 
 TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
-    Superficie fina(pequena, nullptr, 7.5);
+    Superficie fina(Pequena, nullptr, 7.5);
     EXPECT_EQ(fina.ancho_px(), 200);
     EXPECT_EQ(fina.alto_px(), 100);
-    fina.PSet(15, 7.5);
+    fina.punto(15, 7.5);
     EXPECT_EQ(fina.pixel(2, 1), comun::Negro);
 }
 
@@ -330,18 +331,18 @@ TEST(Superficie_fina, OtraEscalaDeTwipsPorPixel) {
 // tic tras tic: una recta de la rejilla que un punto tapó y que cualquiera de
 // las dos tramas diera por intacta sin volver a trazarla haría que difieran.
 TEST(Superficie_trama_fina, LaRejillaRepetidaConTrazasQueLaCruzanCoincideConLaGruesa) {
-    Superficie s{tendencia, nullptr};
+    Superficie s{Tendencia, nullptr};
     s.llevar_trama_fina();
     const comun::Trama_fina& fina = *s.trama_fina();
     const int f = comun::Trama_fina::Factor;
     for (int tic = 1; tic <= 400; ++tic) {
-        for (int x = 263; x <= 8775; x += 263) s.Line(x, 0.0, x, 1215.0);
-        s.Line(0.0, 606.0, 8775.0, 606.0);
+        for (int x = 263; x <= 8775; x += 263) s.recta(x, 0.0, x, 1215.0);
+        s.recta(0.0, 606.0, 8775.0, 606.0);
         const double X = 8775.0 * tic / 400.0;
-        s.PSet(X, 606.0 + 500.0 * std::sin(tic / 9.0), comun::Rojo);
-        s.PSet(X, 606.0 + 300.0 * std::cos(tic / 5.0), comun::Azul);
-        s.PSet(X, 606.0, comun::Negro);
-        s.PSet(X, 1215.0 * (tic % 7) / 7.0, comun::Violeta);
+        s.punto(X, 606.0 + 500.0 * std::sin(tic / 9.0), comun::Rojo);
+        s.punto(X, 606.0 + 300.0 * std::cos(tic / 5.0), comun::Azul);
+        s.punto(X, 606.0, comun::Negro);
+        s.punto(X, 1215.0 * (tic % 7) / 7.0, comun::Violeta);
         if (tic % 20 != 0) continue;
         for (int n = 0; n < s.alto_px(); ++n)
             for (int m = 0; m < s.ancho_px(); ++m)

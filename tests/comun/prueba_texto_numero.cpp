@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Texto_numero, IgualQuePrintfSalvoElCeroNegativo) {
     int distintos = 0;
-    for (double x : pruebas::Muestras_numeros()) {
+    for (double x : prueba::Muestras_numeros()) {
         const std::string esperado = x == 0.0 ? "0" : Con_printf("%.15G", x);
         if (Texto_numero(x) != esperado) {
             ++distintos;
@@ -107,7 +107,7 @@ TEST(Texto_numero, NoDependeDeLaConfiguracionRegional) {
 
 TEST(Texto_g9_y_g17, IgualQuePrintf) {
     int distintos = 0;
-    for (double x : pruebas::Muestras_numeros()) {
+    for (double x : prueba::Muestras_numeros()) {
         // Las coordenadas llegan en precisión simple (sin convertir lo que no cabe).
         const float f = std::fabs(x) <= FLT_MAX ? float(x) : 0.0f;
         const bool bien = comun::Texto_g9(f) == Con_printf("%.9g", f) &&

@@ -33,21 +33,21 @@ namespace prueba_planta {
 namespace c = comun;
 
 inline constexpr c::Declaracion Tabla_calefactor[] = {
-    c::marco("Marco_modo", "Modo", 60, 60, 1500, 700),
-    c::opcion("Opcion_manual", "Manual", true, 100, 200, 1200, 240, "Marco_modo", "Potencia a mano"),
-    c::opcion("Opcion_auto", "Auto", false, 100, 440, 1200, 240, "Marco_modo", "Potencia del lazo"),
-    c::etiqueta("Consigna", 1700, 100, 900, 255),
-    c::campo("Consigna", "50", 2700, 100, 700, 285, {}, "Temperatura buscada, %"),
-    c::etiqueta("Ganancia", 1700, 450, 900, 255),
-    c::campo("Ganancia", "1", 2700, 450, 700, 285, {}, "Ganancia del lazo"),
-    c::etiqueta("Potencia", 1700, 800, 900, 255),
-    c::campo("Potencia", "40", 2700, 800, 700, 285, {}, "Potencia del calefactor, %"),
-    c::etiqueta("Temperatura", 1700, 1150, 900, 255),
-    c::campo("Temperatura", "20", 2700, 1150, 700, 285, {}, "Temperatura medida, %"),
-    c::campo("Tiempo", "0", 2700, 1500, 700, 285, {}, "Tiempo de la corrida, s"),
-    c::boton("RESET", "RESET", 60, 900, 900, 300),
-    c::temporizador("Paso", 100),
-    c::superficie("Grafico_calor", 60, 1900, 3400, 1000, c::Blanco),
+    c::Fila_marco("Marco_modo", "Modo", 60, 60, 1500, 700),
+    c::Fila_opcion("Opcion_manual", "Manual", true, 100, 200, 1200, 240, "Marco_modo", "Potencia a mano"),
+    c::Fila_opcion("Opcion_auto", "Auto", false, 100, 440, 1200, 240, "Marco_modo", "Potencia del lazo"),
+    c::Fila_etiqueta("Consigna", 1700, 100, 900, 255),
+    c::Fila_campo("Consigna", "50", 2700, 100, 700, 285, {}, "Temperatura buscada, %"),
+    c::Fila_etiqueta("Ganancia", 1700, 450, 900, 255),
+    c::Fila_campo("Ganancia", "1", 2700, 450, 700, 285, {}, "Ganancia del lazo"),
+    c::Fila_etiqueta("Potencia", 1700, 800, 900, 255),
+    c::Fila_campo("Potencia", "40", 2700, 800, 700, 285, {}, "Potencia del calefactor, %"),
+    c::Fila_etiqueta("Temperatura", 1700, 1150, 900, 255),
+    c::Fila_campo("Temperatura", "20", 2700, 1150, 700, 285, {}, "Temperatura medida, %"),
+    c::Fila_campo("Tiempo", "0", 2700, 1500, 700, 285, {}, "Tiempo de la corrida, s"),
+    c::Fila_boton("RESET", "RESET", 60, 900, 900, 300),
+    c::Fila_temporizador("Paso", 100),
+    c::Fila_superficie("Grafico_calor", 60, 1900, 3400, 1000, c::Blanco),
 };
 
 // Registro de estado: dos números, listados por valores_estado; la lectura
@@ -76,7 +76,7 @@ private:
         e_.Tiempo_simulado = 0.0;
         campo("Temperatura").fijar_texto("20");
         campo("Tiempo").escribir(0.0);
-        superficie("Grafico_calor").Cls();
+        superficie("Grafico_calor").borrar();
     }
     void Paso() {
         e_.Tiempo_simulado = e_.Tiempo_simulado + 1.0;
@@ -90,7 +90,7 @@ private:
         const double nueva = t + (p - t) * 0.5;
         campo("Temperatura").escribir(nueva);
         campo("Tiempo").escribir(e_.Tiempo_simulado);
-        superficie("Grafico_calor").PSet(e_.Tiempo_simulado * 10.0, 1000.0 - nueva * 10.0);
+        superficie("Grafico_calor").punto(e_.Tiempo_simulado * 10.0, 1000.0 - nueva * 10.0);
     }
 
     Estado_calefactor e_;

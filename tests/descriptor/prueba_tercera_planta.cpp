@@ -15,7 +15,7 @@
 #include "app/nucleo/practica.h"
 #include "app/nucleo/programa.h"
 #include "planta_de_prueba.h"
-#include "tests/archivo/carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 

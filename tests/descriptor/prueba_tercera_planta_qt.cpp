@@ -16,7 +16,7 @@
 #include "app/qt/menu_ayuda.h"
 #include "app/qt/ventana_principal.h"
 #include "planta_de_prueba.h"
-#include "tests/archivo/carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 

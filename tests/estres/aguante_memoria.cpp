@@ -27,14 +27,14 @@
 namespace {
 
 // Pico de memoria residente del proceso hasta ahora, KiB.
-long pico_rss_kib() {
+long Pico_rss_kib() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss;
 }
 
 // Memoria residente de ahora mismo, KiB (de /proc; 0 si no se puede leer).
-long rss_actual_kib() {
+long Rss_actual_kib() {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
     if (f == nullptr) return 0;
     long paginas_total = 0, paginas_residentes = 0;
@@ -43,14 +43,14 @@ long rss_actual_kib() {
     return leidos == 2 ? paginas_residentes * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-void informar(const char* momento, std::uint64_t tics) {
+void Informar(const char* momento, std::uint64_t tics) {
     std::printf("%-22s tics %10llu   pico RSS %7ld KiB   RSS %7ld KiB\n", momento,
-                static_cast<unsigned long long>(tics), pico_rss_kib(), rss_actual_kib());
+                static_cast<unsigned long long>(tics), Pico_rss_kib(), Rss_actual_kib());
     std::fflush(stdout);
 }
 
 // Un tic de cada temporizador de la ventana (Timer1 y luego Timer2).
-void tics(comun::Ventana& v) {
+void Tics(comun::Ventana& v) {
     v.temporizador("Timer1").al_vencer();
     v.temporizador("Timer2").al_vencer();
 }
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     constexpr std::uint64_t corrida_nivel = 300;
 
     app::Programa programa;
-    informar("arranque", 0);
+    Informar("arranque", 0);
     comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
     comun::Ventana& ph = programa.activar(ph::Descriptor_pH);
     comun::Boton* reset_nivel = nivel.buscar("RESET") ? &nivel.boton("RESET") : nullptr;
@@ -76,20 +76,20 @@ int main(int argc, char** argv) {
     long pico_tras_calentamiento = 0;
     const auto inicio = std::chrono::steady_clock::now();
     for (std::uint64_t n = 1; n <= total; ++n) {
-        tics(nivel);
-        tics(ph);
+        Tics(nivel);
+        Tics(ph);
         if (n % corrida_nivel == 0 && reset_nivel) reset_nivel->pulsar();
         if (n == calentamiento || (n == total && total < calentamiento)) {
-            pico_tras_calentamiento = pico_rss_kib();
-            informar("tras el calentamiento", n);
+            pico_tras_calentamiento = Pico_rss_kib();
+            Informar("tras el calentamiento", n);
         } else if (n % 1000000 == 0) {
-            informar("", n);
+            Informar("", n);
         }
     }
     const double segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    informar("final", total);
-    const long crecimiento = pico_rss_kib() - pico_tras_calentamiento;
+    Informar("final", total);
+    const long crecimiento = Pico_rss_kib() - pico_tras_calentamiento;
     std::printf("%llu tics de cada temporizador en %.1f s; el pico creció %ld KiB tras el calentamiento\n",
                 static_cast<unsigned long long>(total), segundos, crecimiento);
     return crecimiento > 1024 ? 1 : 0;

@@ -7,7 +7,7 @@
 namespace estres {
 namespace {
 
-std::vector<std::string> construir_corpus() {
+std::vector<std::string> Construir_corpus() {
     std::vector<std::string> c = {
         "", " ", "  ", "\t", "abc", "1,5", "--1", "+", "-", ".", "-.", "e5", "E", "2e", "2e+",
         "0x10", "0b1", "nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e309", "-1e309",
@@ -37,7 +37,7 @@ std::vector<std::string> construir_corpus() {
 }  // namespace
 
 std::span<const std::string> Corpus_hostil() {
-    static const std::vector<std::string> corpus = construir_corpus();
+    static const std::vector<std::string> corpus = Construir_corpus();
     return corpus;
 }
 

@@ -12,15 +12,15 @@
 namespace estres {
 namespace {
 
-bool numero(std::string_view texto, std::uint64_t& valor) {
+bool Numero(std::string_view texto, std::uint64_t& valor) {
     if (texto.empty()) return false;
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     return r.ec == std::errc{} && r.ptr == texto.data() + texto.size();
 }
 
-bool del_entorno(const char* nombre, std::uint64_t& valor) {
+bool Del_entorno(const char* nombre, std::uint64_t& valor) {
     const char* t = std::getenv(nombre);
-    return t != nullptr && numero(t, valor);
+    return t != nullptr && Numero(t, valor);
 }
 
 }  // namespace
@@ -28,14 +28,14 @@ bool del_entorno(const char* nombre, std::uint64_t& valor) {
 Parametros Parametros_por_omision() { return {20240611, ESTRES_PASOS_POR_OMISION}; }
 
 bool Leer_parametros(int argc, char** argv, Parametros& p) {
-    del_entorno("ESTRES_SEMILLA", p.semilla);
-    del_entorno("ESTRES_PASOS", p.pasos);
+    Del_entorno("ESTRES_SEMILLA", p.semilla);
+    Del_entorno("ESTRES_PASOS", p.pasos);
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a.rfind("--semilla=", 0) == 0) {
-            if (!numero(a.substr(10), p.semilla)) return false;
+            if (!Numero(a.substr(10), p.semilla)) return false;
         } else if (a.rfind("--pasos=", 0) == 0) {
-            if (!numero(a.substr(8), p.pasos)) return false;
+            if (!Numero(a.substr(8), p.pasos)) return false;
         } else {
             return false;
         }

@@ -17,7 +17,7 @@
 namespace estres {
 namespace {
 
-std::string informe(const Parametros& p, const Resultado_tormenta& r) {
+std::string Informe(const Parametros& p, const Resultado_tormenta& r) {
     std::string t = "semilla " + std::to_string(p.semilla) + ", paso " + std::to_string(r.paso_fallido) +
                     " de " + std::to_string(p.pasos) + ": " + r.problema + "\nÚltimos pasos:\n";
     for (const std::string& paso : r.ultimos_pasos) t += "  " + paso + "\n";
@@ -46,7 +46,7 @@ TEST(Tormenta, NingunPasoDejaBasuraYLuegoLaPlantaSeRecupera) {
                 (unsigned long long)vigilante.manejadores_revisados(),
                 (unsigned long long)vigilante.textos_revisados(),
                 (unsigned long long)vigilante.lineas_de_dibujo());
-    ASSERT_EQ(r.paso_fallido, 0u) << informe(p, r);
+    ASSERT_EQ(r.paso_fallido, 0u) << Informe(p, r);
 
     const Resultado_recuperacion rec = Recuperar(programa, vigilante);
     for (const std::string& nota : rec.notas) std::printf("recuperación: %s\n", nota.c_str());
@@ -54,7 +54,7 @@ TEST(Tormenta, NingunPasoDejaBasuraYLuegoLaPlantaSeRecupera) {
 }
 
 // Todo lo que una ventana muestra y guarda, en texto, para comparar corridas.
-std::string foto(app::Programa& programa) {
+std::string Foto(app::Programa& programa) {
     std::string t;
     for (const comun::Descriptor_ventana* d : programa.registro()) {
         comun::Ventana* v = programa.ventana(*d);
@@ -82,7 +82,7 @@ TEST(Tormenta, LaMismaSemillaDaLaMismaCorrida) {
         Vigilante vigilante(programa);
         const Resultado_tormenta r = Correr_tormenta(programa, vigilante, p.semilla, pasos);
         ASSERT_EQ(r.paso_fallido, 0u) << r.problema;
-        f = foto(programa);
+        f = Foto(programa);
     }
     EXPECT_EQ(fotos[0], fotos[1]);
 }

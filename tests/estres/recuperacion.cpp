@@ -12,7 +12,7 @@
 namespace estres {
 namespace {
 
-std::optional<double> valor(const comun::Ventana& v, std::string_view nombre) {
+std::optional<double> Valor(const comun::Ventana& v, std::string_view nombre) {
     for (const comun::Valor_estado& e : v.valores_estado())
         if (e.nombre == nombre) return e.valor;
     return std::nullopt;
@@ -32,7 +32,7 @@ void restaurar(comun::Ventana& v, Vigilante& vigilante, const comun::Descriptor_
     }
 }
 
-double texto_por_omision(const comun::Ventana& v, std::string_view campo) {
+double Texto_por_omision(const comun::Ventana& v, std::string_view campo) {
     for (const comun::Declaracion& d : v.tabla())
         if (d.nombre == campo) return comun::Leer_campo(d.texto);
     return 0.0;
@@ -48,9 +48,9 @@ struct A_recuperar {
     std::vector<Rango> rangos;
 };
 
-std::string comprobar(const A_recuperar& a, int tic) {
+std::string Comprobar(const A_recuperar& a, int tic) {
     for (const Rango& r : a.rangos) {
-        const std::optional<double> x = valor(*a.ventana, r.nombre);
+        const std::optional<double> x = Valor(*a.ventana, r.nombre);
         if (!x) return std::string(a.ventana->nombre()) + " no tiene " + std::string(r.nombre) + " en su registro";
         if (!std::isfinite(*x) || *x < r.minimo || *x > r.maximo)
             return std::string(a.ventana->nombre()) + "." + std::string(r.nombre) + " = " + comun::Texto_g17(*x) +
@@ -83,7 +83,7 @@ Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, 
     // escala, la válvula entre -2 y 102 % (la banda muerta la deja un poco
     // fuera de 0..100).
     A_recuperar ventanas[] = {
-        {nivel, {{"Nivel_real", 0.0, texto_por_omision(*nivel, "Altura_tanque")}, {"Posicion_valvula", -2.0, 102.0}}},
+        {nivel, {{"Nivel_real", 0.0, Texto_por_omision(*nivel, "Altura_tanque")}, {"Posicion_valvula", -2.0, 102.0}}},
         {ph, {{"pH_efluente", 0.0, 14.0}, {"Posicion_valvula", -2.0, 102.0}}},
     };
     // La posición de la válvula sobrevive a RESET y al Activate, y vuelve a
@@ -92,7 +92,7 @@ Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, 
     // Entonces el usuario no tiene más salida que cerrar la ventana y volver
     // a abrirla, con un registro de estado nuevo.
     for (A_recuperar& a : ventanas) {
-        const std::optional<double> p = valor(*a.ventana, "Posicion_valvula");
+        const std::optional<double> p = Valor(*a.ventana, "Posicion_valvula");
         if (!p || (*p >= -1002.0 && *p <= 1102.0)) continue;
         const comun::Descriptor_ventana& cual = *programa.descriptor_de(*a.ventana);
         r.notas.push_back(std::string(a.ventana->nombre()) + ": la tormenta dejó la válvula en " +
@@ -118,7 +118,7 @@ Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, 
         }
         if (n <= tics / 2) continue;  // el transitorio: la válvula vuelve y el tanque se asienta
         for (const A_recuperar& a : ventanas) {
-            r.problema = comprobar(a, n);
+            r.problema = Comprobar(a, n);
             if (!r.problema.empty()) return r;
         }
     }

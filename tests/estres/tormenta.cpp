@@ -12,10 +12,10 @@ namespace {
 
 using comun::Clase_control;
 
-constexpr std::size_t pasos_recordados = 16;
+constexpr std::size_t Pasos_recordados = 16;
 
 // Filas de la tabla de una ventana que son de alguna de las clases dadas.
-std::vector<std::size_t> filas(const comun::Ventana& v, std::initializer_list<Clase_control> clases) {
+std::vector<std::size_t> Filas(const comun::Ventana& v, std::initializer_list<Clase_control> clases) {
     std::vector<std::size_t> r;
     const auto tabla = v.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i)
@@ -48,7 +48,7 @@ private:
     std::uint64_t al_azar(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(azar_); }
 
     void recordar(std::string descripcion) {
-        if (recientes_.size() == pasos_recordados) recientes_.pop_front();
+        if (recientes_.size() == Pasos_recordados) recientes_.pop_front();
         recientes_.push_back(std::move(descripcion));
     }
 
@@ -95,7 +95,7 @@ private:
     void escribir() {
         const Descriptor& cual = activa();
         comun::Ventana& v = *programa_.ventana(cual);
-        const auto campos = filas(v, {Clase_control::Campo, Clase_control::Campo_multilinea});
+        const auto campos = Filas(v, {Clase_control::Campo, Clase_control::Campo_multilinea});
         if (campos.empty()) return;
         const std::size_t fila = campos[al_azar(campos.size())];
         const std::string_view por_omision = v.tabla()[fila].texto;
@@ -118,7 +118,7 @@ private:
 
     void pulsar() {
         comun::Ventana& v = *programa_.ventana(activa());
-        const auto botones = filas(v, {Clase_control::Boton});
+        const auto botones = Filas(v, {Clase_control::Boton});
         if (botones.empty()) return;
         const std::size_t fila = botones[al_azar(botones.size())];
         recordar("clic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));
@@ -128,7 +128,7 @@ private:
 
     void seleccionar() {
         comun::Ventana& v = *programa_.ventana(activa());
-        const auto opciones = filas(v, {Clase_control::Opcion});
+        const auto opciones = Filas(v, {Clase_control::Opcion});
         if (opciones.empty()) return;
         const std::size_t fila = opciones[al_azar(opciones.size())];
         recordar("clic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));
@@ -160,7 +160,7 @@ private:
         const Descriptor* cual = &una_ventana();
         if (programa_.ventana(*cual) == nullptr) cual = &otra(*cual);
         comun::Ventana& v = *programa_.ventana(*cual);
-        const auto temporizadores = filas(v, {Clase_control::Temporizador});
+        const auto temporizadores = Filas(v, {Clase_control::Temporizador});
         if (temporizadores.empty()) return;
         const std::size_t fila = temporizadores[al_azar(temporizadores.size())];
         recordar("tic " + std::string(v.nombre()) + "." + std::string(v.tabla()[fila].nombre));

@@ -14,11 +14,11 @@ namespace {
 
 using Reloj_pared = std::chrono::steady_clock;
 
-bool es_campo(comun::Clase_control c) {
+bool Es_campo(comun::Clase_control c) {
     return c == comun::Clase_control::Campo || c == comun::Clase_control::Campo_multilinea;
 }
 
-std::string nombre_completo(const comun::Ventana& v, std::string_view control) {
+std::string Nombre_completo(const comun::Ventana& v, std::string_view control) {
     std::string n(v.nombre());
     n += '.';
     n += control;
@@ -78,7 +78,7 @@ void Vigilante::adoptar(const comun::Descriptor_ventana& d, comun::Ventana& vent
     vista.ventana = &ventana;
     const auto tabla = ventana.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i) {
-        if (!es_campo(tabla[i].clase)) continue;
+        if (!Es_campo(tabla[i].clase)) continue;
         const auto& campo = static_cast<const comun::Campo&>(ventana.control(i));
         vista.campos.push_back(i);
         vista.textos.emplace_back(recien_cargada ? std::string_view(campo.texto()) : tabla[i].texto);
@@ -91,7 +91,7 @@ void Vigilante::adoptar(const comun::Descriptor_ventana& d, comun::Ventana& vent
 void Vigilante::envolver(comun::Ventana& ventana) {
     const auto tabla = ventana.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i) {
-        const std::string nombre = nombre_completo(ventana, tabla[i].nombre);
+        const std::string nombre = Nombre_completo(ventana, tabla[i].nombre);
         if (tabla[i].clase == comun::Clase_control::Boton) {
             auto& boton = static_cast<comun::Boton&>(ventana.control(i));
             boton.al_pulsar = [enlace = enlace_, nombre, original = std::move(boton.al_pulsar)] {
@@ -172,10 +172,10 @@ void Vigilante::revisar_campos(std::string_view que) {
             ++textos_;
             const double leido = comun::Leer_campo(campo.texto());
             if (!std::isfinite(leido))
-                anotar(nombre_completo(*vista.ventana, campo.nombre()) + " lee un número no finito tras " +
+                anotar(Nombre_completo(*vista.ventana, campo.nombre()) + " lee un número no finito tras " +
                        std::string(que) + ": " + Mostrar_texto(campo.texto()));
             if (!Es_texto_de_numero(campo.texto()) && !es_copia_de_texto_previo(campo.texto()))
-                anotar(nombre_completo(*vista.ventana, campo.nombre()) + " recibió de " + std::string(que) +
+                anotar(Nombre_completo(*vista.ventana, campo.nombre()) + " recibió de " + std::string(que) +
                        " un texto que no es un número ni copia de otro campo: " +
                        Mostrar_texto(campo.texto()) + " (antes " + Mostrar_texto(vista.textos[k]) + ")");
         }
@@ -196,7 +196,7 @@ void Vigilante::revisar_ventana(const comun::Ventana& ventana_c, std::string_vie
     comun::Ventana& ventana = const_cast<comun::Ventana&>(ventana_c);
     for (const comun::Valor_estado& v : ventana.valores_estado())
         if (!std::isfinite(v.valor))
-            anotar(nombre_completo(ventana, v.nombre) + " no es finito tras " + std::string(que));
+            anotar(Nombre_completo(ventana, v.nombre) + " no es finito tras " + std::string(que));
 
     const auto tabla = ventana.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i) {
@@ -204,7 +204,7 @@ void Vigilante::revisar_ventana(const comun::Ventana& ventana_c, std::string_vie
             case comun::Clase_control::Temporizador: {
                 const auto& t = static_cast<const comun::Temporizador&>(ventana.control(i));
                 if (t.intervalo() < 0 || t.intervalo() > 2147483647)
-                    anotar(nombre_completo(ventana, t.nombre()) + " con intervalo " +
+                    anotar(Nombre_completo(ventana, t.nombre()) + " con intervalo " +
                            std::to_string(t.intervalo()) + " tras " + std::string(que));
                 break;
             }
@@ -212,17 +212,17 @@ void Vigilante::revisar_ventana(const comun::Ventana& ventana_c, std::string_vie
                 auto& s = static_cast<comun::Superficie&>(ventana.control(i));
                 const comun::Rectangulo_px r = s.tomar_region_cambiada();
                 if (!r.vacio() && (r.x0 < 0 || r.y0 < 0 || r.x1 > s.ancho_px() || r.y1 > s.alto_px()))
-                    anotar(nombre_completo(ventana, s.nombre()) + " cambió fuera de su trama tras " +
+                    anotar(Nombre_completo(ventana, s.nombre()) + " cambió fuera de su trama tras " +
                            std::string(que));
                 if (s.pixeles().size() != std::size_t(s.ancho_px()) * std::size_t(s.alto_px()))
-                    anotar(nombre_completo(ventana, s.nombre()) + " cambió el tamaño de su trama");
+                    anotar(Nombre_completo(ventana, s.nombre()) + " cambió el tamaño de su trama");
                 break;
             }
             case comun::Clase_control::Figura: {
                 const auto& f = static_cast<const comun::Figura&>(ventana.control(i));
                 const double alto = f.alto();
                 if (!std::isfinite(alto) || alto < 0.0 || alto > double(tabla[i].alto))
-                    anotar(nombre_completo(ventana, f.nombre()) + " con altura " + comun::Texto_g9(alto) +
+                    anotar(Nombre_completo(ventana, f.nombre()) + " con altura " + comun::Texto_g9(alto) +
                            " fuera de 0.." + std::to_string(tabla[i].alto) + " tras " + std::string(que));
                 break;
             }

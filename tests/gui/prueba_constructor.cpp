@@ -13,6 +13,7 @@
 
 #include "app/qt/area_cliente.h"
 #include "app/qt/escala.h"
+#include "app/qt/marco.h"
 #include "ventana_de_prueba.h"
 
 namespace prueba_gui {
@@ -124,24 +125,35 @@ TEST_F(Constructor, TextosTitulosYGlobosDeAyuda) {
     EXPECT_EQ(lt->pos(), QPoint(226, 155));
 }
 
-TEST_F(Constructor, UnTituloQueNoCabeCreceHastaElProximoControlOSeParteEnLineas) {
+TEST_F(Constructor, UnTituloQueNoCabeCreceHastaElProximoControlOAchicaSuLetra) {
     // A 10 px de la izquierda, con el campo de su fila en 90 px: 80 px libres.
+    // Partido en dos líneas lo taparía lo de abajo: queda en una, más chico.
     QLabel* largo = etiqueta("Texto largo que no cabe");
     ASSERT_NE(largo, nullptr);
-    ASSERT_GT(largo->sizeHint().width(), 80);
     EXPECT_EQ(largo->pos(), QPoint(10, 220));
-    EXPECT_TRUE(largo->wordWrap());
-    EXPECT_EQ(largo->width(), 80);
-    EXPECT_GE(largo->height(), 2 * largo->fontMetrics().height());
+    EXPECT_FALSE(largo->wordWrap());
+    EXPECT_LT(largo->font().pixelSize(), area.font().pixelSize());
+    EXPECT_LE(largo->fontMetrics().horizontalAdvance(largo->text()), 80);
+    EXPECT_GE(largo->width(), largo->fontMetrics().horizontalAdvance(largo->text()));
+    // La letra más grande que cabe: con un píxel más ya no cabría.
+    QFont mayor = largo->font();
+    mayor.setPixelSize(largo->font().pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(mayor).horizontalAdvance(largo->text()), 80);
 
     QLabel* diametro = etiqueta("Diametro (m)");
     EXPECT_FALSE(diametro->wordWrap());
+    EXPECT_EQ(diametro->font().pixelSize(), area.font().pixelSize());
     EXPECT_EQ(diametro->width(), diametro->sizeHint().width());
 
-    // Dentro de un marco, ningún título pasa de su borde derecho.
-    for (QGroupBox* marco : area.findChildren<QGroupBox*>())
-        for (QWidget* hijo : marco->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            EXPECT_LE(hijo->geometry().right(), marco->width() - 1) << hijo->objectName().toStdString();
+    // Dentro de un marco, ningún título pasa de lo de dentro de su recuadro.
+    for (auto* marco : area.findChildren<app::interfaz::Marco*>())
+        for (QWidget* hijo : marco->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            auto* titulo = qobject_cast<QLabel*>(hijo);
+            if (titulo == nullptr) continue;
+            EXPECT_LE(titulo->x() + titulo->fontMetrics().horizontalAdvance(titulo->text()) - 1,
+                      marco->interior().right())
+                << titulo->text().toStdString();
+        }
 }
 
 TEST_F(Constructor, LaLetraCabeEnLosCamposDe285Y255Twips) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@
 #include "app/version.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "ventana_en_lienzo.h"
 
 namespace prueba_gui {
 namespace {
@@ -43,26 +45,7 @@ using app::interfaz::Lienzo;
 QString Nombre(std::string_view n) { return QString::fromUtf8(n.data(), qsizetype(n.size())); }
 
 // Las dos ventanas reales, cada una con su área dentro de un lienzo visible.
-class Escala : public ::testing::TestWithParam<const comun::Descriptor_ventana*> {
-protected:
-    void SetUp() override {
-        programa.activar(*GetParam());
-        area = new Area_cliente(*programa.ventana(*GetParam()));
-        lienzo = new Lienzo(*area);
-        lienzo->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(lienzo));
-    }
-    void TearDown() override { delete lienzo; }
-
-    void llevar_a(QSize tamano) {
-        lienzo->resize(tamano);
-        QCoreApplication::processEvents();
-    }
-
-    app::Programa programa;
-    Area_cliente* area = nullptr;
-    Lienzo* lienzo = nullptr;
-};
+class Escala : public Ventana_en_lienzo {};
 
 TEST_P(Escala, CadaControlDentroDeSuMarcoYEnSuLugarATodoTamano) {
     const QSize natural = area->tamano_natural();
@@ -125,19 +108,30 @@ TEST_P(Escala, CadaControlDentroDeSuMarcoYEnSuLugarATodoTamano) {
 }
 
 TEST_P(Escala, LaLetraYLosTrazosCrecenConLaEscala) {
+    // El círculo de cada opción a escala 1: el del estilo, o menos si no cabe.
+    const auto lado = [](QRadioButton* opcion) {
+        return opcion->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, opcion);
+    };
+    QRadioButton suelta;
+    const int del_estilo = lado(&suelta);
+    std::map<QRadioButton*, int> a_escala_uno;
+    lienzo->fijar_tamano_original(true);
+    ASSERT_DOUBLE_EQ(area->escala(), 1.0);
+    for (QRadioButton* opcion : area->findChildren<QRadioButton*>()) {
+        a_escala_uno[opcion] = lado(opcion);
+        EXPECT_LE(lado(opcion), del_estilo);
+    }
+    lienzo->fijar_tamano_original(false);
     const QSizeF doble = area->tamano_natural_exacto() * 2;
     llevar_a(QSize(int(std::ceil(doble.width())), int(std::ceil(doble.height()))));
     ASSERT_NEAR(area->escala(), 2.0, 0.01);
     // 11 px a escala 1.
     EXPECT_EQ(area->font().pixelSize(), 22);
-    for (QRadioButton* opcion : area->findChildren<QRadioButton*>())
+    for (QRadioButton* opcion : area->findChildren<QRadioButton*>()) {
         EXPECT_EQ(opcion->font().pixelSize(), 22) << opcion->text().toStdString();
-    // El círculo de una opción también: el doble que el del estilo a escala 1.
-    QRadioButton suelta;
-    const int lado = suelta.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &suelta);
-    for (QRadioButton* opcion : area->findChildren<QRadioButton*>())
-        EXPECT_EQ(opcion->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, opcion),
-                  2 * lado);
+        // El círculo también, el doble que a escala 1.
+        EXPECT_EQ(lado(opcion), 2 * a_escala_uno[opcion]) << opcion->text().toStdString();
+    }
 }
 
 TEST_P(Escala, TamanoOriginalVuelveAQuinceTwipsPorPixel) {
@@ -249,10 +243,10 @@ TEST_P(Grafico_a_escala, AlPonerseAlDiaSiguenLosMismosTrazos) {
         correr(3000);
         grafico.poner_al_dia();
     }
-    superficie().Cls();
+    superficie().borrar();
     correr(4000);
     grafico.poner_al_dia();
-    // Tras Cls la de nivel no vuelve a trazar su rejilla: solo las trazas.
+    // Tras el borrado la de nivel no vuelve a trazar su rejilla: solo las trazas.
     Comparar(grafico, superficie(), 2, 50);
 }
 

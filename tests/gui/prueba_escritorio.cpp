@@ -150,7 +150,7 @@ TEST_F(De_escritorio, ElMenuCargaVentanaPHLaActivaYSusTemporizadoresCorren) {
     ASSERT_NE(programa.ventana(ph::Descriptor_pH), nullptr);
     Ventana_principal* ph = escritorio.ventana(ph::Descriptor_pH);
     ASSERT_NE(ph, nullptr);
-    EXPECT_EQ(ph->windowTitle(), "Simulacion control de pH");
+    EXPECT_EQ(ph->windowTitle(), QString::fromUtf8("Simulación control de pH"));
     EXPECT_TRUE(ph->isVisible());
     EXPECT_TRUE(ph->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));

@@ -126,19 +126,22 @@ TEST_P(Paradas, SoloSeDescartaLoQuePasaDe250ms) {
     const Caso_parada& caso = GetParam();
     despertar_cada_ms_hasta(5s + 1000ms);
     const std::size_t antes = tics.size();
-    despertar_en(5s + 1000ms + std::chrono::milliseconds(caso.parada_ms));
-    EXPECT_EQ(programa.reloj().ahora(), 1000 + caso.parada_ms);
+    // El planificador duerme hasta el vencimiento siguiente (Timer1 en 1050):
+    // la parada se cuenta desde ahí.
+    despertar_en(5s + 1050ms + std::chrono::milliseconds(caso.parada_ms));
+    EXPECT_EQ(programa.reloj().ahora(), 1050 + caso.parada_ms);
     EXPECT_EQ(tiempos("Timer1", antes), caso.timer1);
     EXPECT_EQ(tiempos("Timer2", antes), caso.timer2);
 }
 
-// Tras 1000 ms (despertando cada milisegundo), Timer1 vence en 1050 y Timer2 en 1080. Hasta 250 ms de
-// parada se recuperan enteros; de ahí en más, el exceso corre tiempo y
-// vencimientos juntos (251 ms: todo 1 ms después; 10 s: 9750 ms después).
+// Tras 1000 ms (despertando cada milisegundo), Timer1 vence en 1050 y Timer2
+// en 1080. Hasta 250 ms de parada desde ese vencimiento se recuperan enteros;
+// de ahí en más, el exceso corre tiempo y vencimientos juntos (251 ms: todo
+// 1 ms después; 10 s: 9750 ms después).
 INSTANTIATE_TEST_SUITE_P(Planificador, Paradas,
-                         ::testing::Values(Caso_parada{250, {1050, 1155}, {1080, 1200}},
-                                           Caso_parada{251, {1051, 1156}, {1081, 1201}},
-                                           Caso_parada{10000, {10800, 10905}, {10830, 10950}}),
+                         ::testing::Values(Caso_parada{250, {1050, 1155, 1260}, {1080, 1200}},
+                                           Caso_parada{251, {1051, 1156, 1261}, {1081, 1201}},
+                                           Caso_parada{10000, {10800, 10905, 11010}, {10830, 10950}}),
                          [](const auto& info) { return "de_" + std::to_string(info.param.parada_ms) + "ms"; });
 
 TEST(Planificador_real, ElTiempoVirtualSigueAlRelojDePared) {

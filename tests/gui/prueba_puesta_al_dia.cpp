@@ -147,14 +147,14 @@ TEST_F(Puesta_al_dia, ElGraficoCopiaSoloLaRegionCambiadaYConservaLoDibujado) {
     const QRgb blanco = qRgb(255, 255, 255), rojo = qRgb(255, 0, 0), negro = qRgb(0, 0, 0);
 
     // (150, 30) twips es el píxel (10, 2).
-    superficie.PSet(150, 30, comun::Rojo);
+    superficie.punto(150, 30, comun::Rojo);
     EXPECT_EQ(grafico->imagen().pixel(10, 2), blanco);
     area.poner_al_dia();
     EXPECT_EQ(grafico->ultima_copia(), QRect(10, 2, 1, 1));
     EXPECT_EQ(grafico->imagen().pixel(10, 2), rojo);
 
     // Una recta de (300, 300) a (600, 300) twips ocupa los píxeles 20 a 40 de la fila 20.
-    superficie.Line(300, 300, 600, 300);
+    superficie.recta(300, 300, 600, 300);
     area.poner_al_dia();
     EXPECT_EQ(grafico->ultima_copia(), QRect(20, 20, 21, 1));
     EXPECT_EQ(grafico->imagen().pixel(10, 2), rojo);  // lo anterior sigue ahí
@@ -167,8 +167,8 @@ TEST_F(Puesta_al_dia, ElGraficoCopiaSoloLaRegionCambiadaYConservaLoDibujado) {
     EXPECT_EQ(pantalla.pixel(30, 20), negro);
     EXPECT_EQ(pantalla.pixel(11, 2), blanco);
 
-    superficie.Cls();
-    superficie.PSet(0, 0, comun::Azul);
+    superficie.borrar();
+    superficie.punto(0, 0, comun::Azul);
     area.poner_al_dia();
     EXPECT_EQ(grafico->ultima_copia(), QRect(0, 0, superficie.ancho_px(), superficie.alto_px()));
     for (int y = 0; y < superficie.alto_px(); ++y)

@@ -26,37 +26,37 @@ namespace prueba {
 using namespace comun;
 
 // Ventana "uno": temporizadores de 105 y 120 ms, como los de la ventana de nivel.
-inline constexpr Declaracion tabla_uno[] = {
-    marco("Marco_modo", "Modo", 0, 0, 2000, 1000),
-    etiqueta("Consigna", 0, 0, 500, 200),
-    campo("Setpoint", "50", 100, 100, 500, 285),
-    campo("Vacio", " ", 100, 400, 500, 285),
-    campo_multilinea("Text1", "Rojo = pH\r\nNegro = SP\r\n", 0, 5000, 3000, 500),
-    opcion("Opcion_manual", "Manual", true, 10, 10, 500, 200, "Marco_modo"),
-    opcion("Opcion_auto", "Auto", false, 10, 300, 500, 200, "Marco_modo"),
-    boton("RUN", "RUN", 0, 0, 500, 250),
-    boton("Parar", "Parar", 0, 300, 500, 250),
-    boton("Dibujar", "Dibujar", 0, 600, 500, 250),
-    temporizador("Timer1", 105),
-    temporizador("Timer2", 120),
-    superficie("Grafico", 0, 0, 300, 300, Blanco),
-    figura("Sombra", Forma::Rectangulo, 0, 0, 1695, 2445, 0xC0C0C0, Blanco, {}, true),
-    figura("Shape1", Forma::Ovalo, 0, 0, 375, 210, Blanco, Negro),
-    linea("Line1", 0, 0, 100, 100),
+inline constexpr Declaracion Tabla_uno[] = {
+    Fila_marco("Marco_modo", "Modo", 0, 0, 2000, 1000),
+    Fila_etiqueta("Consigna", 0, 0, 500, 200),
+    Fila_campo("Setpoint", "50", 100, 100, 500, 285),
+    Fila_campo("Vacio", " ", 100, 400, 500, 285),
+    Fila_campo_multilinea("Text1", "Rojo = pH\r\nNegro = SP\r\n", 0, 5000, 3000, 500),
+    Fila_opcion("Opcion_manual", "Manual", true, 10, 10, 500, 200, "Marco_modo"),
+    Fila_opcion("Opcion_auto", "Auto", false, 10, 300, 500, 200, "Marco_modo"),
+    Fila_boton("RUN", "RUN", 0, 0, 500, 250),
+    Fila_boton("Parar", "Parar", 0, 300, 500, 250),
+    Fila_boton("Dibujar", "Dibujar", 0, 600, 500, 250),
+    Fila_temporizador("Timer1", 105),
+    Fila_temporizador("Timer2", 120),
+    Fila_superficie("Grafico", 0, 0, 300, 300, Blanco),
+    Fila_figura("Sombra", Forma::Rectangulo, 0, 0, 1695, 2445, 0xC0C0C0, Blanco, {}, true),
+    Fila_figura("Shape1", Forma::Ovalo, 0, 0, 375, 210, Blanco, Negro),
+    Fila_linea("Line1", 0, 0, 100, 100),
     // Nombres que el orden de bytes coloca distinto que un orden alfabético:
     // mayúsculas, luego '_', luego minúsculas.
-    campo("alfa", "a", 0, 0, 100, 100),
-    campo("_sub", "s", 0, 0, 100, 100),
-    campo("Zeta", "z", 0, 0, 100, 100),
+    Fila_campo("alfa", "a", 0, 0, 100, 100),
+    Fila_campo("_sub", "s", 0, 0, 100, 100),
+    Fila_campo("Zeta", "z", 0, 0, 100, 100),
 };
 
 // Ventana "dos": temporizadores de 240 y 720 ms, como los de la ventana de pH.
-inline constexpr Declaracion tabla_dos[] = {
-    campo("Solo_dos", "2", 0, 0, 100, 100),
-    boton("Dibujar", "Dibujar", 0, 600, 500, 250),
-    temporizador("Timer1", 240),
-    temporizador("Timer2", 720),
-    superficie("Grafico_dos", 0, 0, 300, 300, Blanco),
+inline constexpr Declaracion Tabla_dos[] = {
+    Fila_campo("Solo_dos", "2", 0, 0, 100, 100),
+    Fila_boton("Dibujar", "Dibujar", 0, 600, 500, 250),
+    Fila_temporizador("Timer1", 240),
+    Fila_temporizador("Timer2", 720),
+    Fila_superficie("Grafico_dos", 0, 0, 300, 300, Blanco),
 };
 
 class Ventana_prueba : public Ventana {
@@ -106,12 +106,12 @@ private:
     void Dibujar() {
         if (Control* g = buscar("Grafico")) {
             Superficie& s = static_cast<Superficie&>(*g);
-            s.Cls();
-            s.PSet(15.0, 30.5, Rojo);
-            s.Line(0.0, 0.0, 1.0 / 3.0, 2445.0);
+            s.borrar();
+            s.punto(15.0, 30.5, Rojo);
+            s.recta(0.0, 0.0, 1.0 / 3.0, 2445.0);
             figura("Sombra").fijar_alto(1222.5);
         } else {
-            superficie("Grafico_dos").PSet(-7.25, 1e10 / 3.0);
+            superficie("Grafico_dos").punto(-7.25, 1e10 / 3.0);
         }
     }
 
@@ -132,8 +132,8 @@ public:
         if (!*v) {
             const bool es_uno = v == &uno_;
             *v = std::make_unique<Ventana_prueba>(es_uno ? "Ventana_uno" : "Ventana_dos",
-                                                  es_uno ? std::span<const Declaracion>(tabla_uno)
-                                                         : std::span<const Declaracion>(tabla_dos),
+                                                  es_uno ? std::span<const Declaracion>(Tabla_uno)
+                                                         : std::span<const Declaracion>(Tabla_dos),
                                                   reloj_, &registro_, bitacora);
         }
         if (activa_ != v->get()) {

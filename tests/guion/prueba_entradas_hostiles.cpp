@@ -16,7 +16,7 @@ using prueba::Correr;
 
 constexpr std::size_t Mega = std::size_t(1) << 20;
 
-void exigir_error_en(const prueba::Corrida& r, std::size_t linea) {
+void Exigir_error_en(const prueba::Corrida& r, std::size_t linea) {
     EXPECT_EQ(r.codigo, 2);
     const std::string prefijo = "guion:" + std::to_string(linea) + ": ";
     EXPECT_EQ(r.errores.rfind(prefijo, 0), 0u) << r.errores.substr(0, 200);
@@ -25,7 +25,7 @@ void exigir_error_en(const prueba::Corrida& r, std::size_t linea) {
 
 TEST(Hostil, UnaPalabraDe64MB) {
     Anfitrion_prueba a;
-    exigir_error_en(Correr("mostrar\n" + std::string(64 * Mega, 'x'), a), 2);
+    Exigir_error_en(Correr("mostrar\n" + std::string(64 * Mega, 'x'), a), 2);
 }
 
 TEST(Hostil, MillonesDePalabrasQueSobran) {
@@ -33,14 +33,14 @@ TEST(Hostil, MillonesDePalabrasQueSobran) {
     for (int i = 0; i < 8'000'000; ++i) linea += " a";
     Anfitrion_prueba a;
     const prueba::Corrida r = Correr(linea, a);
-    exigir_error_en(r, 1);
+    Exigir_error_en(r, 1);
     EXPECT_EQ(r.salida, "");
 }
 
 TEST(Hostil, ComillasSinCerrarDe64MB) {
     Anfitrion_prueba a;
     const prueba::Corrida r = Correr("escribir Setpoint \"" + std::string(64 * Mega, '\\'), a);
-    exigir_error_en(r, 1);
+    Exigir_error_en(r, 1);
     EXPECT_EQ(a.uno().campo("Setpoint").texto(), "50");
 }
 
@@ -61,7 +61,7 @@ TEST(Hostil, MillonesDeLineasEnBlancoYComentarios) {
     for (int i = 0; i < 2'000'000; ++i) guion += (i % 2 ? "# comentario\r\n" : " \t\n");
     guion += "foo\n";
     Anfitrion_prueba a;
-    exigir_error_en(Correr(guion, a), 2'000'001);
+    Exigir_error_en(Correr(guion, a), 2'000'001);
 }
 
 TEST(Hostil, LineasAlAzar) {

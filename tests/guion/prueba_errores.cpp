@@ -34,16 +34,16 @@ TEST_P(Linea_mal_formada, DaSuNumeroDeLineaYElCodigo2) {
     EXPECT_EQ(r.errores.find('\n'), r.errores.size() - 1) << r.errores;
 }
 
-// Una línea mala precedida de líneas buenas que no imprimen nada.
-const std::string antes = "# guion de prueba\n\n   \t\nesperar 0\r\ndibujos no\n";  // 5 líneas
+// Una línea mala precedida de cinco líneas buenas que no imprimen nada.
+const std::string Lineas_buenas = "# guion de prueba\n\n   \t\nesperar 0\r\ndibujos no\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Guion, Linea_mal_formada,
     testing::Values(
         // Órdenes.
         Caso_error{"foo", 1},
-        Caso_error{antes + "foo\n", 6},
-        Caso_error{antes + "mostrar\nestado\nMOSTRAR\n", 8},
+        Caso_error{Lineas_buenas + "foo\n", 6},
+        Caso_error{Lineas_buenas + "mostrar\nestado\nMOSTRAR\n", 8},
         Caso_error{"Esperar 10", 1},
         Caso_error{"\"mostrar\"", 1},
         Caso_error{"mostrar\r\r\n", 1},

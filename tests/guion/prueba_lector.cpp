@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::vector<std::string> partir_lineas(std::string_view contenido) {
+std::vector<std::string> Partir_lineas(std::string_view contenido) {
     app::Lineas_guion lineas(contenido);
     std::vector<std::string> resultado;
     std::string_view linea;
@@ -26,25 +26,25 @@ std::vector<std::string> partir_lineas(std::string_view contenido) {
 
 TEST(Lineas, SaltosYRetornoDeCarroFinal) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(partir_lineas(""), V{});
-    EXPECT_EQ(partir_lineas("\n"), V{""});
-    EXPECT_EQ(partir_lineas("a"), V{"a"});
-    EXPECT_EQ(partir_lineas("a\n"), V{"a"});
-    EXPECT_EQ(partir_lineas("a\n\nb"), (V{"a", "", "b"}));
-    EXPECT_EQ(partir_lineas("a\r\nb\r\n"), (V{"a", "b"}));
-    EXPECT_EQ(partir_lineas("a\r"), V{"a"});  // última línea sin salto
-    EXPECT_EQ(partir_lineas("\r\n\r\n"), (V{"", ""}));
+    EXPECT_EQ(Partir_lineas(""), V{});
+    EXPECT_EQ(Partir_lineas("\n"), V{""});
+    EXPECT_EQ(Partir_lineas("a"), V{"a"});
+    EXPECT_EQ(Partir_lineas("a\n"), V{"a"});
+    EXPECT_EQ(Partir_lineas("a\n\nb"), (V{"a", "", "b"}));
+    EXPECT_EQ(Partir_lineas("a\r\nb\r\n"), (V{"a", "b"}));
+    EXPECT_EQ(Partir_lineas("a\r"), V{"a"});  // última línea sin salto
+    EXPECT_EQ(Partir_lineas("\r\n\r\n"), (V{"", ""}));
     // Solo el retorno de carro del final; los demás son bytes de la línea.
-    EXPECT_EQ(partir_lineas("a\r\r\n"), V{"a\r"});
-    EXPECT_EQ(partir_lineas("a\rb\n"), V{"a\rb"});
-    EXPECT_EQ(partir_lineas("\rx"), V{"\rx"});
+    EXPECT_EQ(Partir_lineas("a\r\r\n"), V{"a\r"});
+    EXPECT_EQ(Partir_lineas("a\rb\n"), V{"a\rb"});
+    EXPECT_EQ(Partir_lineas("\rx"), V{"\rx"});
     // Un byte nulo no corta nada.
-    EXPECT_EQ(partir_lineas("a\0b\nc"s), (V{"a\0b"s, "c"}));
+    EXPECT_EQ(Partir_lineas("a\0b\nc"s), (V{"a\0b"s, "c"}));
 }
 
 // Cada palabra como "p:bytes" (suelta) o "t:bytes" (texto entre comillas);
 // un error como "error".
-std::vector<std::string> palabras(std::string_view linea) {
+std::vector<std::string> Partir_palabras(std::string_view linea) {
     app::Palabras_guion lector(linea);
     app::Palabra_guion p;
     std::vector<std::string> resultado;
@@ -73,7 +73,7 @@ class Palabras : public testing::TestWithParam<Caso_palabras> {};
 
 TEST_P(Palabras, SeLeenComoSeEspera) {
     const Caso_palabras& c = GetParam();
-    EXPECT_EQ(palabras(c.linea), c.esperado) << "línea: " << c.linea;
+    EXPECT_EQ(Partir_palabras(c.linea), c.esperado) << "línea: " << c.linea;
 }
 
 INSTANTIATE_TEST_SUITE_P(

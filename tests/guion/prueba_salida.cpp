@@ -15,7 +15,7 @@ using prueba::Correr;
 // y la figura de altura variable; ni etiquetas, ni marcos, ni líneas, ni
 // botones, ni la superficie, ni la figura fija. Orden de bytes: mayúsculas,
 // '_', minúsculas.
-const char* const uno_al_cargar =
+const char* const Uno_al_cargar =
     "Ventana_uno.Opcion_auto=False\n"
     "Ventana_uno.Opcion_manual=True\n"
     "Ventana_uno.Setpoint=\"50\"\n"
@@ -32,7 +32,7 @@ TEST(Mostrar, ControlesAlCargar) {
     Anfitrion_prueba anfitrion;
     const prueba::Corrida r = Correr("mostrar\n", anfitrion);
     EXPECT_EQ(r.codigo, 0);
-    EXPECT_EQ(r.salida, uno_al_cargar);
+    EXPECT_EQ(r.salida, Uno_al_cargar);
 }
 
 TEST(Mostrar, CambiosDelGuionYDeLosManejadores) {
@@ -79,7 +79,7 @@ TEST(Mostrar, SiempreLaVentanaActiva) {
     EXPECT_EQ(r.salida, std::string("Ventana_dos.Solo_dos=\"2\"\n"
                                     "Ventana_dos.Timer1=240\n"
                                     "Ventana_dos.Timer2=720\n") +
-                            uno_al_cargar +
+                            Uno_al_cargar +
                             "Ventana_dos.Solo_dos=\"dos\"\n"
                             "Ventana_dos.Timer1=240\n"
                             "Ventana_dos.Timer2=720\n");
@@ -146,7 +146,7 @@ TEST(Dibujos, EcoDeLasDosVentanasEnOrden) {
 TEST(Dibujos, IntercaladoConLasDemasSalidasYLosTics) {
     Anfitrion_prueba anfitrion;
     prueba::Ventana_prueba& uno = anfitrion.uno();
-    uno.en_timer2 = [&] { uno.superficie("Grafico").PSet(double(anfitrion.reloj().ahora()), 1.0); };
+    uno.en_timer2 = [&] { uno.superficie("Grafico").punto(double(anfitrion.reloj().ahora()), 1.0); };
     uno.estado = {{"Valor", 2.0}};
     const prueba::Corrida r = Correr("dibujos si\nesperar 240\nestado\ntic Timer2\n", anfitrion);
     EXPECT_EQ(r.codigo, 0);

@@ -29,8 +29,8 @@ TEST_P(Valvula, RecorridoEInversiones) {
     EXPECT_EQ(v.inversiones(), c.inversiones);
 }
 
-const double inf = std::numeric_limits<double>::infinity();
-const double nan = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+const double Nan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Sucesiones, Valvula,
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_valvula{"zigzag", 0, {-5, 5, -5, 5}, 35, 3},
         Caso_valvula{"dos_tramos", 0, {10, 20, 15, 10, 10, 12}, 32, 2},
         // Una muestra sin valor finito no es una posición: se salta.
-        Caso_valvula{"muestras_sin_valor", 0, {10, nan, inf, 5}, 15, 1},
+        Caso_valvula{"muestras_sin_valor", 0, {10, Nan, Inf, 5}, 15, 1},
         // Un salto enorme: el recorrido no se desborda a infinito (se queda en
         // lo último finito) y el sentido sigue contando.
         Caso_valvula{"salto_enorme", 0, {1.5e308, -1.5e308}, 1.5e308, 1}),

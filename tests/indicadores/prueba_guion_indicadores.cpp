@@ -12,36 +12,21 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/guion.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "nivel/ventana_nivel.h"
 #include "ph/ventana_ph.h"
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 
-struct Resultado {
-    int codigo;
-    std::string salida, errores;
-};
+using prueba::Correr_guion;
+using prueba::Lineas;
 
-Resultado correr(std::string_view guion) {
-    std::ostringstream salida, errores;
-    const int codigo = app::Ejecutar_guion(guion, salida, errores);
-    return {codigo, salida.str(), errores.str()};
-}
-
-std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> v;
-    std::size_t desde = 0;
-    for (std::size_t fin; (fin = texto.find('\n', desde)) != std::string::npos; desde = fin + 1)
-        v.push_back(texto.substr(desde, fin - desde));
-    return v;
-}
-
-double valor(const std::string& linea) {
+double Valor(const std::string& linea) {
     const std::size_t igual = linea.find('=');
     double x = -1;
     std::from_chars(linea.data() + igual + 1, linea.data() + linea.size(), x);
@@ -56,36 +41,36 @@ constexpr std::string_view Sin_azar =
     "escribir Deriva_nivel \"0\"\n";
 
 TEST(Orden_indicadores, UnaLineaPorIndicadorEnOrdenDeBytes) {
-    const Resultado r = correr(std::string(Sin_azar) +
-                               "tic Timer2 20\n"
-                               "escribir OP_controlador \"40\"\n"
-                               "tic Timer2 5\n"
-                               "indicadores\n");
+    const prueba::Corrida r = Correr_guion(std::string(Sin_azar) +
+                                           "tic Timer2 20\n"
+                                           "escribir OP_controlador \"40\"\n"
+                                           "tic Timer2 5\n"
+                                           "indicadores\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
-    const std::vector<std::string> v = lineas(r.salida);
+    const std::vector<std::string> v = Lineas(r.salida);
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0], "Ventana_nivel.IAE=0");
     EXPECT_EQ(v[1], "Ventana_nivel.ISE=0");
     EXPECT_EQ(v[2], "Ventana_nivel.Inversiones_valvula=1");
     EXPECT_EQ(v[3].rfind("Ventana_nivel.Recorrido_valvula=", 0), 0u) << v[3];
-    EXPECT_NEAR(valor(v[3]), 60.0, 1e-12);
+    EXPECT_NEAR(Valor(v[3]), 60.0, 1e-12);
 }
 
 // Nivel quieto en 50 % con la consigna en 70: 20 % de error cada segundo.
 // Con %.17g el valor sale entero; RESET vuelve a 0.
 TEST(Orden_indicadores, IntegralesPorElProgramaYReset) {
-    const Resultado r = correr(std::string(Sin_azar) +
-                               "escribir Flujo_entrada_promedio \"0\"\n"
-                               "escribir OP_controlador \"0\"\n"
-                               "escribir Ganancia \"0\"\n"
-                               "escribir Setpoint \"70\"\n"
-                               "clic Opcion_auto\n"
-                               "esperar 1200\n"  // diez tics de Timer2 (120 ms)
-                               "indicadores\n"
-                               "clic RESET\n"
-                               "indicadores\n");
+    const prueba::Corrida r = Correr_guion(std::string(Sin_azar) +
+                                           "escribir Flujo_entrada_promedio \"0\"\n"
+                                           "escribir OP_controlador \"0\"\n"
+                                           "escribir Ganancia \"0\"\n"
+                                           "escribir Setpoint \"70\"\n"
+                                           "clic Opcion_auto\n"
+                                           "esperar 1200\n"  // diez tics de Timer2 (120 ms)
+                                           "indicadores\n"
+                                           "clic RESET\n"
+                                           "indicadores\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
-    const std::vector<std::string> v = lineas(r.salida);
+    const std::vector<std::string> v = Lineas(r.salida);
     ASSERT_EQ(v.size(), 8u);
     EXPECT_EQ(v[0], "Ventana_nivel.IAE=200");
     EXPECT_EQ(v[1], "Ventana_nivel.ISE=4000");
@@ -94,9 +79,9 @@ TEST(Orden_indicadores, IntegralesPorElProgramaYReset) {
 }
 
 TEST(Orden_indicadores, LaDeLaVentanaActivaYSinArgumentos) {
-    const Resultado r = correr("ventana ph\nindicadores\nindicadores de_mas\n");
+    const prueba::Corrida r = Correr_guion("ventana ph\nindicadores\nindicadores de_mas\n");
     EXPECT_EQ(r.codigo, 2);
-    const std::vector<std::string> v = lineas(r.salida);
+    const std::vector<std::string> v = Lineas(r.salida);
     ASSERT_EQ(v.size(), 6u);
     const char* nombres[] = {"IAE_flujo", "IAE_pH", "ISE_flujo", "ISE_pH", "Inversiones_valvula",
                              "Recorrido_valvula"};
@@ -175,7 +160,7 @@ constexpr std::string_view Corrida =
     "esperar 3000\n@"
     "mostrar\nestado\n";
 
-std::string sustituir(std::string_view guion, std::string_view por) {
+std::string Sustituir(std::string_view guion, std::string_view por) {
     std::string s;
     for (char c : guion) {
         if (c == '@') s += por;
@@ -185,12 +170,12 @@ std::string sustituir(std::string_view guion, std::string_view por) {
 }
 
 TEST(Indicadores_sin_efecto, LaMismaCorridaConYSinIndicadores) {
-    const Resultado con = correr(sustituir(Corrida, "indicadores\n"));
+    const prueba::Corrida con = Correr_guion(Sustituir(Corrida, "indicadores\n"));
     ASSERT_EQ(con.codigo, 0) << con.errores;
 
     Ventanas_solas solas;
     std::ostringstream salida, errores;
-    ASSERT_EQ(app::Ejecutar_lineas(sustituir(Corrida, ""), solas, salida, errores), 0)
+    ASSERT_EQ(app::Ejecutar_lineas(Sustituir(Corrida, ""), solas, salida, errores), 0)
         << errores.str();
 
     // Se quitan de la corrida con indicadores las líneas de "indicadores", que
@@ -200,7 +185,7 @@ TEST(Indicadores_sin_efecto, LaMismaCorridaConYSinIndicadores) {
                                            "Recorrido_valvula", "Inversiones_valvula"};
     std::vector<std::string> sin_indicadores;
     int quitadas = 0;
-    for (const std::string& l : lineas(con.salida)) {
+    for (const std::string& l : Lineas(con.salida)) {
         const std::size_t punto = l.find('.'), igual = l.find('=');
         if (punto != std::string::npos && igual != std::string::npos &&
             nombres.count(l.substr(punto + 1, igual - punto - 1)) != 0) {
@@ -210,7 +195,7 @@ TEST(Indicadores_sin_efecto, LaMismaCorridaConYSinIndicadores) {
         sin_indicadores.push_back(l);
     }
     EXPECT_GT(quitadas, 0);
-    const std::vector<std::string> esperado = lineas(salida.str());
+    const std::vector<std::string> esperado = Lineas(salida.str());
     // Listados y dibujos de verdad.
     ASSERT_GT(esperado.size(), 500u);
     EXPECT_NE(salida.str().find("\nGrafico PSet "), std::string::npos);

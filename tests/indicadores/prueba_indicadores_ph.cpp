@@ -59,12 +59,12 @@ protected:
     std::vector<double> errores_ph, errores_flujo, posiciones;
 };
 
-double suma_absolutos(const std::vector<double>& v) {
+double Suma_absolutos(const std::vector<double>& v) {
     double s = 0;
     for (double x : v) s += std::fabs(x);
     return s;
 }
-double suma_cuadrados(const std::vector<double>& v) {
+double Suma_cuadrados(const std::vector<double>& v) {
     double s = 0;
     for (double x : v) s += x * x;
     return s;
@@ -104,10 +104,10 @@ TEST_F(Indicadores_de_ph, CascadaIgualAlCalculoAparte) {
     for (std::size_t i = 1; i < sentidos.size(); ++i) inversiones += sentidos[i] != sentidos[i - 1];
 
     auto v = valores();
-    EXPECT_EQ(v["IAE_pH"], suma_absolutos(errores_ph));
-    EXPECT_EQ(v["ISE_pH"], suma_cuadrados(errores_ph));
-    EXPECT_EQ(v["IAE_flujo"], suma_absolutos(errores_flujo));
-    EXPECT_EQ(v["ISE_flujo"], suma_cuadrados(errores_flujo));
+    EXPECT_EQ(v["IAE_pH"], Suma_absolutos(errores_ph));
+    EXPECT_EQ(v["ISE_pH"], Suma_cuadrados(errores_ph));
+    EXPECT_EQ(v["IAE_flujo"], Suma_absolutos(errores_flujo));
+    EXPECT_EQ(v["ISE_flujo"], Suma_cuadrados(errores_flujo));
     EXPECT_EQ(v["Recorrido_valvula"], recorrido);
     EXPECT_EQ(v["Inversiones_valvula"], double(inversiones));
     // Que la corrida de verdad ejercite todo: la cascada mueve la válvula en
@@ -128,8 +128,8 @@ TEST_F(Indicadores_de_ph, ClsEmpiezaOtraCorrida) {
     errores_flujo.clear();
     posiciones.clear();
     tic(20);
-    EXPECT_EQ(valores()["IAE_pH"], suma_absolutos(errores_ph));
-    EXPECT_EQ(valores()["ISE_flujo"], suma_cuadrados(errores_flujo));
+    EXPECT_EQ(valores()["IAE_pH"], Suma_absolutos(errores_ph));
+    EXPECT_EQ(valores()["ISE_flujo"], Suma_cuadrados(errores_flujo));
     double recorrido = 0, anterior = ultima;
     for (double p : posiciones) recorrido += std::fabs(p - anterior), anterior = p;
     EXPECT_EQ(valores()["Recorrido_valvula"], recorrido);

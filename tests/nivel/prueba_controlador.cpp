@@ -2,48 +2,49 @@
 // límites con sorteo y acción derivativa.
 #include <gtest/gtest.h>
 
+#include "banco_nivel.h"
 #include "comun/numeros.h"
-#include "tanque_de_prueba.h"
 
 namespace {
 
 // El controlador se llama solo, con la medición y la consigna tecleadas.
-class Controlador : public prueba::Tanque {
-protected:
+struct Banco_controlador : prueba::Banco_nivel {
     // Una llamada en manual con la salida tecleada: fija el bias.
     void manual(const char* salida) {
-        seleccionar("Opcion_manual");
+        elegir("Opcion_manual");
         escribir("OP_controlador", salida);
         ventana.Controlador();
     }
     // Una llamada en automático con esa consigna y esa medición.
     void automatico(const char* consigna, const char* medicion) {
-        seleccionar("Opcion_auto");
+        elegir("Opcion_auto");
         escribir("Setpoint", consigna);
         escribir("PV_controlador", medicion);
         ventana.Controlador();
     }
 };
 
-TEST_F(Controlador, En_manual_la_consigna_copia_la_medicion_y_la_salida_no_cambia) {
-    manual("50");
-    automatico("50", "60");  // deja una integral distinta de 0 más adelante
-    automatico("50", "60");
-    ASSERT_NE(e().Integral_nivel, 0.0);
-    const double salida = e().OP_nivel;
-    const double error_anterior = e().Error_anterior_nivel;
+TEST(Controlador, EnManualLaConsignaCopiaLaMedicionYLaSalidaNoCambia) {
+    Banco_controlador b;
+    b.activar();
+    b.manual("50");
+    b.automatico("50", "60");  // deja una integral distinta de 0 más adelante
+    b.automatico("50", "60");
+    ASSERT_NE(b.e().Integral_nivel, 0.0);
+    const double salida = b.e().OP_nivel;
+    const double error_anterior = b.e().Error_anterior_nivel;
 
-    seleccionar("Opcion_manual");
-    escribir("OP_controlador", "37.5");
-    escribir("PV_controlador", "42.5 m");
-    ventana.Controlador();
-    EXPECT_EQ(texto("Setpoint"), "42.5 m");  // el texto tal cual
-    EXPECT_EQ(texto("OP_controlador"), "37.5");
-    EXPECT_EQ(e().Bias_nivel, 37.5);
-    EXPECT_EQ(e().Integral_nivel, 0.0);
-    EXPECT_EQ(e().OP_nivel, salida);
-    EXPECT_EQ(e().Error_anterior_nivel, error_anterior);
-    mismos_sorteos();
+    b.elegir("Opcion_manual");
+    b.escribir("OP_controlador", "37.5");
+    b.escribir("PV_controlador", "42.5 m");
+    b.ventana.Controlador();
+    EXPECT_EQ(b.texto("Setpoint"), "42.5 m");  // el texto tal cual
+    EXPECT_EQ(b.texto("OP_controlador"), "37.5");
+    EXPECT_EQ(b.e().Bias_nivel, 37.5);
+    EXPECT_EQ(b.e().Integral_nivel, 0.0);
+    EXPECT_EQ(b.e().OP_nivel, salida);
+    EXPECT_EQ(b.e().Error_anterior_nivel, error_anterior);
+    b.exigir_mismos_sorteos();
 }
 
 struct Salida_previa {
@@ -54,21 +55,23 @@ struct Salida_previa {
 
 void PrintTo(const Salida_previa& p, std::ostream* os) { *os << "salida previa " << p.salida; }
 
-class Integracion : public Controlador, public ::testing::WithParamInterface<Salida_previa> {};
+class Integracion : public ::testing::TestWithParam<Salida_previa> {};
 
-TEST_P(Integracion, Solo_integra_con_la_salida_previa_entre_0_y_100) {
+TEST_P(Integracion, SoloIntegraConLaSalidaPreviaEntre0Y100) {
+    Banco_controlador b;
+    b.activar();
     const Salida_previa p = GetParam();
     // Una llamada con error 0 y bias p deja OP_nivel = p exacto.
-    manual(p.salida);
-    automatico("50", "50");
-    ASSERT_EQ(e().OP_nivel, comun::Leer_campo(p.salida));
-    manual("50");
+    b.manual(p.salida);
+    b.automatico("50", "50");
+    ASSERT_EQ(b.e().OP_nivel, comun::Leer_campo(p.salida));
+    b.manual("50");
     // Ganancia 0.1, TI 0.1 min, TD 0: error 50 - 60 = -10; con integración la
     // integral es -10 / 6 y la salida 50 - 0.1 · (-11.666…) = 51.1666…
-    automatico("50", "60");
-    EXPECT_DOUBLE_EQ(e().Integral_nivel, p.integral);
-    EXPECT_EQ(texto("OP_controlador"), p.esperado);
-    mismos_sorteos();
+    b.automatico("50", "60");
+    EXPECT_DOUBLE_EQ(b.e().Integral_nivel, p.integral);
+    EXPECT_EQ(b.texto("OP_controlador"), p.esperado);
+    b.exigir_mismos_sorteos();
 }
 
 INSTANTIATE_TEST_SUITE_P(Salidas, Integracion,
@@ -76,30 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Salidas, Integracion,
                                            Salida_previa{"50", -10.0 / 6.0, "51.17"},
                                            Salida_previa{"100", 0.0, "51"}));
 
-TEST_F(Controlador, La_primera_llamada_automatica_no_integra) {
-    manual("50");
-    automatico("50", "60");
-    EXPECT_EQ(e().Integral_nivel, 0.0);
-    EXPECT_EQ(texto("OP_controlador"), "51");
-    EXPECT_EQ(e().Error_anterior_nivel, -10.0);
+TEST(Controlador, LaPrimeraLlamadaAutomaticaNoIntegra) {
+    Banco_controlador b;
+    b.activar();
+    b.manual("50");
+    b.automatico("50", "60");
+    EXPECT_EQ(b.e().Integral_nivel, 0.0);
+    EXPECT_EQ(b.texto("OP_controlador"), "51");
+    EXPECT_EQ(b.e().Error_anterior_nivel, -10.0);
 }
 
-TEST_F(Controlador, RESET_borra_integral_y_error_pero_no_la_salida_ni_el_bias) {
-    manual("50");
-    automatico("50", "50");
-    automatico("50", "60");
-    ASSERT_EQ(e().OP_nivel, 51.17);
-    ASSERT_NE(e().Integral_nivel, 0.0);
-    clic("RESET");
-    EXPECT_EQ(e().OP_nivel, 51.17);
-    EXPECT_EQ(e().Bias_nivel, 50.0);
-    EXPECT_EQ(e().Integral_nivel, 0.0);
-    EXPECT_EQ(e().Error_anterior_nivel, 0.0);
+TEST(Controlador, RESETBorraIntegralYErrorPeroNoLaSalidaNiElBias) {
+    Banco_controlador b;
+    b.activar();
+    b.manual("50");
+    b.automatico("50", "50");
+    b.automatico("50", "60");
+    ASSERT_EQ(b.e().OP_nivel, 51.17);
+    ASSERT_NE(b.e().Integral_nivel, 0.0);
+    b.pulsar("RESET");
+    EXPECT_EQ(b.e().OP_nivel, 51.17);
+    EXPECT_EQ(b.e().Bias_nivel, 50.0);
+    EXPECT_EQ(b.e().Integral_nivel, 0.0);
+    EXPECT_EQ(b.e().Error_anterior_nivel, 0.0);
     // La salida que quedó (51.17) está dentro de 0..100: la llamada siguiente
     // integra desde 0 y repite 51.17.
-    automatico("50", "60");
-    EXPECT_DOUBLE_EQ(e().Integral_nivel, -10.0 / 6.0);
-    EXPECT_EQ(texto("OP_controlador"), "51.17");
+    b.automatico("50", "60");
+    EXPECT_DOUBLE_EQ(b.e().Integral_nivel, -10.0 / 6.0);
+    EXPECT_EQ(b.texto("OP_controlador"), "51.17");
 }
 
 struct Limite {
@@ -112,20 +119,22 @@ void PrintTo(const Limite& l, std::ostream* os) {
     *os << "SP " << l.consigna << ", PV " << l.medicion;
 }
 
-class Limites : public Controlador, public ::testing::WithParamInterface<Limite> {};
+class Limites : public ::testing::TestWithParam<Limite> {};
 
-TEST_P(Limites, Fuera_de_escala_sortea_junto_al_limite_y_luego_integra) {
+TEST_P(Limites, FueraDeEscalaSorteaJuntoAlLimiteYLuegoIntegra) {
+    Banco_controlador b;
+    b.activar();
     const Limite l = GetParam();
-    escribir("Ganancia", "1");
-    manual("50");
+    b.escribir("Ganancia", "1");
+    b.manual("50");
     // Primera llamada, sin integrar: 50 - (error) da -3 o 104.
-    automatico(l.consigna, l.medicion);
-    const double error = e().Error_nivel;
-    const double u = espejo.Aleatorio();
+    b.automatico(l.consigna, l.medicion);
+    const double error = b.e().Error_nivel;
+    const double u = b.espejo.Aleatorio();
     const double retenida = l.arriba ? 100.5 - u : u - 0.5;
-    EXPECT_EQ(e().OP_nivel, retenida);
-    EXPECT_EQ(texto("OP_controlador"), comun::Texto_numero(retenida));  // con todas sus cifras
-    mismos_sorteos();
+    EXPECT_EQ(b.e().OP_nivel, retenida);
+    EXPECT_EQ(b.texto("OP_controlador"), comun::Texto_numero(retenida));  // con todas sus cifras
+    b.exigir_mismos_sorteos();
 
     // Si la salida retenida cae dentro de 0..100 la llamada siguiente integra
     // (error / (60 · 0.1)) y, de nuevo fuera de escala, vuelve a sortear.
@@ -135,28 +144,30 @@ TEST_P(Limites, Fuera_de_escala_sortea_junto_al_limite_y_luego_integra) {
     comun::Generador otro;
     otro.Aleatorio();
     otro.Aleatorio();
-    automatico(l.consigna, l.medicion);
-    EXPECT_DOUBLE_EQ(e().Integral_nivel, error / 6.0);
+    b.automatico(l.consigna, l.medicion);
+    EXPECT_DOUBLE_EQ(b.e().Integral_nivel, error / 6.0);
     const double u2 = otro.Aleatorio();
-    EXPECT_EQ(e().OP_nivel, l.arriba ? 100.5 - u2 : u2 - 0.5);
+    EXPECT_EQ(b.e().OP_nivel, l.arriba ? 100.5 - u2 : u2 - 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremos, Limites,
                          ::testing::Values(Limite{"100", "47", false},  // 50 - 53 = -3
                                            Limite{"0", "54", true}));   // 50 + 54 = 104
 
-TEST_F(Controlador, Un_escalon_de_consigna_da_un_golpe_derivativo_de_un_tic) {
-    escribir("Tiempo_integral", "1");
-    escribir("Tiempo_derivativo", "0.5");
-    manual("50");
-    automatico("50", "50");
+TEST(Controlador, UnEscalonDeConsignaDaUnGolpeDerivativoDeUnTic) {
+    Banco_controlador b;
+    b.activar();
+    b.escribir("Tiempo_integral", "1");
+    b.escribir("Tiempo_derivativo", "0.5");
+    b.manual("50");
+    b.automatico("50", "50");
     // Escalón de 10: integral 10/60; salida 50 - 0.1 · (10.1666… + 30 · 10)
     // = 18.98, es decir 0.1 · 60 · 0.5 · 10 = 30 por debajo de 48.98.
-    automatico("60", "50");
-    EXPECT_EQ(texto("OP_controlador"), "18.98");
+    b.automatico("60", "50");
+    EXPECT_EQ(b.texto("OP_controlador"), "18.98");
     // La llamada siguiente ya no lleva el término: 50 - 0.1 · (10 + 20/60).
-    automatico("60", "50");
-    EXPECT_EQ(texto("OP_controlador"), "48.97");
+    b.automatico("60", "50");
+    EXPECT_EQ(b.texto("OP_controlador"), "48.97");
 }
 
 }  // namespace

@@ -3,30 +3,19 @@
 // la simulación sigue con normalidad. Incluye el tanque seco.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
+#include "banco_nivel.h"
 #include "comun/numeros.h"
-#include "tanque_de_prueba.h"
 
 namespace {
 
-class Sin_valor : public prueba::Tanque {
-protected:
+struct Banco_sin_valor : prueba::Banco_nivel {
     // Ningún texto sin número, ningún valor no finito, la sombra con su alto.
     void comprobar_sano() {
-        for (std::size_t i = 0; i < ventana.tabla().size(); ++i) {
-            if (ventana.tabla()[i].clase != comun::Clase_control::Campo) continue;
-            std::string t = static_cast<comun::Campo&>(ventana.control(i)).texto();
-            std::transform(t.begin(), t.end(), t.begin(),
-                           [](unsigned char c) { return char(std::tolower(c)); });
-            EXPECT_EQ(t.find("nan"), std::string::npos) << ventana.tabla()[i].nombre << "=" << t;
-            EXPECT_EQ(t.find("inf"), std::string::npos) << ventana.tabla()[i].nombre << "=" << t;
-        }
-        for (const comun::Valor_estado& v : ventana.valores_estado())
-            EXPECT_TRUE(std::isfinite(v.valor)) << v.nombre;
+        EXPECT_EQ(prueba::Textos_sin_valor(ventana), "");
+        EXPECT_EQ(prueba::Estado_no_finito(ventana), "");
         EXPECT_TRUE(std::isfinite(sombra()));
     }
     // La sombra corresponde al nivel que muestra PV_controlador.
@@ -48,33 +37,35 @@ void PrintTo(const Entrada_mala& m, std::ostream* os) {
     *os << m.campo << "=\"" << m.malo << '"';
 }
 
-class Entradas_malas : public Sin_valor, public ::testing::WithParamInterface<Entrada_mala> {};
+class Entradas_malas : public ::testing::TestWithParam<Entrada_mala> {};
 
-TEST_P(Entradas_malas, Nada_se_cae_y_al_corregir_se_recupera) {
+TEST_P(Entradas_malas, NadaSeCaeYAlCorregirSeRecupera) {
+    Banco_sin_valor b;
+    b.activar();
     const Entrada_mala m = GetParam();
-    seleccionar("Opcion_auto");  // que el controlador también calcule
-    escribir(m.campo, m.malo);
-    clic("RESET");
-    comprobar_sano();
+    b.elegir("Opcion_auto");  // que el controlador también calcule
+    b.escribir(m.campo, m.malo);
+    b.pulsar("RESET");
+    b.comprobar_sano();
     for (int i = 0; i < 30; ++i) {
-        tic_geometria();
-        tic();
-        comprobar_sano();
+        b.tic_geometria();
+        b.tic_proceso();
+        b.comprobar_sano();
     }
 
-    escribir(m.campo, m.bueno);
-    clic("RESET");
-    EXPECT_EQ(texto("Volumen"), "70.69");
-    EXPECT_EQ(texto("Capacitancia"), "7.07");
-    EXPECT_EQ(texto("PV_controlador"), "50");
-    EXPECT_EQ(texto("Presion_fondo"), "0.5");
-    EXPECT_EQ(sombra(), 1222.5f);
+    b.escribir(m.campo, m.bueno);
+    b.pulsar("RESET");
+    EXPECT_EQ(b.texto("Volumen"), "70.69");
+    EXPECT_EQ(b.texto("Capacitancia"), "7.07");
+    EXPECT_EQ(b.texto("PV_controlador"), "50");
+    EXPECT_EQ(b.texto("Presion_fondo"), "0.5");
+    EXPECT_EQ(b.sombra(), 1222.5f);
     for (int i = 1; i <= 5; ++i) {
-        tic_geometria();
-        tic();
-        comprobar_sano();
-        comprobar_sombra_y_medicion();
-        EXPECT_EQ(texto("tiempo"), std::to_string(i));
+        b.tic_geometria();
+        b.tic_proceso();
+        b.comprobar_sano();
+        b.comprobar_sombra_y_medicion();
+        EXPECT_EQ(b.texto("tiempo"), std::to_string(i));
     }
 }
 
@@ -97,123 +88,135 @@ INSTANTIATE_TEST_SUITE_P(
                       Entrada_mala{"Ganancia", "1e308", "0.100"},
                       Entrada_mala{"Tiempo_derivativo", "1e308", "0.00"}));
 
-TEST_F(Sin_valor, Altura_cero_conserva_la_sombra_y_la_medicion) {
-    escribir("Altura_tanque", "0");
-    clic("RESET");
-    EXPECT_EQ(e().Nivel_real, 0.0);
-    EXPECT_EQ(texto("Volumen"), "0");
-    EXPECT_EQ(texto("Capacitancia"), "7.07");  // 0 / 0: queda la anterior
-    EXPECT_EQ(texto("PV_controlador"), "50");
-    EXPECT_EQ(texto("Elevacion_liquido"), "50");
-    EXPECT_EQ(sombra(), 1222.5f);
-    tic(3);
-    EXPECT_EQ(texto("PV_controlador"), "50");
-    EXPECT_EQ(sombra(), 1222.5f);
+TEST(Sin_valor, AlturaCeroConservaLaSombraYLaMedicion) {
+    Banco_sin_valor b;
+    b.activar();
+    b.escribir("Altura_tanque", "0");
+    b.pulsar("RESET");
+    EXPECT_EQ(b.e().Nivel_real, 0.0);
+    EXPECT_EQ(b.texto("Volumen"), "0");
+    EXPECT_EQ(b.texto("Capacitancia"), "7.07");  // 0 / 0: queda la anterior
+    EXPECT_EQ(b.texto("PV_controlador"), "50");
+    EXPECT_EQ(b.texto("Elevacion_liquido"), "50");
+    EXPECT_EQ(b.sombra(), 1222.5f);
+    b.tic_proceso(3);
+    EXPECT_EQ(b.texto("PV_controlador"), "50");
+    EXPECT_EQ(b.sombra(), 1222.5f);
 
-    escribir("Altura_tanque", "10");
-    tic();
-    EXPECT_NE(texto("PV_controlador"), "50");
-    comprobar_sombra_y_medicion();
+    b.escribir("Altura_tanque", "10");
+    b.tic_proceso();
+    EXPECT_NE(b.texto("PV_controlador"), "50");
+    b.comprobar_sombra_y_medicion();
 }
 
-TEST_F(Sin_valor, Capacitancia_cero_detiene_el_nivel_hasta_el_tic_de_geometria) {
-    sin_azar();
-    escribir("Capacitancia", "0");
-    tic(3);
-    EXPECT_EQ(e().Nivel_real, 5.0);
-    tic_geometria();
-    EXPECT_EQ(texto("Capacitancia"), "7.07");
-    tic();
-    EXPECT_NE(e().Nivel_real, 5.0);
+TEST(Sin_valor, CapacitanciaCeroDetieneElNivelHastaElTicDeGeometria) {
+    Banco_sin_valor b;
+    b.activar();
+    b.sin_azar();
+    b.escribir("Capacitancia", "0");
+    b.tic_proceso(3);
+    EXPECT_EQ(b.e().Nivel_real, 5.0);
+    b.tic_geometria();
+    EXPECT_EQ(b.texto("Capacitancia"), "7.07");
+    b.tic_proceso();
+    EXPECT_NE(b.e().Nivel_real, 5.0);
 }
 
-TEST_F(Sin_valor, Densidad_cero_no_deja_pasar_caudal) {
-    sin_azar();
-    escribir("Densidad", "0");
+TEST(Sin_valor, DensidadCeroNoDejaPasarCaudal) {
+    Banco_sin_valor b;
+    b.activar();
+    b.sin_azar();
+    b.escribir("Densidad", "0");
     for (int i = 1; i <= 3; ++i) {
-        const double antes = e().Nivel_real;
-        tic();
-        EXPECT_EQ(texto("Presion_fondo"), "0");
-        EXPECT_EQ(texto("Flujo_salida"), "0");
-        EXPECT_EQ(e().Nivel_real, antes + 10.0 / 7.07);
+        const double antes = b.e().Nivel_real;
+        b.tic_proceso();
+        EXPECT_EQ(b.texto("Presion_fondo"), "0");
+        EXPECT_EQ(b.texto("Flujo_salida"), "0");
+        EXPECT_EQ(b.e().Nivel_real, antes + 10.0 / 7.07);
     }
-    escribir("Densidad", "1000");
-    tic();
-    EXPECT_GT(comun::Leer_campo(texto("Flujo_salida")), 0.0);
+    b.escribir("Densidad", "1000");
+    b.tic_proceso();
+    EXPECT_GT(comun::Leer_campo(b.texto("Flujo_salida")), 0.0);
 }
 
-TEST_F(Sin_valor, Limite_cero_termina_en_el_primer_tic_sin_puntos) {
-    escribir("Limite_tiempo", "0");
-    clic("RESET");
-    grabar_dibujos();
-    tic();
-    EXPECT_EQ(intervalo("Timer1"), 0);
-    EXPECT_EQ(intervalo("Timer2"), 0);
-    EXPECT_EQ(texto("tiempo"), "1");
-    for (const std::string& d : dibujos) EXPECT_EQ(d.rfind("Grafico", 0), std::string::npos) << d;
+TEST(Sin_valor, LimiteCeroTerminaEnElPrimerTicSinPuntos) {
+    Banco_sin_valor b;
+    b.activar();
+    b.escribir("Limite_tiempo", "0");
+    b.pulsar("RESET");
+    b.grabar_dibujos();
+    b.tic_proceso();
+    EXPECT_EQ(b.intervalo("Timer1"), 0);
+    EXPECT_EQ(b.intervalo("Timer2"), 0);
+    EXPECT_EQ(b.texto("tiempo"), "1");
+    for (const std::string& d : b.dibujos) EXPECT_EQ(d.rfind("Grafico", 0), std::string::npos) << d;
 
-    escribir("Limite_tiempo", "300");
-    clic("RESET");
-    clic("RUN");
-    dibujos.clear();
-    tic();
-    EXPECT_EQ(intervalo("Timer2"), 1000);
-    EXPECT_EQ(std::count_if(dibujos.begin(), dibujos.end(),
+    b.escribir("Limite_tiempo", "300");
+    b.pulsar("RESET");
+    b.pulsar("RUN");
+    b.dibujos.clear();
+    b.tic_proceso();
+    EXPECT_EQ(b.intervalo("Timer2"), 1000);
+    EXPECT_EQ(std::count_if(b.dibujos.begin(), b.dibujos.end(),
                             [](const std::string& d) { return d.rfind("Grafico PSet", 0) == 0; }),
               3);
 }
 
-TEST_F(Sin_valor, TI_cero_deja_la_integral_como_estaba) {
-    seleccionar("Opcion_manual");
-    ventana.Controlador();  // bias 50 desde OP_controlador
-    seleccionar("Opcion_auto");
-    escribir("Setpoint", "50");
-    escribir("PV_controlador", "50");
-    ventana.Controlador();  // salida 50: las siguientes integran
-    escribir("PV_controlador", "60");
-    ventana.Controlador();
-    ASSERT_DOUBLE_EQ(e().Integral_nivel, -10.0 / 6.0);
+TEST(Sin_valor, TICeroDejaLaIntegralComoEstaba) {
+    Banco_sin_valor b;
+    b.activar();
+    b.elegir("Opcion_manual");
+    b.ventana.Controlador();  // bias 50 desde OP_controlador
+    b.elegir("Opcion_auto");
+    b.escribir("Setpoint", "50");
+    b.escribir("PV_controlador", "50");
+    b.ventana.Controlador();  // salida 50: las siguientes integran
+    b.escribir("PV_controlador", "60");
+    b.ventana.Controlador();
+    ASSERT_DOUBLE_EQ(b.e().Integral_nivel, -10.0 / 6.0);
 
-    escribir("Tiempo_integral", "0");
-    ventana.Controlador();
-    EXPECT_DOUBLE_EQ(e().Integral_nivel, -10.0 / 6.0);
+    b.escribir("Tiempo_integral", "0");
+    b.ventana.Controlador();
+    EXPECT_DOUBLE_EQ(b.e().Integral_nivel, -10.0 / 6.0);
     // 50 - 0.1 · (-10 - 1.666…) = 51.1666…
-    EXPECT_EQ(texto("OP_controlador"), "51.17");
+    EXPECT_EQ(b.texto("OP_controlador"), "51.17");
 
-    escribir("Tiempo_integral", "0.100");
-    ventana.Controlador();
-    EXPECT_DOUBLE_EQ(e().Integral_nivel, -20.0 / 6.0);
+    b.escribir("Tiempo_integral", "0.100");
+    b.ventana.Controlador();
+    EXPECT_DOUBLE_EQ(b.e().Integral_nivel, -20.0 / 6.0);
 }
 
-TEST_F(Sin_valor, El_tanque_seco_deja_de_vaciarse_y_se_vuelve_a_llenar) {
-    sin_azar();
-    escribir("Flujo_entrada_promedio", "0");
-    escribir("CV_valvula", "1000000");
-    escribir("Posicion_real_valvula", "100");
-    tic();  // sale mucho más de lo que hay
-    const double seco = e().Nivel_real;
+TEST(Sin_valor, ElTanqueSecoDejaDeVaciarseYSeVuelveALlenar) {
+    Banco_sin_valor b;
+    b.activar();
+    b.sin_azar();
+    b.escribir("Flujo_entrada_promedio", "0");
+    b.escribir("CV_valvula", "1000000");
+    b.escribir("Posicion_real_valvula", "100");
+    b.tic_proceso();  // sale mucho más de lo que hay
+    const double seco = b.e().Nivel_real;
     ASSERT_LT(seco, 0.0);
 
     // Presión negativa: la raíz cuenta como 0 y no sale nada.
-    tic();
-    EXPECT_LT(comun::Leer_campo(texto("Presion_fondo")), 0.0);
-    EXPECT_EQ(texto("Flujo_salida"), "0");
-    EXPECT_EQ(e().Nivel_real, seco);
-    EXPECT_EQ(texto("PV_controlador"), "0");
-    comprobar_sano();
+    b.tic_proceso();
+    EXPECT_LT(comun::Leer_campo(b.texto("Presion_fondo")), 0.0);
+    EXPECT_EQ(b.texto("Flujo_salida"), "0");
+    EXPECT_EQ(b.e().Nivel_real, seco);
+    EXPECT_EQ(b.texto("PV_controlador"), "0");
+    b.comprobar_sano();
 
     // Con entrada el tanque se llena y, con nivel positivo, la válvula vuelve
     // a dejar pasar caudal.
-    escribir("Flujo_entrada_promedio", "5000");
-    while (e().Nivel_real <= 0.0) {
-        const double antes = e().Nivel_real;
-        tic();
-        ASSERT_EQ(texto("Flujo_salida"), "0");
-        ASSERT_EQ(e().Nivel_real, antes + 5000.0 / 7.07);
+    b.escribir("Flujo_entrada_promedio", "5000");
+    while (b.e().Nivel_real <= 0.0) {
+        const double antes = b.e().Nivel_real;
+        b.tic_proceso();
+        ASSERT_EQ(b.texto("Flujo_salida"), "0");
+        ASSERT_EQ(b.e().Nivel_real, antes + 5000.0 / 7.07);
     }
-    tic();
-    EXPECT_GT(comun::Leer_campo(texto("Flujo_salida")), 0.0);
-    comprobar_sano();
+    b.tic_proceso();
+    EXPECT_GT(comun::Leer_campo(b.texto("Flujo_salida")), 0.0);
+    b.comprobar_sano();
 }
 
 }  // namespace

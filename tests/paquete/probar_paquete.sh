@@ -86,6 +86,10 @@ pide_libc='(^|, )libc6 \(>= '
 [[ "$depende" =~ $pide_widgets ]] ||
     falla "Depends no pide la biblioteca de widgets de Qt 6: '$depende'"
 [[ "$depende" =~ $pide_libc ]] || falla "Depends no pide libc6: '$depende'"
+# La biblioteca de figuras: Cairo y Pango por dpkg-shlibdeps, la letra aparte.
+for paquete in libcairo2 libpango-1.0-0 libpangocairo-1.0-0 fonts-dejavu-core; do
+    [[ "$depende" =~ (^|, )$paquete([ ,]|$) ]] || falla "Depends no pide $paquete: '$depende'"
+done
 
 # --- Lista de archivos ------------------------------------------------------------
 dpkg-deb --contents "$deb" >"$tmp/contenido"
@@ -106,7 +110,14 @@ forma_id='^[a-z][a-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*){2,}$'
 
 [ "$(modo_de ./usr/bin/simulador)" = -rwxr-xr-x ] || falla "usr/bin/simulador falta o no es ejecutable"
 [ "$(modo_de ./usr/bin/simulador-escritorio)" = -rwxr-xr-x ] || falla "usr/bin/simulador-escritorio (las ventanas) falta o no es ejecutable"
+# La biblioteca de figuras, en la carpeta propia del programa dentro de usr/lib.
+biblioteca=$(awk '$6 ~ "^\\./usr/lib/([^/]+/)?simulador/libsimulador-figuras\\.so$" { print $6 }' "$tmp/contenido")
+if [ "$(wc -w <<<"$biblioteca")" -ne 1 ]; then
+    falla "se esperaba una sola libsimulador-figuras.so en usr/lib/[ARQUITECTURA/]simulador: '$biblioteca'"
+    biblioteca=./usr/lib/simulador/libsimulador-figuras.so
+fi
 for ruta in \
+    "$biblioteca" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/metainfo/$id.metainfo.xml" \
     ./usr/share/doc/simulador/README.md \
@@ -125,9 +136,12 @@ practicas_instaladas=$(awk '$6 ~ "^\\./usr/share/simulador/practicas/[^/]+\\.gui
 for ruta in $practicas_instaladas; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "$ruta no es un archivo -rw-r--r--"
 done
-# Nada fuera de usr/bin y usr/share: ni bibliotecas estáticas, ni cabeceras,
-# ni rutas de /usr/local; y todo de root.
-awk '$6 !~ "^\\./usr/((bin|share)(/.*)?)?$" { print "FALLO: ruta inesperada en el paquete: " $6; m = 1 }
+# Nada fuera de usr/bin, usr/share y la biblioteca de figuras en su carpeta
+# propia: ni bibliotecas estáticas, ni cabeceras, ni rutas de /usr/local; y
+# todo de root.
+awk -v b="$biblioteca" \
+    '$6 !~ "^\\./usr/((bin|share)(/.*)?)?$" && !($6 ~ "/$" && index(b, $6) == 1) && $6 != b {
+         print "FALLO: ruta inesperada en el paquete: " $6; m = 1 }
      $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; m = 1 }
      END { exit m }' "$tmp/contenido" >&2 || fallos=$((fallos + 1))
 
@@ -150,10 +164,20 @@ for binario in simulador simulador-escritorio; do
     fi
 done
 
-# Las bibliotecas vienen todas del sistema: ninguna ruta de búsqueda propia.
+file -b "$raiz/${biblioteca#./}" >"$tmp/file"
+grep -q '^ELF .*shared object' "$tmp/file" || falla "$biblioteca no es una biblioteca compartida: $(cat "$tmp/file")"
+grep -q ', stripped' "$tmp/file" || falla "$biblioteca conserva los símbolos: $(cat "$tmp/file")"
+
+# Las bibliotecas del sistema se buscan donde el sistema las tiene: ninguna
+# ruta de búsqueda propia (la de figuras la abre el programa por su ruta).
 if command -v readelf >/dev/null; then
-    if readelf -d "$raiz/usr/bin/simulador" | grep -E '\((RPATH|RUNPATH)\)' >&2; then
-        falla "usr/bin/simulador lleva una ruta de búsqueda de bibliotecas (arriba)"
+    for binario in usr/bin/simulador "${biblioteca#./}"; do
+        if readelf -d "$raiz/$binario" | grep -E '\((RPATH|RUNPATH)\)' >&2; then
+            falla "$binario lleva una ruta de búsqueda de bibliotecas (arriba)"
+        fi
+    done
+    if readelf -d "$raiz/usr/bin/simulador" | grep -E 'NEEDED.*(cairo|pango)' >&2; then
+        falla "usr/bin/simulador carga Cairo o Pango al arrancar (arriba)"
     fi
 else
     echo "readelf no está (paquete binutils): no se revisa la ruta de búsqueda del binario"
@@ -169,6 +193,17 @@ set -e
 if [ "$rc" -ge 126 ] || [ ! -s "$tmp/salida" ]; then
     head -n 20 "$tmp/salida" >&2
     falla "usr/bin/simulador --guion - no contestó (código $rc)"
+fi
+
+# El primer gráfico abre la biblioteca instalada, junto al programa.
+printf 'esperar 10\ngrafico "%s"\n' "$tmp/grafico.png" >"$tmp/grafico.guion"
+set +e
+timeout 20 "$raiz/usr/bin/simulador" --guion "$tmp/grafico.guion" >"$tmp/salida" 2>&1
+rc=$?
+set -e
+if [ "$rc" -ne 0 ] || [ "$(head -c 4 "$tmp/grafico.png" 2>/dev/null | tail -c 3)" != PNG ]; then
+    head -n 20 "$tmp/salida" >&2
+    falla "usr/bin/simulador no guardó el gráfico con la biblioteca instalada (código $rc)"
 fi
 
 # Cada práctica de ejemplo instalada corre sin pantalla con el programa

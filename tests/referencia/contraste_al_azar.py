@@ -11,7 +11,7 @@ se guarda en DIR (por omisión el directorio actual) como azar_SEMILLA.guion,
 junto con la primera orden tras la cual las dos salidas se separan.
 
 No escribe ningún archivo esperado: sirve para encontrar diferencias, que
-luego se deciden con la descripción de las ventanas."""
+luego se deciden con la planta y las reglas de cada ventana."""
 
 import argparse
 import os

@@ -7,8 +7,9 @@
                                     con el modelo (no escribe nada)
     generar.py ... CASO...          solo esos casos (nombre sin extensión)
 
-El modelo se construye a partir de la descripción de las ventanas, sin mirar
-el programa: lo que escribe es lo que el programa debe dar."""
+El modelo se construye a partir de las ventanas mismas (la planta, sus
+controles y sus manejadores), sin mirar el programa: lo que escribe es lo que
+el programa debe dar."""
 
 import argparse
 import difflib

@@ -7,8 +7,9 @@ la ventana real."""
 
 import math
 
-from numeros import div, milisegundos, potencia, raiz, redondear, signo
+from numeros import div, milisegundos, potencia, raiz, redondear
 from ventana import Ventana
+import valvula
 
 CAMPOS_NIVEL = {
     'Diametro_tanque': '3.00',
@@ -91,7 +92,6 @@ class VentanaNivel(Ventana):
         e.Capacitancia_tanque = redondear(e.Capacitancia_tanque, 2)
         self.escribir('Volumen', e.Volumen_tanque)
         self.escribir('Capacitancia', e.Capacitancia_tanque)
-        self.refrescar()
 
     def refrescar_geometria(self):
         e = self.e
@@ -120,7 +120,6 @@ class VentanaNivel(Ventana):
                            * self._raiz_presion(p, self.leer('Densidad')))
         e.Caudal_salida = redondear(e.Caudal_salida, 2)
         self.escribir('Flujo_salida', e.Caudal_salida)
-        self.refrescar()
         e.Error_anterior_nivel = 0.0
         e.Integral_nivel = 0.0
         self._rejilla()
@@ -166,8 +165,7 @@ class VentanaNivel(Ventana):
         gen = self.programa.generador
         e.Tiempo_simulado = e.Tiempo_simulado + e.Paso_integracion
         if e.Tiempo_simulado > e.Tiempo_limite:
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         self.escribir('tiempo', e.Tiempo_simulado)
 
         # Caudal de entrada aleatorio: media más ruido gaussiano por desvío.
@@ -177,7 +175,6 @@ class VentanaNivel(Ventana):
         e.Caudal_entrada = mu + g * sigma
         e.Caudal_entrada = redondear(e.Caudal_entrada, 2)
         self.escribir('Flujo_entrada', e.Caudal_entrada)
-        self.refrescar()
 
         p = self._presion(10000.0)
         self.escribir('Presion_fondo', p)
@@ -221,7 +218,6 @@ class VentanaNivel(Ventana):
         self.pset(GRAFICO, px, (self.leer('PV_controlador') - 100.0) * escala_y)
         self.pset(GRAFICO, px, (self.leer('Posicion_real_valvula') - 100.0) * escala_y, ROJO)
         self.pset(GRAFICO, px, (self.leer('Setpoint') - 100.0) * escala_y, AZUL)
-        self.refrescar()
 
     # --- controlador de nivel -------------------------------------------
     def controlador(self):
@@ -247,34 +243,16 @@ class VentanaNivel(Ventana):
             + div((60.0 * e.TD_nivel) * (e.Error_nivel - e.Error_anterior_nivel), e.Paso_integracion))
         e.OP_nivel = redondear(e.OP_nivel, 2)
         gen = self.programa.generador
-        if e.OP_nivel < 0:
-            e.OP_nivel = gen.aleatorio() - 0.5
-        if e.OP_nivel > 100:
-            e.OP_nivel = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_nivel', gen)
         e.Error_anterior_nivel = e.Error_nivel
         self.escribir('OP_controlador', e.OP_nivel)
-        self.refrescar()
 
     # --- válvula de nivel -------------------------------------------------
     def dinamica_de_valvula(self):
         e = self.e
-        e.Comando_valvula = self.leer('OP_controlador')
-        e.Stiction_actual = self.leer('Stiction')
-        if abs(e.Comando_valvula - e.Posicion_valvula) < e.Stiction_actual:
+        if not valvula.paso(e, 'Stiction_actual', self.leer('OP_controlador'), self.leer('Stiction'),
+                            self.leer('Tiempo_de_reaccion'), self.leer('Banda_muerta'),
+                            cero_incluido=True):
             return
-        e.Tiempo_reaccion = self.leer('Tiempo_de_reaccion')
-        if e.Tiempo_reaccion <= 0:
-            e.Tiempo_reaccion = 1.0
-        e.Velocidad_valvula = div(100.0, e.Tiempo_reaccion)
-        if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula * 0.5:
-            e.Posicion_valvula = (e.Posicion_valvula
-                                  + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
-        if abs(e.Comando_valvula - e.Posicion_valvula) <= e.Velocidad_valvula:
-            e.Posicion_valvula = e.Comando_valvula
-        if e.Posicion_valvula <= 0:
-            e.Posicion_valvula = 0.0
-        e.Posicion_valvula = (e.Posicion_valvula
-                              - self.leer('Banda_muerta') * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-        e.Comando_valvula_anterior = e.Comando_valvula
         self.escribir('Posicion_real_valvula', e.Posicion_valvula)
 

@@ -8,6 +8,7 @@ válvula y los caudales."""
 from numeros import (cortar_hacia_abajo, div, exponencial, fix, log10, milisegundos,
                      potencia, raiz, redondear, signo, simple_intermedio, truncar)
 from ventana import Ventana
+import valvula
 
 LEYENDA = ('Rojo = pH     Azul = PV FIC  Division = 15 minutos \r\n'
            'Negro = SP control pH  Violeta = SP control flujo\r\n')
@@ -107,12 +108,15 @@ class VentanaPH(Ventana):
             self.fijar_intervalo('Timer1', milisegundos(self.leer('Text2')))
             self.fijar_intervalo('Timer2', milisegundos(self.leer('Text2')))
         elif boton == 'Command2':
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         elif boton == 'Command3':
             self.cls(GRAFICO)
         else:
             self.inicializar(en_reset=True)
+
+    def pausa(self):
+        self.fijar_intervalo('Timer1', 0)
+        self.fijar_intervalo('Timer2', 0)
 
     def tic(self, temporizador):
         if temporizador == 'Timer1':
@@ -156,9 +160,7 @@ class VentanaPH(Ventana):
     def _mostrar_pileta(self):
         e = self.e
         self.escribir('Disociacion_afluente', e.Alfa)
-        self.refrescar()
         self.escribir('Disociacion_neutralizante', e.Beta)
-        self.refrescar()
         self.escribir('Residence_time', e.Tiempo_residencia)
 
     # --- inicialización de la corrida -------------------------------------
@@ -190,19 +192,14 @@ class VentanaPH(Ventana):
         e = self.e
         gen = self.programa.generador
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
-        self.refrescar()
         e.Comando_valvula = self.leer('OP_controlador_esclavo')
-        e.Tiempo_reaccion = self.leer('Tiempo_reaccion_valvula')
-        if e.Tiempo_reaccion <= 0:
-            e.Tiempo_reaccion = 1.0
+        valvula.fijar_tiempo_reaccion(e, self.leer('Tiempo_reaccion_valvula'))
         e.Velocidad_valvula = fix(div(10000.0, e.Tiempo_reaccion) + 0.5) / 100.0
         if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula:
             e.Posicion_valvula = (e.Posicion_valvula
                                   + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
         gen.aleatorio()  # sorteo que no se usa
-        e.Posicion_valvula = (e.Posicion_valvula - self.leer('Banda_muerta_valvula')
-                              * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-        e.Comando_valvula_anterior = e.Comando_valvula
+        valvula.aplicar_banda_muerta(e, self.leer('Banda_muerta_valvula'))
         self._abertura()
         self._caracteristica(base_e=en_reset)
         self._medir_neutralizante(redondeo=not en_reset)
@@ -211,9 +208,7 @@ class VentanaPH(Ventana):
     def _abertura(self):
         e = self.e
         self.escribir('Posicion_real_valvula', e.Posicion_valvula)
-        self.refrescar()
         self.copiar('OP_FCV', 'Posicion_real_valvula')
-        self.refrescar()
         e.Apertura_valvula = self.leer('OP_FCV')
 
     def _caracteristica(self, base_e):
@@ -229,62 +224,43 @@ class VentanaPH(Ventana):
             else:
                 self.escribir('PV_flujo_neutralizante', fmax * potencia(50.0, a / 100.0 - 1.0))
 
+    def _con_ruido_y_deriva(self, caudal, ruido, deriva):
+        """Dos sorteos nuevos: ruido de hasta ±ruido/2 % y deriva de 1 ± deriva/200."""
+        gen = self.programa.generador
+        n = self.leer(ruido) / 100.0
+        u = gen.aleatorio()
+        caudal = caudal + (caudal * n) * (u - 0.5)
+        d = self.leer(deriva)
+        u = gen.aleatorio()
+        return caudal * ((u - 0.5) * (d / 100.0) + 1.0)
+
     def _medir_neutralizante(self, redondeo):
         e = self.e
-        gen = self.programa.generador
         e.Flujo_neutralizante = self.leer('PV_flujo_neutralizante')
-        m = self.leer('PV_flujo_neutralizante')
-        n = self.leer('Nivel_ruido_flujo_neutralizante') / 100.0
-        u = gen.aleatorio()
-        m = m + (m * n) * (u - 0.5)
-        d = self.leer('Deriva_flujo_neutralizante')
-        u = gen.aleatorio()
-        m = m * ((u - 0.5) * (d / 100.0) + 1.0)
+        m = self._con_ruido_y_deriva(self.leer('PV_flujo_neutralizante'),
+                                     'Nivel_ruido_flujo_neutralizante', 'Deriva_flujo_neutralizante')
         if redondeo:
             m = redondear(m, 3)
         e.Flujo_neutralizante_medido = m
         self.escribir('PV_flujo_neutralizante', m)
-        self.refrescar()
 
     def _medir_afluente(self, redondeo):
         e = self.e
-        gen = self.programa.generador
-        f = self.leer('PV_flujo_afluente')
-        n = self.leer('Ruido_senal_flujo_afluente') / 100.0
-        u = gen.aleatorio()
-        f = f + (f * n) * (u - 0.5)
-        d = self.leer('Deriva_en_flujo_afluente')
-        u = gen.aleatorio()
-        f = f * ((u - 0.5) * (d / 100.0) + 1.0)
+        f = self._con_ruido_y_deriva(self.leer('PV_flujo_afluente'),
+                                     'Ruido_senal_flujo_afluente', 'Deriva_en_flujo_afluente')
         if redondeo:
             f = redondear(f, 3)
         e.Flujo_afluente = f
         self.escribir('PV_flujo_afluente', f)
-        self.refrescar()
 
     # --- tic de válvula y caudales (Timer2) --------------------------------
     def tic_valvula(self):
         e = self.e
         self._tiempo_residencia()
         self.copiar('PV_flujo_afluente', 'Flujo_medio_afluente')
-        self.refrescar()
-        e.Comando_valvula = self.leer('OP_controlador_esclavo')
-        e.Sticking_actual = self.leer('Sticking_valvula')
-        if not (abs(e.Comando_valvula - e.Posicion_valvula) < e.Sticking_actual):
-            e.Tiempo_reaccion = self.leer('Tiempo_reaccion_valvula')
-            if e.Tiempo_reaccion <= 0:
-                e.Tiempo_reaccion = 1.0
-            e.Velocidad_valvula = div(100.0, e.Tiempo_reaccion)
-            if abs(e.Comando_valvula - e.Posicion_valvula) > e.Velocidad_valvula * 0.5:
-                e.Posicion_valvula = (e.Posicion_valvula
-                                      + signo(e.Comando_valvula - e.Posicion_valvula) * e.Velocidad_valvula)
-            if abs(e.Comando_valvula - e.Posicion_valvula) <= e.Velocidad_valvula:
-                e.Posicion_valvula = e.Comando_valvula
-            if e.Posicion_valvula < 0:
-                e.Posicion_valvula = 0.0
-            e.Posicion_valvula = (e.Posicion_valvula - self.leer('Banda_muerta_valvula')
-                                  * signo(e.Comando_valvula - e.Comando_valvula_anterior))
-            e.Comando_valvula_anterior = e.Comando_valvula
+        valvula.paso(e, 'Sticking_actual', self.leer('OP_controlador_esclavo'),
+                     self.leer('Sticking_valvula'), self.leer('Tiempo_reaccion_valvula'),
+                     self.leer('Banda_muerta_valvula'), cero_incluido=False)
         self._abertura()
         self._medir_afluente(redondeo=True)
         self._caracteristica(base_e=False)
@@ -296,14 +272,11 @@ class VentanaPH(Ventana):
     def tic_proceso(self):
         e = self.e
         if e.Tiempo_simulado > e.Tiempo_limite:
-            self.fijar_intervalo('Timer1', 0)
-            self.fijar_intervalo('Timer2', 0)
+            self.pausa()
         e.Tiempo_simulado = e.Tiempo_simulado + e.Paso_integracion
         self._paso_pileta()
         self.escribir('Tiempo_corrida', e.Tiempo_simulado)
-        self.refrescar()
         self.escribir('ph_proceso', e.pH_efluente)
-        self.refrescar()
         self.analizador()
         self.control_ph()
         self.control_flujo()
@@ -382,10 +355,7 @@ class VentanaPH(Ventana):
             (e.Error_maestro + e.Integral_maestro)
             + div((e.Error_maestro - e.Error_anterior_maestro) * td * 60.0, t - e.Tiempo_anterior_maestro))
         e.OP_maestro = truncar(e.OP_maestro, 2)
-        if e.OP_maestro < 0:
-            e.OP_maestro = gen.aleatorio() - 0.5
-        if e.OP_maestro > 100:
-            e.OP_maestro = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_maestro', gen)
         e.Tiempo_anterior_maestro = t
         e.Error_anterior_maestro = e.Error_maestro
         if self.opcion('Opcion_manual_maestro'):
@@ -396,7 +366,6 @@ class VentanaPH(Ventana):
             e.Bias_maestro = x
         if self.opcion('Opcion_automatico_maestro'):
             self.escribir('OP_del_controlador_maestro', e.OP_maestro)
-        self.refrescar()
         if self.opcion('Opcion_manual_maestro'):
             return
         fmin = self.leer('Minimo_flujo_neutralizante')
@@ -412,7 +381,6 @@ class VentanaPH(Ventana):
         if self.opcion('Opcion_manual_esclavo'):
             self.seleccionar('Opcion_manual_maestro')
             self.copiar('SP_flujo_en_esclavo', 'PV_flujo_neutralizante')
-            self.refrescar()
             e.Bias_esclavo = self.leer('OP_controlador_esclavo')
             e.Integral_esclavo = 0.0
             return
@@ -437,14 +405,10 @@ class VentanaPH(Ventana):
             (e.Error_esclavo + e.Integral_esclavo)
             + div((e.Error_esclavo - e.Error_anterior_esclavo) * td * 60.0, t - e.Tiempo_anterior_esclavo))
         e.OP_esclavo = truncar(e.OP_esclavo, 2)
-        if e.OP_esclavo < 0:
-            e.OP_esclavo = gen.aleatorio() - 0.5
-        if e.OP_esclavo > 100:
-            e.OP_esclavo = 100.5 - gen.aleatorio()
+        valvula.sortear_en_saturacion(e, 'OP_esclavo', gen)
         e.Tiempo_anterior_esclavo = t
         e.Error_anterior_esclavo = e.Error_esclavo
         self.escribir('OP_controlador_esclavo', e.OP_esclavo)
-        self.refrescar()
 
     # --- gráfico de tendencia ---------------------------------------------
     def grafico(self):

@@ -104,9 +104,6 @@ class Ventana:
         self.figuras[figura] = h
         self.programa.eco('%s Height %s' % (figura, texto_g9(h)))
 
-    def refrescar(self):
-        """Repintar: sin efecto en el modelo."""
-
     # --- salida del guion -----------------------------------------------
     def lineas_mostrar(self):
         filas = []

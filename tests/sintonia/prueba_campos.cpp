@@ -13,7 +13,7 @@
 #include "comun/aleatorio.h"
 #include "comun/numeros.h"
 #include "ph/ley_pid.h"
-#include "tests/nivel/tanque_de_prueba.h"
+#include "tests/nivel/banco_nivel.h"
 
 namespace {
 
@@ -144,7 +144,10 @@ void Cerca(double programa, double regla, double sesgo) {
 // la consigna (el error crece en magnitud, así que tampoco la derivada tira
 // para el otro lado) la válvula abre, y la salida es la del PID de la regla,
 // sin llegar a los límites de 0 y 100 %.
-class Controlador_de_nivel : public prueba::Tanque {};
+class Controlador_de_nivel : public ::testing::Test, public prueba::Banco_nivel {
+protected:
+    Controlador_de_nivel() { activar(); }
+};
 
 TEST_F(Controlador_de_nivel, ConLosTextosHaceElPidDeLaRegla) {
     const Pid_ideal pid{-3, 40, 10};
@@ -155,10 +158,10 @@ TEST_F(Controlador_de_nivel, ConLosTextosHaceElPidDeLaRegla) {
     escribir("Tiempo_derivativo", campos.valor->tiempo_derivativo.texto);
     // En manual el bias toma la salida; una llamada automática sin error deja
     // la salida anterior en 50, dentro de 0..100, para que las siguientes integren.
-    seleccionar("Opcion_manual");
+    elegir("Opcion_manual");
     escribir("OP_controlador", "50");
     ventana.Controlador();
-    seleccionar("Opcion_auto");
+    elegir("Opcion_auto");
     escribir("Setpoint", "50");
     escribir("PV_controlador", "50");
     ventana.Controlador();

@@ -17,7 +17,8 @@
 #include "app/nucleo/guion.h"
 #include "app/sintonia/identificacion.h"
 #include "comun/numeros.h"
-#include "tests/archivo/carpeta_temporal.h"
+#include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/texto.h"
 
 namespace {
 

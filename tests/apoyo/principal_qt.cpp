@@ -1,0 +1,17 @@
+// Arranque de las pruebas de la interfaz: corren sin pantalla, en la
+// plataforma offscreen de Qt, salvo que el entorno pida otra.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+
+#include "tests/apoyo/ajustes_aislados.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication aplicacion(argc, argv);
+    const prueba::Ajustes_aislados ajustes;
+    aplicacion.setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}

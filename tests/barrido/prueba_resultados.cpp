@@ -1,0 +1,90 @@
+// De la salida de cada variante a la tabla: qué líneas se recogen, cómo se
+// lee un texto de campo, las columnas en orden de primera aparición (con las
+// repetidas y las que faltan) y las celdas CSV con comillas donde hace falta.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/nucleo/resultados_barrido.h"
+
+namespace {
+
+using app::Resultado_variante;
+using app::Valor_impreso;
+
+TEST(Recolector_valores, GuardaLasLineasDeValorLleguenComoLleguen) {
+    const std::string salida =
+        "Ventana_nivel.Setpoint=\"50\"\n"
+        "Grafico PSet 1 2 0\n"
+        "Grafico_senal_tiempo Line 1 2 3 4 255\n"
+        "Sombra Height 1222.5\n"
+        "Ventana_pH.Text1=\"Rojo = pH\\r\\n\"\n"
+        "Ventana_nivel.IAE=12.5\n"
+        "raro=1\n"
+        ".x=1\n"
+        "Ventana_nivel.Timer2=120";  // la última sin salto
+    const std::vector<Valor_impreso> esperados{{"Ventana_nivel.Setpoint", "\"50\""},
+                                               {"Ventana_pH.Text1", "\"Rojo = pH\\r\\n\""},
+                                               {"Ventana_nivel.IAE", "12.5"},
+                                               {"Ventana_nivel.Timer2", "120"}};
+    for (std::size_t trozo : {std::size_t(1), std::size_t(7), salida.size()}) {
+        SCOPED_TRACE(trozo);
+        app::Recolector_valores recolector;
+        std::ostream destino(&recolector);
+        for (std::size_t i = 0; i < salida.size(); i += trozo) destino << salida.substr(i, trozo);
+        const std::vector<Valor_impreso> recogidos = recolector.tomar();
+        ASSERT_EQ(recogidos.size(), esperados.size());
+        for (std::size_t i = 0; i < esperados.size(); ++i) {
+            EXPECT_EQ(recogidos[i].nombre, esperados[i].nombre);
+            EXPECT_EQ(recogidos[i].valor, esperados[i].valor);
+        }
+    }
+}
+
+TEST(Texto_de_valor, UnTextoDeCampoSinComillasNiEscapes) {
+    EXPECT_EQ(app::Texto_de_valor("\"50\""), "50");
+    EXPECT_EQ(app::Texto_de_valor("\"\""), "");
+    EXPECT_EQ(app::Texto_de_valor("\"a\\\"b\\\\c\\nd\\re\\tf\""), "a\"b\\c\nd\re\tf");
+    EXPECT_EQ(app::Texto_de_valor("1222.5"), "1222.5");
+    EXPECT_EQ(app::Texto_de_valor("True"), "True");
+    EXPECT_EQ(app::Texto_de_valor("-1.5E-05"), "-1.5E-05");
+}
+
+Resultado_variante variante(std::vector<Valor_impreso> valores, int codigo = 0) {
+    Resultado_variante r;
+    r.valores = std::move(valores);
+    r.codigo = codigo;
+    r.corrida = true;
+    return r;
+}
+
+TEST(Tabular, ColumnasEnOrdenDePrimeraAparicionConRepetidasYFaltantes) {
+    const std::vector<Resultado_variante> resultados{
+        variante({{"V.A", "1"}, {"V.B", "2"}, {"V.A", "3"}}),
+        variante({{"V.A", "4"}, {"V.C", "\"x\""}, {"V.B", "5"}, {"V.A", "6"}, {"V.A", "7"}}),
+        variante({}, 2),
+    };
+    const app::Tabla_barrido t = app::Tabular(resultados);
+    EXPECT_EQ(t.columnas, (std::vector<std::string>{"V.A", "V.B", "V.A#2", "V.C", "V.A#3"}));
+    using O = std::optional<std::string>;
+    ASSERT_EQ(t.celdas.size(), 3u);
+    EXPECT_EQ(t.celdas[0], (std::vector<O>{"1", "2", "3", std::nullopt, std::nullopt}));
+    EXPECT_EQ(t.celdas[1], (std::vector<O>{"4", "5", "6", "x", "7"}));
+    EXPECT_EQ(t.celdas[2], std::vector<O>(5));
+}
+
+TEST(Csv_barrido, ParametrosValoresYCodigoConComillasDondeHaceFalta) {
+    const std::vector<Resultado_variante> resultados{
+        variante({{"V.T", "\"a,b\""}, {"V.N", "1.5"}}),
+        variante({{"V.T", "\"di \\\"si\\\"\\r\\n\""}}, 2),
+    };
+    const std::string csv = app::Csv_barrido({"K", "Nota"}, {{"0.5", "x,y"}, {"1", "z"}}, resultados);
+    EXPECT_EQ(csv,
+              "K,Nota,V.T,V.N,codigo\n"
+              "0.5,\"x,y\",\"a,b\",1.5,0\n"
+              "1,z,\"di \"\"si\"\"\r\n\",,2\n");
+}
+
+}  // namespace
