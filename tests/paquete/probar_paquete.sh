@@ -123,6 +123,8 @@ for ruta in \
     ./usr/share/doc/simulador/README.md \
     ./usr/share/doc/simulador/docs/guion.md \
     ./usr/share/doc/simulador/docs/guia.md \
+    ./usr/share/doc/simulador/docs/archivos.md \
+    ./usr/share/doc/simulador/docs/barridos.md \
     ./usr/share/doc/simulador/copyright \
     ./usr/share/doc/simulador/changelog.gz \
     ./usr/share/man/man1/simulador.1.gz \
@@ -136,6 +138,23 @@ practicas_instaladas=$(awk '$6 ~ "^\\./usr/share/simulador/practicas/[^/]+\\.gui
 for ruta in $practicas_instaladas; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "$ruta no es un archivo -rw-r--r--"
 done
+# La tabla "Lo que instala el paquete" del README nombra cada archivo del
+# paquete: por su ruta; la carpeta de la arquitectura como <arquitectura>;
+# varios de una carpeta como CARPETA/*.EXT o, en una fila que empieza por uno
+# de ellos, por su nombre entre acentos graves.
+readme="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/README.md"
+filas_tabla=$(grep -E '^\| `/usr/' "$readme" || true)
+while read -r ruta; do
+    ruta=${ruta#.}
+    general=$(sed -E 's|^/usr/lib/[^/]+/simulador/|/usr/lib/<arquitectura>/simulador/|' <<<"$ruta")
+    carpeta=${general%/*}
+    nombre=${general##*/}
+    if ! grep -qF "\`$general\`" <<<"$filas_tabla" &&
+        ! grep -qF "\`$carpeta/*.${nombre##*.}\`" <<<"$filas_tabla" &&
+        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -qF "\`$nombre\`"; then
+        falla "la tabla de archivos instalados del README no nombra $ruta"
+    fi
+done < <(awk '$1 !~ "^d" { print $6 }' "$tmp/contenido")
 # Nada fuera de usr/bin, usr/share y la biblioteca de figuras en su carpeta
 # propia: ni bibliotecas estáticas, ni cabeceras, ni rutas de /usr/local; y
 # todo de root.
