@@ -33,7 +33,7 @@ QString Texto_acerca_de(const Registro_ventanas& registro) {
         "lazo</i> resume el error y el trabajo de la válvula para comparar sintonías.</p>"
         "<p>Sin pantalla, <tt>simulador --guion ARCHIVO</tt> corre un guion con el "
         "mismo código y da resultados idénticos, cifra por cifra.</p>");
-    // La versión y la licencia, las mismas que dan --version y el paquete.
+    // La versión y la licencia, las mismas que declaran el paquete y el metainfo.
     texto += QStringLiteral("<p>Versión %1 · %2</p><p><small>%3</small></p>")
                  .arg(QString::fromUtf8(Version_programa), QString::fromUtf8(Licencia_programa),
                       QString::fromUtf8(Aviso_licencia).toHtmlEscaped().replace(
