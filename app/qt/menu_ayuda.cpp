@@ -32,7 +32,9 @@ QString Texto_acerca_de(const Registro_ventanas& registro) {
         "real. El gráfico de abajo traza la corrida, y <i>Ver &gt; Indicadores del "
         "lazo</i> resume el error y el trabajo de la válvula para comparar sintonías.</p>"
         "<p>Sin pantalla, <tt>simulador --guion ARCHIVO</tt> corre un guion con el "
-        "mismo código y da resultados idénticos, cifra por cifra.</p>");
+        "mismo código y da resultados idénticos, cifra por cifra.</p>"
+        "<p><i>Ayuda &gt; Guía del simulador</i> (F1) explica cada control, lo que "
+        "sorprende la primera vez y cómo correr un ejercicio.</p>");
     // La versión y la licencia, las mismas que declaran el paquete y el metainfo.
     texto += QStringLiteral("<p>Versión %1 · %2</p><p><small>%3</small></p>")
                  .arg(QString::fromUtf8(Version_programa), QString::fromUtf8(Licencia_programa),
