@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "app/nucleo/programa.h"
@@ -55,6 +57,52 @@ TEST_F(Guia, NombraCadaControlDeLasDosVentanas) {
         }
     }
     EXPECT_GT(nombrados, 80u);
+}
+
+// Los títulos que se ven en una ventana (etiquetas, marcos, opciones,
+// botones), sin los blancos de los bordes.
+QStringList Titulos_en_pantalla(const comun::Descriptor_ventana& d) {
+    QStringList titulos;
+    using C = comun::Clase_control;
+    for (const comun::Declaracion& fila : d.tabla())
+        if (fila.clase == C::Etiqueta || fila.clase == C::Marco || fila.clase == C::Opcion ||
+            fila.clase == C::Boton)
+            titulos << QString::fromUtf8(fila.texto.data(), qsizetype(fila.texto.size())).trimmed();
+    return titulos;
+}
+
+// La columna "Rótulo" de las tablas de controles dice lo que se lee en la
+// pantalla, con sus tildes y mayúsculas: el rótulo entero, o lo que va antes
+// de su unidad (" (ms)") o de su parte (", mínimo"), empieza un título de la
+// ventana de su sección. Los rótulos entre paréntesis describen un lugar.
+TEST_F(Guia, CadaRotuloEsComoSeLeeEnSuVentana) {
+    const QStringList lineas = app::interfaz::Texto_guia().split(QLatin1Char('\n'));
+    std::size_t revisados = 0;
+    for (const comun::Descriptor_ventana* d : programa.registro()) {
+        const QString seccion = QStringLiteral("## La ventana ") +
+                                QString::fromUtf8(d->titulo_menu.data(), qsizetype(d->titulo_menu.size()));
+        const QStringList titulos = Titulos_en_pantalla(*d);
+        const qsizetype desde = lineas.indexOf(seccion);
+        ASSERT_GE(desde, 0) << "falta la sección " << seccion.toStdString();
+        for (qsizetype i = desde + 1; i < lineas.size() && !lineas[i].startsWith(QStringLiteral("## ")); ++i) {
+            const QStringList celdas = lineas[i].split(QLatin1Char('|'));
+            // "| Rótulo | `Nombre` | Qué hace |": celdas vacías en los bordes.
+            if (celdas.size() < 4 || !celdas[2].trimmed().startsWith(QLatin1Char('`'))) continue;
+            const QString rotulo = celdas[1].trimmed();
+            if (rotulo.startsWith(QLatin1Char('('))) continue;
+            QStringList candidatos = {rotulo};
+            for (const QString& corte : {QStringLiteral(" ("), QStringLiteral(", ")})
+                if (rotulo.contains(corte)) candidatos << rotulo.left(rotulo.indexOf(corte));
+            const bool en_pantalla = std::any_of(candidatos.begin(), candidatos.end(), [&](const QString& c) {
+                return std::any_of(titulos.begin(), titulos.end(),
+                                   [&](const QString& t) { return t.startsWith(c); });
+            });
+            EXPECT_TRUE(en_pantalla) << d->nombre << ": el rótulo «" << rotulo.toStdString()
+                                     << "» no se lee así en la ventana";
+            ++revisados;
+        }
+    }
+    EXPECT_GT(revisados, 80u);
 }
 
 TEST_F(Guia, F1LaAbreConElFocoEnUnCampoYNoLaDuplica) {
