@@ -14,7 +14,10 @@ construccion="$raiz/build"
 # ajustes de la sintonía. Para el paquete: gzip comprime las páginas de manual
 # y el changelog; lintian, hardening-check (devscripts), man-db y groff-base
 # (las páginas de manual) y python3-debian (el copyright) lo revisan. pytest
-# corre las pruebas de la línea de órdenes (la de barridos).
+# corre las pruebas de la línea de órdenes (la de barridos) y las del módulo
+# de Python, que se compila con pybind11 y las cabeceras de python3, se usa
+# con numpy y tiene un cuaderno de ejemplo que las pruebas ejecutan con
+# nbclient, ipykernel y matplotlib.
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev
@@ -24,6 +27,8 @@ paquetes=(
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
     lintian devscripts man-db groff-base python3-debian
     python3 python3-pytest
+    pybind11-dev python3-dev python3-numpy
+    python3-nbclient python3-ipykernel python3-matplotlib
 )
 
 faltan=()

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/nucleo/anfitrion_programa.h"
 #include "app/nucleo/codigos_salida.h"
-#include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/lectura_segura.h"
@@ -15,46 +15,6 @@
 
 namespace app {
 namespace {
-
-// El programa sin pantalla tal como arranca: la primera ventana del
-// registro cargada y activa.
-class Anfitrion_programa : public Anfitrion_guion {
-public:
-    explicit Anfitrion_programa(const Registro_ventanas& registro,
-                                const Opciones_programa& opciones = {})
-        : programa_(registro, opciones) {}
-
-    bool activar(std::string_view nombre) override {
-        const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
-        if (d == nullptr) return false;
-        programa_.activar(*d);
-        return true;
-    }
-    comun::Ventana& activa() override { return *programa_.activa(); }
-    comun::Reloj& reloj() override { return programa_.reloj(); }
-    comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
-    const Indicadores_lazo* indicadores() override {
-        return programa_.indicadores(*programa_.descriptor_activa());
-    }
-    bool exportar_tendencia(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-    bool guardar_grafico(const std::string& ruta, std::string& error) override {
-        if (!escribe_archivos(error)) return false;
-        return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
-    }
-
-    bool sin_archivos = false;
-
-private:
-    bool escribe_archivos(std::string& error) const {
-        if (sin_archivos) error = "este guion no puede escribir archivos";
-        return !sin_archivos;
-    }
-
-    Programa programa_;
-};
 
 // Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
 bool Exporta_tendencia(std::string_view contenido) {
@@ -70,6 +30,8 @@ bool Exporta_tendencia(std::string_view contenido) {
     return false;
 }
 
+constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
+
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
     const std::string mensaje = "guion:0: no se puede leer " + que + ": " + motivo + "\n";
     errores.write(mensaje.data(), std::streamsize(mensaje.size()));
@@ -79,9 +41,12 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 
 }  // namespace
 
+// Cada una corre sobre un programa recién arrancado: la primera ventana del
+// registro cargada y activa.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    Anfitrion_programa anfitrion(registro);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa);
     Opciones_guion opciones;
     opciones.progreso = progreso;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
@@ -89,25 +54,28 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
 
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
-    Anfitrion_programa anfitrion(registro);
+    Programa programa(registro);
+    Anfitrion_programa anfitrion(programa);
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
 
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
-    Opciones_programa programa;
-    programa.tendencias = Exporta_tendencia(contenido);
-    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    Opciones_programa del_programa;
+    del_programa.tendencias = Exporta_tendencia(contenido);
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa);
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
 int Comprobar_guion(std::string_view contenido, std::ostream& errores) {
-    Opciones_programa programa;
-    programa.tendencias = false;  // nada corre: nada se anota
-    Anfitrion_programa anfitrion(Ventanas_del_simulador(), programa);
+    Opciones_programa del_programa;
+    del_programa.tendencias = false;  // nada corre: nada se anota
+    Programa programa(Ventanas_del_simulador(), del_programa);
+    Anfitrion_programa anfitrion(programa);
     anfitrion.sin_archivos = true;  // por si acaso: en este modo nada escribe
     Opciones_guion opciones;
     opciones.modo = Modo_guion::Comprobar;
@@ -124,9 +92,16 @@ bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& 
                          : Leer_archivo_acotado(ruta, Largo_guion_maximo, contenido, motivo);
     const std::string que = entrada_estandar ? "la entrada estándar" : Nombre_citado(ruta);
     if (lectura == Lectura_archivo::Leido) return true;
-    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = "pasa de 64 MiB: no es un guion";
+    if (lectura == Lectura_archivo::Pasa_el_tope) motivo = Motivo_guion_largo;
     No_se_puede_leer(que, motivo, errores);
     return false;
+}
+
+int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores) {
+    if (contenido.size() > Largo_guion_maximo)
+        return No_se_puede_leer("la entrada estándar", Motivo_guion_largo, errores);
+    return Ejecutar_guion(contenido, salida, errores);
 }
 
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,

@@ -49,6 +49,13 @@ int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
 // "exportar" o "grafico" que no se puede escribir.
 int Comprobar_guion(std::string_view contenido, std::ostream& errores);
 
+// El guion como si llegara por la entrada estándar ("simulador --guion -"):
+// uno de más de Largo_guion_maximo no se corre y da el mismo error que allí
+// ("guion:0: no se puede leer la entrada estándar: …"); los demás, como
+// Ejecutar_guion. Para quien recibe el texto ya leído (el módulo de Python).
+int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
+                                std::ostream& errores);
+
 // Lee el archivo (o la entrada estándar con "-", ver lectura_segura.h) entero
 // en contenido (lo que tuviera se pierde); si no puede, escribe
 // "guion:0: no se puede leer …" en errores y devuelve false.

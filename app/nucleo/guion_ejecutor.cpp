@@ -6,6 +6,7 @@
 
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/progreso_guion.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
@@ -14,11 +15,6 @@ namespace app {
 namespace {
 
 std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
-
-bool Es_campo(const comun::Control& c) {
-    return c.clase() == comun::Clase_control::Campo ||
-           c.clase() == comun::Clase_control::Campo_multilinea;
-}
 
 }  // namespace
 
@@ -120,11 +116,8 @@ bool Ejecutor_guion::fin_de_linea(Palabras_guion& palabras) {
 bool Ejecutor_guion::leer_control(Palabras_guion& palabras, comun::Control*& control) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre del control", nombre)) return false;
-    comun::Ventana& ventana = anfitrion_.activa();
-    control = ventana.buscar(nombre);
-    if (control == nullptr)
-        return fallar(std::string(ventana.nombre()) + " no tiene el control " + Citar(nombre));
-    return true;
+    control = Buscar_control(anfitrion_.activa(), nombre, error_);
+    return control != nullptr;
 }
 
 // --- Órdenes ------------------------------------------------------------------
@@ -135,20 +128,19 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     std::string_view nombre;
     if (!leer_palabra(palabras, "el nombre de la ventana", nombre)) return false;
     if (!fin_de_linea(palabras)) return false;
-    if (!anfitrion_.activar(nombre)) return fallar("ventana desconocida: " + Citar(nombre));
+    if (!anfitrion_.activar(nombre)) return fallar(Ventana_desconocida(nombre));
     return true;
 }
 
 bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras, Como_escribir como) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (!Es_campo(*control))
-        return fallar(Citar(control->nombre()) + " no es un campo de texto");
+    comun::Campo* campo = Como_campo(*control, error_);
+    if (campo == nullptr) return false;
     std::string texto;
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
     if (solo_comprobar()) return true;
-    auto* campo = static_cast<comun::Campo*>(control);
     if (como == Como_escribir::Tecleado) campo->teclear(texto);
     else campo->fijar_texto(texto);
     return true;
@@ -157,13 +149,10 @@ bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras, Como_escribir como
 bool Ejecutor_guion::orden_clic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    const comun::Clase_control clase = control->clase();
-    if (clase != comun::Clase_control::Boton && clase != comun::Clase_control::Opcion)
-        return fallar(Citar(control->nombre()) + " no es un botón ni una opción");
+    if (!Es_pulsable(*control, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
     if (solo_comprobar()) return true;
-    if (clase == comun::Clase_control::Boton) static_cast<comun::Boton*>(control)->pulsar();
-    else static_cast<comun::Opcion*>(control)->seleccionar();
+    Pulsar(*control);
     return true;
 }
 
@@ -175,8 +164,7 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
     if (!fin_de_linea(palabras)) return false;
     if (solo_comprobar()) return true;
     comun::Reloj& reloj = anfitrion_.reloj();
-    const std::int64_t ahora = reloj.ahora();
-    const std::int64_t hasta = ms > Tiempo_guion_maximo - ahora ? Tiempo_guion_maximo : ahora + ms;
+    const std::int64_t hasta = Instante_de_espera(reloj, ms);
     Progreso_guion* const progreso = opciones_.progreso;
     if (progreso != nullptr || opciones_.cancelar != nullptr) {
         // El mismo recorrido que avanzar_hasta, tic por tic: entre dos tics se
@@ -195,17 +183,15 @@ bool Ejecutor_guion::orden_esperar(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_tic(Palabras_guion& palabras) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
-    if (control->clase() != comun::Clase_control::Temporizador)
-        return fallar(Citar(control->nombre()) + " no es un temporizador");
+    comun::Temporizador* temporizador = Como_temporizador(*control, error_);
+    if (temporizador == nullptr) return false;
     std::int64_t veces = 1;
     bool hay = false;
     if (!leer_numero(palabras, "el número de tics", veces, hay)) return false;
-    if (hay && veces < 1) return fallar("el número de tics debe ser al menos 1");
+    if (hay && !Tics_validos(veces, error_)) return false;
     if (!fin_de_linea(palabras)) return false;
     if (solo_comprobar()) return true;
-    // El calendario del temporizador no se toca: solo corre su manejador, las
-    // N veces aunque una de ellas lo detenga.
-    auto* temporizador = static_cast<comun::Temporizador*>(control);
+    // Como Correr_tics, tic por tic para mirar entre dos si se pidió cancelar.
     if (!temporizador->al_vencer) return true;
     for (std::int64_t i = 0; i < veces; ++i) {
         if (pedido_cancelar()) return cancelar();

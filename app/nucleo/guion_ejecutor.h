@@ -11,6 +11,7 @@
 
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/guion_salida.h"
+#include "app/nucleo/ordenes_control.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
 #include "comun/ventana.h"
@@ -39,10 +40,6 @@ public:
     virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
 };
-
-// Último instante (ms) al que "esperar" lleva el reloj virtual: deja sitio para
-// el mayor intervalo (2147483647 ms) sin que un vencimiento desborde 2^63 − 1.
-inline constexpr std::int64_t Tiempo_guion_maximo = INT64_MAX - 2147483647;
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
 // mismos mensajes, pero solo "ventana" actúa (los controles se buscan en la

@@ -74,15 +74,7 @@ bool leer_lista(std::string_view nombre, std::string_view lista, Parametro_barri
             error = "valor vacío en la lista de " + Con_llaves(nombre) + ": " + citar(lista);
             return false;
         }
-        for (char c : valor) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\' || u < 0x20 || u == 0x7F) {
-                error = "el valor " + citar(valor) + " de " + Con_llaves(nombre) +
-                        " lleva comillas, una barra invertida o un carácter de control: va dentro"
-                        " de un texto entre comillas del guion y no puede";
-                return false;
-            }
-        }
+        if (!Valor_de_lista_aceptable(nombre, valor, error)) return false;
         if (parametro.valores.size() >= Max_variantes_barrido) {
             error = "demasiados valores para " + Con_llaves(nombre);
             return false;
@@ -149,6 +141,24 @@ bool Valores_de_rango(double desde, double hasta, std::int64_t n, std::vector<st
         }
     }
     valores = std::move(textos);
+    return true;
+}
+
+bool Valor_de_lista_aceptable(std::string_view nombre, std::string_view valor,
+                              std::string& error) {
+    if (valor.empty()) {
+        error = "valor vacío para " + Con_llaves(nombre);
+        return false;
+    }
+    for (char c : valor) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\' || u < 0x20 || u == 0x7F) {
+            error = "el valor " + citar(valor) + " de " + Con_llaves(nombre) +
+                    " lleva comillas, una barra invertida o un carácter de control: va dentro"
+                    " de un texto entre comillas del guion y no puede";
+            return false;
+        }
+    }
     return true;
 }
 

@@ -41,6 +41,11 @@ std::string Con_llaves(std::string_view nombre);
 bool Valores_de_rango(double desde, double hasta, std::int64_t n, std::vector<std::string>& valores,
                       std::string& error);
 
+// Un valor de una lista tal cual (de la línea de órdenes o del módulo de
+// Python): no vacío, sin comillas, barras invertidas ni caracteres de
+// control. false con el motivo en error.
+bool Valor_de_lista_aceptable(std::string_view nombre, std::string_view valor, std::string& error);
+
 // Lee un argumento "NOMBRE=DESDE:HASTA:N" o "NOMBRE=V1,V2,..." (un solo valor
 // sin ':' es una lista de uno). DESDE y HASTA son números decimales con signo
 // opcional y exponente (no "inf" ni "nan"); N, cifras decimales. Los valores

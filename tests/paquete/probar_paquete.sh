@@ -4,14 +4,18 @@
 # control, la lista de archivos, que la entrada de menú, el icono y el
 # metainfo se correspondan, la licencia, el changelog, el endurecimiento de
 # los binarios, que el programa despojado de símbolos arranque, que las
-# prácticas de ejemplo instaladas corran y que lintian no tenga nada que
-# objetar.
-#   probar_paquete.sh CONSTRUCCION VERSION
+# prácticas de ejemplo instaladas corran, que la tabla de archivos instalados
+# del README esté completa y que lintian no tenga nada que objetar. Con el
+# módulo de Python, también su paquete python3-simulador: sus dependencias,
+# sus archivos, que el python3 de Debian lo importe desde el paquete y dé la
+# salida del programa del paquete, y lintian.
+#   probar_paquete.sh CONSTRUCCION VERSION [CON_PYTHON]
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
 
 construccion=$1
 version=$2
+con_python=${3:-0}
 
 if ! command -v dpkg-deb >/dev/null; then
     echo "dpkg-deb no está: no es un sistema Debian, se salta la prueba del paquete"
@@ -328,20 +332,121 @@ else
     echo "appstreamcli no está (paquete appstream): se salta"
 fi
 
+# --- El módulo de Python ---------------------------------------------------------------
+deb_python="$tmp/cpack/python3-simulador_${version}_${arquitectura}.deb"
+if [ "$con_python" = 1 ]; then
+    if [ ! -f "$deb_python" ]; then
+        falla "no salió $(basename "$deb_python")"
+    else
+        campo_python() { dpkg-deb --field "$deb_python" "$1"; }
+        [ "$(campo_python Package)" = python3-simulador ] || falla "Package es '$(campo_python Package)'"
+        [ "$(campo_python Version)" = "$version" ] || falla "python3-simulador: Version es '$(campo_python Version)'"
+        [ "$(campo_python Section)" = python ] || falla "python3-simulador: Section es '$(campo_python Section)'"
+        resumen_python=$(campo_python Description | head -n 1)
+        [[ "$resumen_python" != python3-simulador* && "$resumen_python" != *. && \
+            "$resumen_python" != "$resumen" ]] ||
+            falla "python3-simulador: el resumen '$resumen_python' no es propio o empieza con el nombre"
+        # El intérprete para el que se compiló (el nombre del módulo lleva su
+        # versión), numpy y las bibliotecas de dpkg-shlibdeps.
+        version_python=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+        depende_python=$(campo_python Depends)
+        # Y el paquete simulador de la misma versión: el módulo enlaza su
+        # biblioteca de figuras.
+        for pedido in "python3 (>= $version_python~)" "python3 (<< " "python3-numpy" "libgsl" \
+                "simulador (= $version)"; do
+            [[ "$depende_python" == *"$pedido"* ]] ||
+                falla "python3-simulador: Depends no pide $pedido: '$depende_python'"
+        done
+
+        dpkg-deb --contents "$deb_python" >"$tmp/contenido_python"
+        sufijo=$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')
+        modulo="./usr/lib/python3/dist-packages/simulador$sufijo"
+        awk -v m="$modulo" '$6 == m && $1 == "-rw-r--r--" { e = 1 } END { exit !e }' \
+            "$tmp/contenido_python" || falla "python3-simulador: falta $modulo (o no es -rw-r--r--)"
+        for ruta in copyright changelog.gz python.md prueba_escalon_nivel.ipynb; do
+            awk -v r="./usr/share/doc/python3-simulador/$ruta" '$6 == r { e = 1 } END { exit !e }' \
+                "$tmp/contenido_python" || falla "python3-simulador: falta usr/share/doc/python3-simulador/$ruta"
+        done
+        awk -v m="$modulo" '$6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages)?)?)|(share(/doc(/python3-simulador(/.*)?)?)?))?/?$" {
+                print "FALLO: ruta inesperada en python3-simulador: " $6; e = 1 }
+             $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; e = 1 }
+             END { exit e }' "$tmp/contenido_python" >&2 || fallos=$((fallos + 1))
+
+        # Los dos paquetes en una misma raíz, como quedan instalados: el
+        # módulo encuentra la biblioteca de figuras del paquete simulador por
+        # su ruta relativa ($ORIGIN), sin nada del árbol de construcción.
+        raiz_python="$tmp/raiz_python"
+        dpkg-deb -x "$deb" "$raiz_python"
+        dpkg-deb -x "$deb_python" "$raiz_python"
+        runpath=$(readelf -d "$raiz_python/$modulo" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+        [[ "$runpath" == '$ORIGIN/'* ]] ||
+            falla "python3-simulador: la ruta de búsqueda del módulo no es relativa a él: '$runpath'"
+        file -b "$raiz_python/$modulo" | grep -q ', stripped' ||
+            falla "python3-simulador: el módulo conserva los símbolos"
+        if ! hardening-check --nocfprotection "$raiz_python/$modulo" >"$tmp/endurecido_python"; then
+            cat "$tmp/endurecido_python" >&2
+            falla "python3-simulador: el módulo no tiene todas las protecciones (arriba)"
+        fi
+        # El Python de Debian importa el módulo del paquete, despojado, da lo
+        # mismo que el programa del paquete con el mismo guion y guarda el
+        # gráfico con la biblioteca de figuras del paquete.
+        guion=$'ventana ph\nescribir Text2 "1"\nclic Command1\nesperar 3000\nestado\nindicadores\n'
+        printf '%s' "$guion" | "$raiz/usr/bin/simulador" --guion - >"$tmp/salida_programa" 2>&1 ||
+            falla "usr/bin/simulador no corrió el guion de comparación"
+        if ! PYTHONPATH="$raiz_python/usr/lib/python3/dist-packages" /usr/bin/python3 - \
+                "$raiz_python" "$tmp/salida_programa" "$guion" <<'FIN'
+import os
+import sys
+
+import simulador
+
+raiz, salida_programa, guion = sys.argv[1:]
+if not simulador.__file__.startswith(raiz):
+    sys.exit(f"se importó {simulador.__file__}, no el del paquete")
+r = simulador.correr_guion(guion)
+with open(salida_programa, "rb") as archivo:
+    if (r.codigo, r.salida_bytes) != (0, archivo.read()):
+        sys.exit("correr_guion no da la salida del programa del paquete")
+p = simulador.Programa()
+p.esperar(10)
+grafico = os.path.join(raiz, "grafico.png")
+p.activa.grafico(grafico)
+with open(grafico, "rb") as archivo:
+    if archivo.read(8) != b"\x89PNG\r\n\x1a\n":
+        sys.exit("Ventana.grafico no escribió un PNG")
+with open("/proc/self/maps") as mapas:
+    figuras = {l.split()[-1] for l in mapas if "libsimulador-figuras" in l}
+if not figuras or not all(f.startswith(raiz) for f in figuras):
+    sys.exit(f"la biblioteca de figuras no es la del paquete: {figuras}")
+FIN
+        then
+            falla "python3-simulador: el python3 de Debian no lo importa o no da la salida del programa"
+        fi
+    fi
+elif [ -f "$deb_python" ]; then
+    falla "salió $(basename "$deb_python") sin el módulo de Python construido"
+fi
+
 # --- lintian --------------------------------------------------------------------------
 # Cualquier error o aviso es un fallo, también los que se quisieran callar con
 # un override; las etiquetas informativas y pedantes se muestran.
-if ! lintian --pedantic --display-info --no-override --fail-on error,warning "$deb" \
-        >"$tmp/lintian" 2>"$tmp/lintian.err"; then
-    cat "$tmp/lintian" "$tmp/lintian.err" >&2
-    falla "lintian encontró errores o avisos (arriba)"
-elif [ -s "$tmp/lintian" ]; then
-    echo "lintian, etiquetas informativas y pedantes:"
-    cat "$tmp/lintian"
-fi
+for paquete in "$deb" "$deb_python"; do
+    [ -f "$paquete" ] || continue
+    if ! lintian --pedantic --display-info --no-override --fail-on error,warning "$paquete" \
+            >"$tmp/lintian" 2>"$tmp/lintian.err"; then
+        cat "$tmp/lintian" "$tmp/lintian.err" >&2
+        falla "lintian encontró errores o avisos en $(basename "$paquete") (arriba)"
+    elif [ -s "$tmp/lintian" ]; then
+        echo "lintian, etiquetas informativas y pedantes de $(basename "$paquete"):"
+        cat "$tmp/lintian"
+    fi
+done
 
 if [ "$fallos" -ne 0 ]; then
     echo "$fallos comprobaciones fallaron" >&2
     exit 1
 fi
 echo "paquete correcto: $(basename "$deb") ($(campo Installed-Size) KiB instalado)"
+if [ -f "$deb_python" ]; then
+    echo "paquete correcto: $(basename "$deb_python") ($(dpkg-deb --field "$deb_python" Installed-Size) KiB instalado)"
+fi

@@ -1,0 +1,33 @@
+#include "app/nucleo/anfitrion_programa.h"
+
+#include "app/nucleo/exportar.h"
+
+namespace app {
+
+bool Anfitrion_programa::activar(std::string_view nombre) {
+    const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
+    if (d == nullptr) return false;
+    programa_.activar(*d);
+    return true;
+}
+
+const Indicadores_lazo* Anfitrion_programa::indicadores() {
+    return programa_.indicadores(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
+}
+
+bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
+}
+
+bool Anfitrion_programa::escribe_archivos(std::string& error) const {
+    if (sin_archivos) error = "este guion no puede escribir archivos";
+    return !sin_archivos;
+}
+
+}  // namespace app

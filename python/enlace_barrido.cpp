@@ -1,0 +1,141 @@
+// simulador.barrido(plantilla, parametros, hilos=None): las variantes de una
+// plantilla, cada una como "simulador --guion" sola, repartidas entre hilos
+// por el mismo motor que "simulador --barrido" (app/nucleo/barrido.h), y lo
+// que imprimió cada una como una fila.
+#include <charconv>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/nucleo/barrido.h"
+#include "app/nucleo/parametros_barrido.h"
+#include "app/nucleo/plantilla_barrido.h"
+#include "app/nucleo/resultados_barrido.h"
+#include "python/enlaces.h"
+#include "python/errores.h"
+#include "python/textos.h"
+
+namespace py = pybind11;
+
+namespace modulo {
+namespace {
+
+// Los valores de un parámetro: un texto con la forma de la línea de órdenes
+// ("DESDE:HASTA:N" o "V1,V2,..."), o una secuencia de textos o números.
+app::Parametro_barrido Parametro(const std::string& nombre, py::handle valores) {
+    app::Parametro_barrido parametro;
+    std::string error;
+    if (PyUnicode_Check(valores.ptr()) || PyBytes_Check(valores.ptr())) {
+        const std::string argumento = nombre + "=" + Bytes_de_python(valores, "los valores").copia();
+        if (!app::Leer_parametro_barrido(argumento, parametro, error)) throw Error_valor(error);
+        return parametro;
+    }
+    if (!app::Es_nombre_parametro(nombre))
+        throw Error_valor("nombre de parámetro no válido: " + nombre +
+                          " (letras sin acento, cifras y '_', sin empezar por cifra)");
+    parametro.nombre = nombre;
+    for (py::handle valor : py::iter(valores)) {
+        std::string texto = Texto_a_teclear(valor);
+        if (!app::Valor_de_lista_aceptable(nombre, texto, error)) throw Error_valor(error);
+        parametro.valores.push_back(std::move(texto));
+    }
+    if (parametro.valores.empty()) throw Error_valor("el parámetro " + app::Con_llaves(nombre) + " no tiene valores");
+    return parametro;
+}
+
+// Un valor impreso en Python: el texto de un campo (impreso entre comillas)
+// como str; True y False de una opción como bool; los números (estado e
+// indicadores, impresos con 17 cifras: exactos; intervalos y alturas) como float.
+py::object Valor_python(const std::string& impreso) {
+    if (!impreso.empty() && impreso.front() == '"') return Str_de(app::Texto_de_valor(impreso));
+    if (impreso == "True") return py::bool_(true);
+    if (impreso == "False") return py::bool_(false);
+    double x = 0.0;
+    const char* fin = impreso.data() + impreso.size();
+    const auto r = std::from_chars(impreso.data(), fin, x);
+    if (r.ec == std::errc{} && r.ptr == fin) return py::float_(x);
+    return Str_de(impreso);
+}
+
+py::list Filas(const app::Plantilla_barrido& plantilla,
+               const std::vector<app::Resultado_variante>& resultados) {
+    // Las columnas como en el CSV: "Nombre" la primera vez que una variante lo
+    // imprime, "Nombre#2" la segunda...
+    const std::vector<std::string> columnas = app::Tabular(resultados).columnas;
+    py::list filas;
+    for (std::size_t v = 0; v < resultados.size(); ++v) {
+        const app::Resultado_variante& r = resultados[v];
+        py::dict fila;
+        const std::vector<std::string> textos = plantilla.textos(v);
+        for (std::size_t k = 0; k < textos.size(); ++k)
+            fila[Str_de(plantilla.parametros()[k].nombre)] = Str_de(textos[k]);
+        for (const std::string& columna : columnas) {
+            const std::size_t numeral = columna.find('#');
+            const std::size_t vez = numeral == std::string::npos ? 1 : std::stoul(columna.substr(numeral + 1));
+            const std::string* impreso = r.valor(std::string_view(columna).substr(0, numeral), vez);
+            fila[Str_de(columna)] = impreso != nullptr ? Valor_python(*impreso) : py::object(py::none());
+        }
+        fila["codigo"] = r.codigo;
+        fila["errores"] = Str_de(r.errores);
+        filas.append(std::move(fila));
+    }
+    return filas;
+}
+
+py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros, py::handle hilos) {
+    std::vector<app::Parametro_barrido> leidos;
+    for (auto [nombre, valores] : parametros)
+        leidos.push_back(Parametro(Bytes_de_python(nombre, "el nombre").copia(), valores));
+    app::Plantilla_barrido plantilla;
+    std::string error;
+    if (!app::Plantilla_barrido::Preparar(texto.copia(), std::move(leidos), plantilla, error))
+        throw Error_valor(error);
+
+    app::Avance_barrido avance;
+    app::Opciones_barrido opciones;
+    opciones.avance = &avance;
+    if (!hilos.is_none()) {
+        const long long n = py::cast<long long>(hilos);
+        if (n < 1 || n > 1024) throw Error_valor("hilos va de 1 a 1024");
+        opciones.hilos = unsigned(n);
+    }
+    // El hilo que llama no corre variantes: mira las señales (Ctrl+C) cada
+    // vez que lo despiertan y, con una pendiente, cancela el barrido.
+    std::optional<py::error_already_set> interrupcion;
+    opciones.vigilar = [&](std::size_t, std::size_t) {
+        if (interrupcion) return;
+        py::gil_scoped_acquire con_gil;
+        if (PyErr_CheckSignals() != 0) {
+            interrupcion.emplace();
+            avance.cancelar = true;
+        }
+    };
+    app::Resultados_barrido resultados;
+    {
+        py::gil_scoped_release sin_gil;
+        resultados = app::Correr_barrido(plantilla, opciones);
+    }
+    if (interrupcion) throw std::move(*interrupcion);
+    return Filas(plantilla, resultados.variantes);
+}
+
+}  // namespace
+
+void Enlazar_barrido(py::module_& m) {
+    m.def(
+        "barrido",
+        [](const Bytes_de_python& plantilla, const py::dict& parametros, py::handle hilos) {
+            return Barrido(plantilla, parametros, hilos);
+        },
+        py::arg("plantilla"), py::arg("parametros"), py::arg("hilos") = py::none(),
+        "Corre todas las variantes de la plantilla (un guion con {NOMBRE} dentro de sus textos "
+        "entre comillas; docs/barridos.md), cada una como simulador --guion sola, repartidas "
+        "entre hilos (None: uno por procesador). parametros: nombre → \"DESDE:HASTA:N\", "
+        "\"V1,V2,...\" o una secuencia de textos o números; el primero varía más lento. Devuelve "
+        "una fila por variante, en su orden: un diccionario con el texto de cada parámetro, "
+        "cada valor que imprimió (Ventana.Nombre: float, bool o el texto de un campo; "
+        "Nombre#2 la segunda vez; None si no lo imprimió), codigo y errores. ValueError si la plantilla o un parámetro no valen. Suelta el GIL.");
+}
+
+}  // namespace modulo

@@ -1,0 +1,46 @@
+// Errores del módulo: lo que el ejecutor de guiones informaría como línea mala
+// llega a Python como excepción, con el mismo mensaje, y el programa queda
+// como estaba antes de la llamada. Las funciones de sesion.cpp y de los
+// enlaces lanzan estas excepciones de C++; Registrar_errores las traduce.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace modulo {
+
+// ValueError: un control, una ventana, un lazo o un argumento que no vale.
+struct Error_valor : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// OSError: un archivo que no se puede leer ni escribir.
+struct Error_archivo : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// simulador.Error_guion (subclase de ValueError): una línea mala de un guion
+// corrido sobre un programa vivo; lleva el número de línea y lo que el guion
+// ya había impreso antes de ella.
+struct Error_guion : std::runtime_error {
+    Error_guion(std::string mensaje, std::size_t linea, std::string salida)
+        : std::runtime_error(std::move(mensaje)), linea(linea), salida(std::move(salida)) {}
+    std::size_t linea;
+    std::string salida;
+};
+
+// simulador.Rechazo (subclase de ValueError): la identificación o la regla de
+// sintonía se niegan; motivo es el código corto ("sin_escalon", "signo"...).
+struct Rechazo : std::runtime_error {
+    Rechazo(std::string mensaje, std::string motivo)
+        : std::runtime_error(std::move(mensaje)), motivo(std::move(motivo)) {}
+    std::string motivo;
+};
+
+// Crea simulador.Error_guion y simulador.Rechazo y traduce las cuatro.
+void Registrar_errores(pybind11::module_& m);
+
+}  // namespace modulo

@@ -1,0 +1,24 @@
+// El módulo "simulador": los mismos guiones, ventanas y cuentas que el
+// programa, con los mismos dígitos. Ver docs/python.md.
+#include <pybind11/pybind11.h>
+
+#include "app/version.h"
+#include "python/enlaces.h"
+#include "python/errores.h"
+
+PYBIND11_MODULE(simulador, m) {
+    m.doc() =
+        "Simulador de lazos de control: las ventanas de nivel y de pH corriendo sobre un reloj "
+        "virtual, con los mismos dígitos que el programa y que simulador --guion. "
+        "correr_guion(texto) corre un guion entero; Programa() es un programa recién arrancado "
+        "que se maneja llamada a llamada; barrido corre muchas variantes de un guion a la vez; "
+        "identificar y sintonizar ajustan un modelo a una "
+        "prueba escalón y dan los parámetros del controlador. Ver docs/python.md.";
+    m.attr("__version__") = app::Version_programa;
+    modulo::Registrar_errores(m);
+    modulo::Enlazar_guion(m);
+    modulo::Enlazar_descriptor(m);
+    modulo::Enlazar_programa(m);
+    modulo::Enlazar_sintonia(m);
+    modulo::Enlazar_barrido(m);
+}

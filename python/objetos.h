@@ -1,0 +1,52 @@
+// Los objetos que el módulo entrega a Python y cómo se comparte una sesión
+// entre hilos. Un Programa de Python es una Sesion compartida: sus ventanas
+// la mantienen viva aunque el Programa ya no se nombre.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <memory>
+#include <mutex>
+
+#include "comun/descriptor_ventana.h"
+#include "python/sesion.h"
+
+namespace modulo {
+
+struct Programa_py {
+    std::shared_ptr<Sesion> sesion;
+};
+
+// Una ventana del programa, por su descriptor.
+struct Ventana_py {
+    std::shared_ptr<Sesion> sesion;
+    const Descriptor* descriptor;
+};
+
+// Un lazo del descriptor de una ventana (la ficha, sin la ventana viva).
+struct Lazo_py {
+    const Descriptor* descriptor;
+    const comun::Lazo_control* lazo;
+};
+
+// Los controles con nombre de la tabla de la ventana, en su orden, como
+// objetos simulador.Control (enlace_descriptor.cpp).
+pybind11::list Controles_de(const Descriptor& d);
+
+// El uso exclusivo de la sesión mientras dura. Si otro hilo la está usando,
+// espera sin el GIL: ese hilo puede estar corriendo el modelo sin él y
+// necesitarlo para terminar, y los demás hilos de Python siguen corriendo.
+class Cerrojo {
+public:
+    explicit Cerrojo(Sesion& sesion) : cerrojo_(sesion.uso(), std::try_to_lock) {
+        if (!cerrojo_.owns_lock()) {
+            pybind11::gil_scoped_release sin_gil;
+            cerrojo_.lock();
+        }
+    }
+
+private:
+    std::unique_lock<std::mutex> cerrojo_;
+};
+
+}  // namespace modulo

@@ -1,0 +1,73 @@
+// Un programa de Python: un app::Programa recién arrancado y las órdenes que
+// el módulo le da, sin nada de Python. Cada orden hace lo que su línea de
+// guion (las mismas comprobaciones y los mismos mensajes, de
+// app/nucleo/ordenes_control.h) y, si no vale, lanza Error_valor sin haber
+// cambiado nada. A diferencia del guion, las órdenes sobre controles actúan
+// sobre la ventana que se nombra aunque no sea la activa: solo ventana()
+// activa una ventana, como la orden "ventana".
+//
+// Una sesión no se usa desde dos hilos a la vez: quien la comparte toma uso().
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "app/nucleo/programa.h"
+#include "comun/controles.h"
+#include "comun/descriptor_ventana.h"
+#include "comun/ventana.h"
+
+namespace modulo {
+
+using Descriptor = comun::Descriptor_ventana;
+
+class Sesion {
+public:
+    Sesion();
+
+    std::mutex& uso() { return uso_; }
+    app::Programa& programa() { return programa_; }
+
+    // "ventana NOMBRE": la activa (cargándola si hace falta) y da su descriptor.
+    const Descriptor& ventana(std::string_view nombre);
+    // La ventana cargada del descriptor (todas las del programa lo están:
+    // ninguna orden las cierra).
+    comun::Ventana& cargada(const Descriptor& d);
+
+    // "esperar" por tandas, para que quien espera pueda atender otra cosa
+    // entre una y otra (Python, una interrupción del teclado): entrega a lo
+    // sumo tope tics hasta el instante hasta (ms) y devuelve true si llegó.
+    // Tanda tras tanda es la misma corrida que "esperar" de una vez.
+    bool esperar_tanda(std::int64_t hasta, std::int64_t tope);
+
+    // "escribir", "clic" y "tic" sobre la ventana del descriptor.
+    void escribir(const Descriptor& d, std::string_view control, std::string_view texto);
+    void clic(const Descriptor& d, std::string_view control);
+    comun::Temporizador& temporizador(const Descriptor& d, std::string_view nombre);
+    // El campo de texto de ese nombre, para leerlo.
+    const comun::Campo& campo(const Descriptor& d, std::string_view control);
+
+    // "exportar" y "grafico" de la ventana del descriptor; Error_archivo si no se puede.
+    void exportar(const Descriptor& d, const std::string& ruta);
+    void grafico(const Descriptor& d, const std::string& ruta);
+
+    // La práctica de las ventanas cargadas, como texto o en un archivo, y abrir
+    // una: Error_archivo si no se puede leer o escribir, Error_valor con
+    // "línea N: motivo" si no es una práctica (entonces nada cambia).
+    std::string practica();
+    void guardar_practica(const std::string& ruta);
+    void abrir_practica(const std::string& ruta);
+
+    // Las líneas de un guion sobre este programa, tal como corren en el
+    // ejecutor: devuelve lo impreso; la primera línea mala lanza Error_guion
+    // ("guion:N: motivo") y las anteriores ya corrieron.
+    std::string correr(std::string_view guion);
+
+private:
+    std::mutex uso_;
+    app::Programa programa_;
+};
+
+}  // namespace modulo
