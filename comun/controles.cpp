@@ -89,6 +89,12 @@ void Temporizador::fijar_intervalo(std::int64_t ms) {
     cambio();
 }
 
+void Temporizador::copiar_calendario(const Temporizador& otro) {
+    intervalo_ = otro.intervalo_;
+    vencimiento_ = otro.vencimiento_;
+    cambio();
+}
+
 Figura::Figura(const Declaracion& declaracion, const Registro_dibujos* registro)
     : Control(declaracion), alto_(static_cast<float>(declaracion.alto)), registro_(registro) {}
 

@@ -106,6 +106,12 @@ public:
     void fijar_intervalo(std::int64_t ms);
     // Próximo vencimiento en tiempo virtual (ms); sin sentido si está detenido.
     std::int64_t vencimiento() const { return vencimiento_; }
+    // Orden en que se cargó en su reloj: a igual vencimiento, el menor vence antes.
+    std::uint64_t orden_de_carga() const { return orden_; }
+    // Toma el intervalo y el próximo vencimiento de otro temporizador, para una
+    // copia del programa: su reloj debe marcar la misma hora que el del otro.
+    // No avisa a al_cambiar_intervalo: no es un cambio del usuario.
+    void copiar_calendario(const Temporizador& otro);
 
     std::function<void()> al_vencer;
 

@@ -76,6 +76,15 @@ struct Modos_lazo {
     std::string_view cascada;
 };
 
+// Cómo se mide la respuesta de un lazo a un cambio de su consigna
+// (sobreimpulso y tiempo de asentamiento, app/nucleo/respuesta_consigna.h):
+// la medición promediada en las últimas muestras, para que el ruido de la
+// medición no pase por respuesta, y la banda de asentamiento.
+struct Respuesta_lazo {
+    int promedio = 1;     // muestras promediadas (tics de proceso); 1: la medición tal cual
+    double banda = 5.0;   // semiancho de la banda, % del rango de la PV
+};
+
 // Un lazo de control de la planta.
 struct Lazo_control {
     std::string_view nombre;  // corto, para guiones y herramientas: "nivel", "flujo", "ph"
@@ -98,6 +107,7 @@ struct Lazo_control {
     std::string_view carga;
     // Campo de la posición de la válvula que mueve el lazo (%); vacío si no la mueve él.
     std::string_view valvula;
+    Respuesta_lazo respuesta;
 };
 
 // Qué mide un indicador del lazo a lo largo de una corrida.
@@ -106,6 +116,9 @@ enum class Medida_indicador {
     Error_cuadratico,     // suma de (SP − PV)² × 1 s
     Recorrido_valvula,    // suma de |posición − posición anterior|, %
     Inversiones_valvula,  // cambios de sentido de la válvula
+    // Respuesta al último cambio de consigna (Respuesta_lazo del lazo):
+    Sobreimpulso,         // mayor paso de la consigna, % del cambio
+    Tiempo_asentamiento,  // s hasta quedar dentro de la banda
 };
 
 // Un indicador del lazo, en el orden en que se muestra.

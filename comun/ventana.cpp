@@ -59,6 +59,19 @@ Control* Ventana::buscar(std::string_view nombre) {
     return it == por_nombre_.end() ? nullptr : it->second;
 }
 
+const Control* Ventana::buscar(std::string_view nombre) const {
+    auto it = por_nombre_.find(nombre);
+    return it == por_nombre_.end() ? nullptr : it->second;
+}
+
+const Campo* Ventana::campo_si_hay(std::string_view nombre) const {
+    const Control* c = buscar(nombre);
+    if (c == nullptr) return nullptr;
+    if (c->clase() != Clase_control::Campo && c->clase() != Clase_control::Campo_multilinea)
+        return nullptr;
+    return static_cast<const Campo*>(c);
+}
+
 Control& Ventana::exigir(std::string_view nombre, Clase_control clase) {
     Control* c = buscar(nombre);
     const bool es_campo = clase == Clase_control::Campo &&

@@ -47,6 +47,16 @@ public:
     // si no hay ninguno. Por omisión busca en valores_estado() en cada
     // lectura; las ventanas del simulador la resuelven una vez.
     virtual std::function<double()> lector_estado(std::string_view nombre) const;
+    // Toma el registro de estado de otra ventana de su misma clase (una copia
+    // del programa, copia_programa.h); false, sin tocar nada, si otra es de
+    // otra clase o si esta clase no sabe copiarse (la de omisión).
+    virtual bool copiar_estado_de(const Ventana& otra);
+    // Toma de otra ventana de su misma tabla los textos de los campos, las
+    // opciones elegidas, el alto de las figuras y el calendario de los
+    // temporizadores (los dos relojes deben marcar la misma hora). Lo dibujado
+    // en las superficies no se copia: ninguna simulación lo lee. false, sin
+    // tocar nada, si otra no tiene la misma tabla.
+    bool copiar_controles_de(const Ventana& otra);
 
     std::string_view nombre() const { return nombre_; }
     std::string_view titulo() const { return titulo_; }
@@ -59,6 +69,9 @@ public:
     const Control& control(std::size_t i) const { return *controles_[i]; }
     // Control por nombre, o nullptr.
     Control* buscar(std::string_view nombre);
+    const Control* buscar(std::string_view nombre) const;
+    // El campo (o campo multilínea) de ese nombre, o nullptr si no hay o es de otra clase.
+    const Campo* campo_si_hay(std::string_view nombre) const;
 
     // Accesos tipados; el nombre debe existir con esa clase (si no, aborta:
     // es un error del programa, no del usuario).

@@ -37,6 +37,15 @@ constexpr std::string_view entradas[] = {
 // Un solo lazo: el nivel medido por el transmisor (ya en % de la altura), la
 // válvula de salida y, como carga, el caudal medio de entrada. Un nivel alto
 // debe abrir la válvula de salida: acción inversa.
+//
+// Su respuesta a la consigna se mide sobre el promedio de 30 s del nivel
+// medido y con una banda de ±5 % de la altura. Con los valores por omisión,
+// el caudal sorteado cada segundo (desviación de 2,5 m3/s sobre un tanque de
+// 7,07 m2: unos 3,5 % de la altura en un segundo) y el transmisor (ruido y
+// deriva: hasta ±3,5 % a 60 %) mueven la medición unos ±15 % de un segundo a
+// otro con cualquier sintonía: ninguna banda más angosta que ese ruido se
+// cumple "para siempre" muestra a muestra. Promediado en 30 s el nivel bien
+// controlado queda a ±3 %, dentro de ±5 %.
 constexpr comun::Lazo_control lazos[] = {
     {
         .nombre = "nivel",
@@ -55,6 +64,7 @@ constexpr comun::Lazo_control lazos[] = {
         .maximo_pv = {},
         .carga = "Flujo_entrada_promedio",
         .valvula = "Posicion_real_valvula",
+        .respuesta = {.promedio = 30, .banda = 5.0},
     },
 };
 
@@ -67,6 +77,10 @@ constexpr comun::Indicador_lazo indicadores[] = {
      "Recorrido de la válvula de nivel"},
     {"Inversiones_valvula", Medida::Inversiones_valvula, "nivel", "",
      "Inversiones del sentido de la válvula de nivel"},
+    {"Sobreimpulso", Medida::Sobreimpulso, "nivel", "%",
+     "Sobreimpulso del nivel tras el último cambio de consigna (% del cambio)"},
+    {"Tiempo_asentamiento", Medida::Tiempo_asentamiento, "nivel", "s",
+     "Tiempo de asentamiento del nivel (±5 % de la altura, promedio de 30 s)"},
 };
 
 // RESET vuelve a inicializar el tanque y borra el gráfico.

@@ -1,5 +1,7 @@
 #include "nivel/ventana_nivel.h"
 
+#include <type_traits>
+
 #include "nivel/descriptor_nivel.h"
 
 namespace nivel {
@@ -57,6 +59,17 @@ std::vector<comun::Valor_estado> Ventana_nivel::valores_estado() const {
 
 std::function<double()> Ventana_nivel::lector_estado(std::string_view nombre) const {
     return Lector_estado(e_, nombre);
+}
+
+// El registro es trivialmente copiable (números de doble y simple precisión):
+// copiarlo entero es copiar cada valor tal cual, sin redondeos.
+static_assert(std::is_trivially_copyable_v<Estado_nivel>);
+
+bool Ventana_nivel::copiar_estado_de(const comun::Ventana& otra) {
+    const auto* misma = dynamic_cast<const Ventana_nivel*>(&otra);
+    if (misma == nullptr) return false;
+    e_ = misma->e_;
+    return true;
 }
 
 }  // namespace nivel

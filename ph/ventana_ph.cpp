@@ -1,5 +1,7 @@
 #include "ph/ventana_ph.h"
 
+#include <type_traits>
+
 #include "ph/descriptor_ph.h"
 
 namespace ph {
@@ -80,6 +82,17 @@ std::vector<comun::Valor_estado> Ventana_pH::valores_estado() const {
 
 std::function<double()> Ventana_pH::lector_estado(std::string_view nombre) const {
     return Lector_estado(e_, nombre);
+}
+
+// El registro es trivialmente copiable (números de doble y simple precisión):
+// copiarlo entero es copiar cada valor tal cual, sin redondeos.
+static_assert(std::is_trivially_copyable_v<Estado_pH>);
+
+bool Ventana_pH::copiar_estado_de(const comun::Ventana& otra) {
+    const auto* misma = dynamic_cast<const Ventana_pH*>(&otra);
+    if (misma == nullptr) return false;
+    e_ = misma->e_;
+    return true;
 }
 
 }  // namespace ph

@@ -35,6 +35,8 @@ public:
     // Todos los números del registro de estado, con su nombre.
     std::vector<comun::Valor_estado> valores_estado() const override;
     std::function<double()> lector_estado(std::string_view nombre) const override;
+    // El registro de estado de otra ventana de esta clase, tal cual.
+    bool copiar_estado_de(const comun::Ventana& otra) override;
 
     const Estado_pH& estado() const { return e_; }
     Estado_pH& estado() { return e_; }

@@ -1,8 +1,15 @@
 #include "app/nucleo/anfitrion_programa.h"
 
 #include "app/nucleo/exportar.h"
+#include "app/nucleo/guion_lector.h"
 
 namespace app {
+
+Anfitrion_programa::Anfitrion_programa(Programa& programa, bool anotar) : programa_(programa) {
+    if (anotar) anotador_ = std::make_unique<Anotador_lazos>(programa_);
+}
+
+Anfitrion_programa::~Anfitrion_programa() = default;
 
 bool Anfitrion_programa::activar(std::string_view nombre) {
     const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
@@ -28,6 +35,19 @@ bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& e
 bool Anfitrion_programa::escribe_archivos(std::string& error) const {
     if (sin_archivos) error = "este guion no puede escribir archivos";
     return !sin_archivos;
+}
+
+bool Usa_orden(std::string_view contenido, std::string_view orden) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
+            palabra.suelta == orden)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace app

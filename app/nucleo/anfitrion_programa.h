@@ -1,13 +1,18 @@
 // El anfitrión de las órdenes del guion sobre un programa sin pantalla: la
 // orden "ventana" activa una ventana de su registro, las demás actúan sobre
 // la activa y "exportar" y "grafico" escriben con el mismo escritor que el
-// programa de escritorio. Lo usan el ejecutor de guiones, sobre un programa
-// recién arrancado, y el módulo de Python, sobre un programa vivo.
+// programa de escritorio. Las órdenes del asistente de sintonía leen el
+// programa entero y, si se pidió, lo que el asistente anotó de cada lazo. Lo
+// usan el ejecutor de guiones, sobre un programa recién arrancado; el módulo
+// de Python, sobre un programa vivo; y las variantes que parten de una copia
+// del programa (barrido_copias.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/programa.h"
 
@@ -15,8 +20,11 @@ namespace app {
 
 class Anfitrion_programa : public Anfitrion_guion {
 public:
-    // El programa debe vivir más que el anfitrión.
-    explicit Anfitrion_programa(Programa& programa) : programa_(programa) {}
+    // El programa debe vivir más que el anfitrión. Con anotar, el asistente
+    // anota cada lazo desde ahora (asistente_anotador.h): solo lee, la
+    // corrida es la misma.
+    explicit Anfitrion_programa(Programa& programa, bool anotar = false);
+    ~Anfitrion_programa() override;
 
     bool activar(std::string_view nombre) override;
     comun::Ventana& activa() override { return *programa_.activa(); }
@@ -25,6 +33,8 @@ public:
     const Indicadores_lazo* indicadores() override;
     bool exportar_tendencia(const std::string& ruta, std::string& error) override;
     bool guardar_grafico(const std::string& ruta, std::string& error) override;
+    Programa* programa() override { return &programa_; }
+    const Anotador_lazos* anotador() override { return anotador_.get(); }
 
     // Con true, "exportar" y "grafico" no escriben: cada uno es una línea mala.
     bool sin_archivos = false;
@@ -33,6 +43,10 @@ private:
     bool escribe_archivos(std::string& error) const;
 
     Programa& programa_;
+    std::unique_ptr<Anotador_lazos> anotador_;
 };
+
+// Alguna línea del guion empieza con la orden dada ("exportar", "identificar").
+bool Usa_orden(std::string_view contenido, std::string_view orden);
 
 }  // namespace app

@@ -16,20 +16,6 @@
 namespace app {
 namespace {
 
-// Alguna línea del guion es una orden "exportar" (la que lee la tendencia).
-bool Exporta_tendencia(std::string_view contenido) {
-    Lineas_guion lineas(contenido);
-    std::string_view linea;
-    Palabra_guion palabra;
-    while (lineas.siguiente(linea)) {
-        Palabras_guion palabras(linea);
-        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
-            palabra.suelta == "exportar")
-            return true;
-    }
-    return false;
-}
-
 constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
@@ -42,11 +28,12 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 }  // namespace
 
 // Cada una corre sobre un programa recién arrancado: la primera ventana del
-// registro cargada y activa.
+// registro cargada y activa. El asistente anota los lazos desde el arranque
+// solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
     Programa programa(registro);
-    Anfitrion_programa anfitrion(programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.progreso = progreso;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
@@ -55,7 +42,7 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
     Programa programa(registro);
-    Anfitrion_programa anfitrion(programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
@@ -63,9 +50,9 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
     Opciones_programa del_programa;
-    del_programa.tendencias = Exporta_tendencia(contenido);
+    del_programa.tendencias = Usa_orden(contenido, "exportar");
     Programa programa(Ventanas_del_simulador(), del_programa);
-    Anfitrion_programa anfitrion(programa);
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/nucleo/codigos_salida.h"
+#include "app/nucleo/guion_asistente.h"
 #include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/progreso_guion.h"
@@ -56,6 +57,8 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "indicadores") return orden_indicadores(palabras);
     if (orden == "exportar") return orden_exportar(palabras);
     if (orden == "grafico") return orden_grafico(palabras);
+    if (orden == "identificar") return orden_identificar(palabras);
+    if (orden == "sintonizar") return orden_sintonizar(palabras);
     return fallar("orden desconocida: " + Citar(orden));
 }
 

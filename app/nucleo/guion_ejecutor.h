@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,10 @@
 
 namespace app {
 
+class Anotador_lazos;
+class Asistente_guion;
 class Indicadores_lazo;
+class Programa;
 class Progreso_guion;
 
 // Lo que el guion necesita del programa que maneja.
@@ -39,6 +43,11 @@ public:
     // ventana activa en ruta; false con el motivo en error.
     virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
+    // Para las órdenes del asistente de sintonía ("identificar", "sintonizar"):
+    // el programa entero (sus tendencias, para copiarlo) y lo que el asistente
+    // anotó de cada lazo; nullptr si el anfitrión no los tiene.
+    virtual Programa* programa() { return nullptr; }
+    virtual const Anotador_lazos* anotador() { return nullptr; }
 };
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
@@ -112,6 +121,10 @@ private:
     bool orden_indicadores(Palabras_guion& palabras);
     bool orden_exportar(Palabras_guion& palabras);
     bool orden_grafico(Palabras_guion& palabras);
+    // Las del asistente de sintonía, en guion_asistente.cpp.
+    bool orden_identificar(Palabras_guion& palabras);
+    bool orden_sintonizar(Palabras_guion& palabras);
+    Asistente_guion& asistente();
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;
@@ -120,6 +133,9 @@ private:
     Palabra_guion palabra_;  // se reutiliza de línea en línea
     std::string error_;
     bool cancelado_ = false;
+    // El último modelo identificado y lo demás que el asistente recuerda
+    // entre una orden y la siguiente; se crea con la primera que lo usa.
+    std::unique_ptr<Asistente_guion> asistente_;
 };
 
 // Corre el guion línea a línea hasta el final (0) o hasta la primera línea mal

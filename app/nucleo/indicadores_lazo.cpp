@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace app {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 using Medida = comun::Medida_indicador;
 
 bool mide_error(Medida m) { return m == Medida::Error_absoluto || m == Medida::Error_cuadratico; }
+bool mide_respuesta(Medida m) {
+    return m == Medida::Sobreimpulso || m == Medida::Tiempo_asentamiento;
+}
 
 [[noreturn]] void descriptor_mal(const comun::Descriptor_ventana& d, std::string_view que,
                                  std::string_view nombre) {
@@ -33,7 +37,18 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
         const comun::Lazo_control* lazo = comun::Buscar_lazo(d, indicador.lazo);
         if (lazo == nullptr)
             descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
-        if (mide_error(indicador.medida)) {
+        if (mide_respuesta(indicador.medida)) {
+            if (ya_esta(respuestas_, lazo->nombre)) continue;
+            const auto campo_si_hay = [&](std::string_view nombre) {
+                return nombre.empty() ? nullptr : &ventana.campo(nombre);
+            };
+            respuestas_.push_back(
+                {lazo->nombre, &ventana.campo(lazo->sp), Resolver_fuente(ventana, lazo->pv),
+                 lazo->modos.automatico.empty() ? nullptr : &ventana.opcion(lazo->modos.automatico),
+                 campo_si_hay(lazo->minimo_pv), campo_si_hay(lazo->maximo_pv),
+                 Respuesta_consigna(std::size_t(std::max(lazo->respuesta.promedio, 1)),
+                                    lazo->respuesta.banda, Paso_tic_s)});
+        } else if (mide_error(indicador.medida)) {
             if (ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
                                 Resolver_fuente(ventana, lazo->pv), Integral_error{}});
@@ -66,12 +81,23 @@ void Indicadores_lazo::reiniciar(bool desde_ahora) {
         if (desde_ahora) v.recorrido.reiniciar(v.posicion->numero());
         else v.recorrido.reiniciar();
     }
+    for (Respuesta_de_lazo& r : respuestas_) {
+        if (desde_ahora) r.respuesta.reiniciar(r.consigna->numero());
+        else r.respuesta.reiniciar();
+    }
 }
 
 void Indicadores_lazo::muestrear() {
     for (Error_lazo& e : errores_)
         e.integral.agregar(e.consigna->numero() - e.medicion.leer(), Paso_tic_s);
     for (Valvula_lazo& v : valvulas_) v.recorrido.agregar(v.posicion->numero());
+    for (Respuesta_de_lazo& r : respuestas_) {
+        // El rango es el que usa el controlador; una PV ya en % va de 0 a 100.
+        const double rango =
+            r.minimo != nullptr ? r.maximo->numero() - r.minimo->numero() : 100.0;
+        r.respuesta.agregar(r.consigna->numero(), r.medicion.leer(),
+                            r.automatico == nullptr || r.automatico->activa(), rango);
+    }
 }
 
 const Indicadores_lazo::Error_lazo& Indicadores_lazo::error_de(std::string_view lazo) const {
@@ -82,6 +108,12 @@ const Indicadores_lazo::Error_lazo& Indicadores_lazo::error_de(std::string_view 
 const Indicadores_lazo::Valvula_lazo& Indicadores_lazo::valvula_de(std::string_view lazo) const {
     return *std::find_if(valvulas_.begin(), valvulas_.end(),
                          [&](const Valvula_lazo& v) { return v.lazo == lazo; });
+}
+
+const Indicadores_lazo::Respuesta_de_lazo& Indicadores_lazo::respuesta_de(
+    std::string_view lazo) const {
+    return *std::find_if(respuestas_.begin(), respuestas_.end(),
+                         [&](const Respuesta_de_lazo& r) { return r.lazo == lazo; });
 }
 
 std::vector<Valor_indicador> Indicadores_lazo::valores() const {
@@ -98,8 +130,15 @@ std::vector<Valor_indicador> Indicadores_lazo::valores() const {
             case Medida::Inversiones_valvula:
                 valor = double(valvula_de(i.lazo).recorrido.inversiones());
                 break;
+            case Medida::Sobreimpulso: valor = respuesta_de(i.lazo).respuesta.sobreimpulso(); break;
+            case Medida::Tiempo_asentamiento:
+                valor = respuesta_de(i.lazo).respuesta.asentamiento();
+                break;
         }
-        lista.push_back({i.nombre, vigentes ? valor : 0.0, i.unidad, i.descripcion});
+        // Una corrida sin muestras no tuvo cambio de consigna.
+        const double vacio =
+            mide_respuesta(i.medida) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+        lista.push_back({i.nombre, vigentes ? valor : vacio, i.unidad, i.descripcion});
     }
     return lista;
 }

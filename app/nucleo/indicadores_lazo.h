@@ -1,6 +1,7 @@
 // Indicadores del desempeño de los lazos de una ventana a lo largo de una
-// corrida (integrales del error, recorrido e inversiones de la válvula), tal
-// como los declara su descriptor. Se calculan con lo que cada tic de proceso
+// corrida (integrales del error, recorrido e inversiones de la válvula,
+// sobreimpulso y tiempo de asentamiento tras el último cambio de consigna),
+// tal como los declara su descriptor. Se calculan con lo que cada tic de proceso
 // ya dejó en los campos y en el registro de estado, tras el tic: solo leen,
 // nunca escriben un campo, el registro ni el generador, así que la simulación
 // es la misma con ellos o sin ellos.
@@ -21,6 +22,7 @@
 #include "app/nucleo/integral_error.h"
 #include "app/nucleo/numero_vivo.h"
 #include "app/nucleo/recorrido_valvula.h"
+#include "app/nucleo/respuesta_consigna.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/superficie.h"
 #include "comun/ventana.h"
@@ -51,8 +53,10 @@ public:
     // Tras el Activate de la ventana: corrida nueva, con la válvula donde la
     // dejó la inicialización.
     void tras_activar();
-    // Los indicadores de la corrida en curso, en el orden del descriptor;
-    // todos en 0 si el gráfico se borró después de la última muestra.
+    // Los indicadores de la corrida en curso, en el orden del descriptor; si
+    // el gráfico se borró después de la última muestra, los de la corrida
+    // nueva sin muestras: 0, y NaN el sobreimpulso y el asentamiento (no hubo
+    // cambio de consigna).
     std::vector<Valor_indicador> valores() const;
 
 private:
@@ -70,13 +74,26 @@ private:
         Recorrido_valvula recorrido;
     };
 
+    // La respuesta de un lazo a su último cambio de consigna.
+    struct Respuesta_de_lazo {
+        std::string_view lazo;
+        const comun::Campo* consigna;
+        Numero_vivo medicion;
+        const comun::Opcion* automatico;  // nullptr: el lazo no tiene modos
+        const comun::Campo* minimo;       // el rango de la PV; nullptr: ya está en %
+        const comun::Campo* maximo;
+        Respuesta_consigna respuesta;
+    };
+
     // Vuelve a 0 los acumulados; con desde_ahora, la válvula se mide desde su
-    // posición actual y no desde la última muestra.
+    // posición actual y no desde la última muestra, y la consigna se compara
+    // con la de ahora.
     void reiniciar(bool desde_ahora);
     // Lee los campos y el estado del tic que acaba de correr.
     void muestrear();
     const Error_lazo& error_de(std::string_view lazo) const;
     const Valvula_lazo& valvula_de(std::string_view lazo) const;
+    const Respuesta_de_lazo& respuesta_de(std::string_view lazo) const;
 
     const comun::Descriptor_ventana& descriptor_;
     const comun::Superficie& grafico_;
@@ -84,6 +101,7 @@ private:
     // Un acumulado por lazo medido, en el orden en que lo nombran los indicadores.
     std::vector<Error_lazo> errores_;
     std::vector<Valvula_lazo> valvulas_;
+    std::vector<Respuesta_de_lazo> respuestas_;
 };
 
 }  // namespace app

@@ -37,6 +37,11 @@ comun::Ventana* Programa::ventana(const Descriptor& d) {
     return c != nullptr ? c->ventana.get() : nullptr;
 }
 
+const comun::Ventana* Programa::ventana(const Descriptor& d) const {
+    const Cargada* c = entrada_si_hay(d);
+    return c != nullptr ? c->ventana.get() : nullptr;
+}
+
 const Programa::Descriptor* Programa::descriptor_de(const comun::Ventana& v) const {
     for (std::size_t i = 0; i < cargadas_.size(); ++i)
         if (cargadas_[i].ventana.get() == &v) return &registro_[i];

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/nucleo/indicadores_lazo.h"
@@ -56,12 +57,15 @@ public:
 
     const Registro_ventanas& registro() const { return registro_; }
     comun::Reloj& reloj() { return reloj_; }
+    const comun::Reloj& reloj() const { return reloj_; }
     comun::Generador& generador() { return generador_; }
+    const comun::Generador& generador() const { return generador_; }
     // Eco de dibujos de todas las ventanas (apagado al arrancar).
     comun::Registro_dibujos& registro_dibujos() { return registro_dibujos_; }
 
     // La ventana si está cargada, o nullptr (también si no es del registro).
     comun::Ventana* ventana(const Descriptor& d);
+    const comun::Ventana* ventana(const Descriptor& d) const;
 
     // Carga la ventana si no lo está (textos por omisión, estado nuevo,
     // temporizadores contando desde ahora); no la activa. Debe ser del registro.
@@ -99,6 +103,14 @@ public:
     void dejar_de_observar(std::uint64_t id);
 
 private:
+    friend std::unique_ptr<Programa> Copiar_programa(const Programa& original,
+                                                     const Opciones_programa& opciones,
+                                                     std::string& error,
+                                                     const Descriptor* activa);
+    // Una copia vacía: el registro sin ninguna ventana cargada (copia_programa.cpp).
+    struct Sin_ventanas {};
+    Programa(Sin_ventanas, const Registro_ventanas& registro, const Opciones_programa& opciones);
+
     // Lo que el programa lleva de cada ventana del registro, en su orden.
     struct Cargada {
         std::unique_ptr<comun::Ventana> ventana;

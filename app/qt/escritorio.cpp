@@ -8,6 +8,7 @@ namespace app::interfaz {
 
 Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
     : programa_(programa),
+      anotador_(std::make_unique<Anotador_lazos>(programa)),
       planificador_(programa.reloj(), std::move(fuente)),
       refresco_(planificador_, Intervalo_refresco_ms, [this] { poner_al_dia(); }),
       ventanas_(programa.registro().size(), nullptr) {
@@ -54,7 +55,8 @@ void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& model
         if (Abrir_practica_de(programa_, ruta, ventana(*propia), dialogos)) tras_abrir_practica();
         poner_al_dia();
     };
-    auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos));
+    auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos),
+                                        new Panel_asistente(programa_, d, anotador_.get()));
     nueva->fijar_indicadores(programa_.indicadores(d));
     ventanas_[programa_.registro().indice(d)] = nueva;
     nueva->mostrar_maximizada();
@@ -69,6 +71,7 @@ void Escritorio::ir_a(const comun::Descriptor_ventana& d) {
 }
 
 void Escritorio::retirar(const comun::Descriptor_ventana& d) {
+    anotador_->olvidar(d);
     Ventana_principal* v = ventana(d);
     if (v == nullptr) return;
     ventanas_[programa_.registro().indice(d)] = nullptr;

@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include <memory>
+
+#include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/atajos_primero.h"
 #include "app/qt/dialogos_archivo.h"
@@ -64,6 +67,9 @@ private:
     Programa& programa_;
     // Los atajos de los menús ganan a un campo con el foco, mientras haya escritorio.
     Atajos_primero atajos_;
+    // Lo que el asistente de sintonía anota de cada lazo desde el arranque
+    // (solo lee): la tendencia no tiene todas las PV y OP de los lazos.
+    std::unique_ptr<Anotador_lazos> anotador_;
     Planificador planificador_;
     Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.

@@ -4,11 +4,13 @@
 
 namespace app::interfaz {
 
-QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores,
+QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
                           std::function<void(bool)> tamano_original) {
     QMenu* menu = barra.addMenu(QStringLiteral("Ver"));
     indicadores->setText(QStringLiteral("Indicadores del lazo"));
     menu->addAction(indicadores);
+    asistente->setText(QStringLiteral("Asistente de sintonía"));
+    menu->addAction(asistente);
     QAction* original = menu->addAction(QStringLiteral("Tamaño original"));
     original->setCheckable(true);
     original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));

@@ -1,5 +1,6 @@
-// Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo" y
-// "Tamaño original" (15 twips por píxel en lugar de llenar la ventana).
+// Menú "Ver" de cada ventana del simulador: los paneles "Indicadores del
+// lazo" y "Asistente de sintonía" y "Tamaño original" (15 twips por píxel en
+// lugar de llenar la ventana).
 #pragma once
 
 #include <QAction>
@@ -8,10 +9,10 @@
 
 namespace app::interfaz {
 
-// Agrega el menú a la barra. indicadores es la acción que muestra u oculta el
-// panel (la de su QDockWidget); tamano_original recibe el estado de la marca.
-// Devuelve la acción "Tamaño original".
-QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores,
+// Agrega el menú a la barra. indicadores y asistente son las acciones que
+// muestran u ocultan cada panel (las de su QDockWidget); tamano_original
+// recibe el estado de la marca. Devuelve la acción "Tamaño original".
+QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
                           std::function<void(bool)> tamano_original);
 
 }  // namespace app::interfaz

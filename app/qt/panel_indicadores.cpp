@@ -30,6 +30,10 @@ Panel_indicadores::Panel_indicadores(QWidget* padre)
 }
 
 QString Panel_indicadores::Texto_valor(double valor) {
+    // Sin valor: el sobreimpulso y el asentamiento de una corrida sin cambio
+    // de consigna; infinito: un asentamiento que todavía no llegó.
+    if (std::isnan(valor)) return QStringLiteral("—");
+    if (std::isinf(valor)) return valor > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
     // Seis cifras significativas: se redondea a los decimales que hagan falta
     // y se escribe como cualquier número de la simulación.
     int decimales = 0;

@@ -26,7 +26,8 @@ public:
     // twips), sin pasar de una vez y media la de escala 1.
     void fijar_escala(double escala);
 
-    // Texto de un valor: seis cifras significativas, con Texto_numero.
+    // Texto de un valor: seis cifras significativas, con Texto_numero; "—"
+    // sin valor (NaN) y "∞" el infinito.
     static QString Texto_valor(double valor);
 
 private:

@@ -14,11 +14,14 @@
 namespace app::interfaz {
 
 Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
-                                     const comun::Descriptor_ventana& propia, Avisos avisos)
+                                     const comun::Descriptor_ventana& propia, Avisos avisos,
+                                     Panel_asistente* asistente)
     : area_(new Area_cliente(modelo)),
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
+      asistente_(asistente),
       avisos_(std::move(avisos)) {
+    asistente_->setParent(this);
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
     QMenu* archivo = Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
@@ -29,7 +32,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
         [this](const QString& ruta) {
             if (avisos_.abrir_practica) avisos_.abrir_practica(ruta);
         });
-    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), [this](bool original) {
+    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
+                     [this](bool original) {
         if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
     });
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
@@ -38,6 +42,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     Agregar_menu_ayuda(*menuBar(), *this, registro);
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
+    addDockWidget(Qt::LeftDockWidgetArea, asistente_);
+    asistente_->hide();
     panel_->fijar_escala(area_->escala());
     setCentralWidget(lienzo_);
     Recordar_paneles(*this);  // como los dejó el usuario la última vez
@@ -53,6 +59,7 @@ void Ventana_principal::poner_al_dia() {
         panel_->fijar_escala(area_->escala());
     }
     panel_->poner_al_dia();
+    asistente_->poner_al_dia();
 }
 
 void Ventana_principal::mostrar_maximizada() {
@@ -70,6 +77,7 @@ void Ventana_principal::traer_al_frente() {
 void Ventana_principal::soltar_modelo() {
     avisos_ = {};
     panel_->fijar_indicadores(nullptr);
+    asistente_->soltar();
     if (area_ == nullptr) return;
     // Oculta ya (no recibe más entradas ni se pinta) y se borra al volver al
     // bucle de eventos, o antes con la ventana: el aviso puede llegar desde

@@ -1,7 +1,8 @@
 // Ventana de escritorio de una ventana del modelo: barra de menús arriba y,
 // debajo, el área cliente con los controles, escalada para llenar la ventana
 // (o en su tamaño original); los lugares en twips se miden desde el área
-// cliente, no desde la barra. A un lado, el panel "Indicadores del lazo".
+// cliente, no desde la barra. A un lado, los paneles "Indicadores del lazo" y
+// "Asistente de sintonía".
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include "app/qt/area_cliente.h"
 #include "app/qt/lienzo.h"
 #include "app/qt/menu_archivo.h"
+#include "app/qt/panel_asistente.h"
 #include "app/qt/panel_indicadores.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
@@ -33,15 +35,17 @@ public:
     };
 
     // El modelo es la ventana que describe propia; el menú "Ventana" lista
-    // las del registro.
+    // las del registro. El asistente (nuevo, sin padre) pasa a ser de la ventana.
     Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
-                      const comun::Descriptor_ventana& propia, Avisos avisos);
+                      const comun::Descriptor_ventana& propia, Avisos avisos,
+                      Panel_asistente* asistente);
 
     // El área cliente, o nullptr una vez soltado el modelo.
     Area_cliente* area() { return area_; }
     // Lo que la escala (nullptr una vez soltado el modelo) y el panel.
     Lienzo* lienzo() { return lienzo_; }
     Panel_indicadores* panel_indicadores() { return panel_; }
+    Panel_asistente* panel_asistente() { return asistente_; }
     // Los indicadores del lazo de su ventana, para el panel.
     void fijar_indicadores(const Indicadores_lazo* indicadores);
     void poner_al_dia();
@@ -64,6 +68,7 @@ private:
     Area_cliente* area_;
     Lienzo* lienzo_;
     Panel_indicadores* panel_;
+    Panel_asistente* asistente_;
     Avisos avisos_;
 };
 

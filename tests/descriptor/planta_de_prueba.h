@@ -70,6 +70,12 @@ public:
     std::vector<c::Valor_estado> valores_estado() const override {
         return {{"Tiempo_simulado", e_.Tiempo_simulado}, {"Calor", e_.Calor}};
     }
+    bool copiar_estado_de(const c::Ventana& otra) override {
+        const auto* misma = dynamic_cast<const Ventana_calefactor*>(&otra);
+        if (misma == nullptr) return false;
+        e_ = misma->e_;
+        return true;
+    }
 
 private:
     void Inicializar() {
@@ -129,6 +135,7 @@ inline constexpr c::Lazo_control Lazos_calefactor[] = {
         .maximo_pv = {},
         .carga = {},
         .valvula = "Potencia",
+        .respuesta = {.promedio = 1, .banda = 5.0},
     },
 };
 

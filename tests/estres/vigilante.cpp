@@ -147,10 +147,24 @@ void Vigilante::revisar(std::string_view que) {
     for (const comun::Descriptor_ventana* d : programa_.registro()) {
         const app::Indicadores_lazo* indicadores = programa_.indicadores(*d);
         if (indicadores == nullptr) continue;
-        for (const app::Valor_indicador& v : indicadores->valores())
-            if (!std::isfinite(v.valor))
-                anotar("el indicador " + std::string(v.nombre) + " de " + std::string(d->nombre) +
-                       " no es finito tras " + std::string(que));
+        // Los valores van en el orden del descriptor. El sobreimpulso y el
+        // asentamiento no tienen valor (NaN) mientras no haya un cambio de
+        // consigna; el asentamiento es infinito mientras no se asiente, y el
+        // sobreimpulso de un cambio diminuto (una consigna tecleada a 1e-310
+        // de la anterior) puede no caber en doble precisión. Ninguno negativo.
+        const std::vector<app::Valor_indicador> valores = indicadores->valores();
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            const double x = valores[i].valor;
+            const comun::Medida_indicador medida = d->indicadores[i].medida;
+            bool bueno = std::isfinite(x);
+            if (medida == comun::Medida_indicador::Sobreimpulso ||
+                medida == comun::Medida_indicador::Tiempo_asentamiento)
+                bueno = std::isnan(x) || x >= 0;
+            if (!bueno)
+                anotar("el indicador " + std::string(valores[i].nombre) + " de " +
+                       std::string(d->nombre) + " no tiene un valor válido (" + std::to_string(x) +
+                       ") tras " + std::string(que));
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // Vigilante de las propiedades que el programa debe cumplir siempre, pase lo
 // que pase en los campos: ningún valor del registro de estado sin valor
 // finito, ningún texto basura escrito por un manejador, ningún dibujo sin
-// coordenadas, ningún indicador del lazo sin valor, intervalos de
+// coordenadas, ningún indicador del lazo sin valor válido, intervalos de
 // temporizador en rango y manejadores que vuelven pronto. Envuelve los manejadores de botones y temporizadores de cada
 // ventana cargada para revisar después de cada uno.
 #pragma once

@@ -312,6 +312,7 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         QStringList ver;
         for (QAction* a : menus[1]->menu()->actions()) ver << a->text();
         EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
+                                    QString::fromUtf8("Asistente de sintonía"),
                                     QString::fromUtf8("Tamaño original")}));
         std::vector<std::pair<QString, QKeySequence>> ayuda;
         for (QAction* a : menus[3]->menu()->actions())
@@ -386,6 +387,9 @@ TEST(Texto_valor, SeisCifrasSignificativas) {
     EXPECT_EQ(Panel_indicadores::Texto_valor(0.00039654445053368916), "0.000396544");
     EXPECT_EQ(Panel_indicadores::Texto_valor(31), "31");
     EXPECT_EQ(Panel_indicadores::Texto_valor(1234567.8), "1234568");
+    // Sin cambio de consigna y sin asentar.
+    EXPECT_EQ(Panel_indicadores::Texto_valor(std::nan("")), QStringLiteral("—"));
+    EXPECT_EQ(Panel_indicadores::Texto_valor(HUGE_VAL), QStringLiteral("∞"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Los dos acumuladores de los indicadores, con sucesiones escritas a mano.
+// Los acumuladores de los indicadores, con sucesiones escritas a mano.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "app/nucleo/integral_error.h"
 #include "app/nucleo/recorrido_valvula.h"
+#include "app/nucleo/respuesta_consigna.h"
 
 namespace {
 
@@ -95,6 +96,118 @@ TEST(Integral_error, UnaSumaQueNoQuedaFinitaNoCambiaNada) {
     i.agregar(std::numeric_limits<double>::quiet_NaN(), 1.0);
     EXPECT_EQ(i.absoluta(), 2.0 + 1e200);
     EXPECT_EQ(i.cuadratica(), 4.0);
+}
+
+// La respuesta al último cambio de consigna, muestra a muestra: consigna,
+// medición y si el lazo está en automático. El rango es 100 (PV en %) salvo
+// donde el caso dice otro; la banda, ±5 % de él.
+struct Muestra {
+    double consigna, medicion;
+    bool automatico = true;
+};
+
+struct Caso_respuesta {
+    const char* nombre;
+    std::size_t promedio;
+    double referencia;  // consigna al activarse
+    std::vector<Muestra> muestras;
+    double sobreimpulso;  // %; NaN: sin cambio
+    double asentamiento;  // s; NaN: sin cambio, infinito: sin asentar
+    double rango = 100;
+};
+
+class Respuesta : public ::testing::TestWithParam<Caso_respuesta> {};
+
+void Esperar_igual(double medido, double esperado, const char* que) {
+    if (std::isnan(esperado)) EXPECT_TRUE(std::isnan(medido)) << que << " = " << medido;
+    else EXPECT_DOUBLE_EQ(medido, esperado) << que;
+}
+
+TEST_P(Respuesta, SobreimpulsoYAsentamiento) {
+    const Caso_respuesta& c = GetParam();
+    app::Respuesta_consigna r(c.promedio, 5.0, 1.0);
+    r.reiniciar(c.referencia);
+    for (const Muestra& m : c.muestras) r.agregar(m.consigna, m.medicion, m.automatico, c.rango);
+    Esperar_igual(r.sobreimpulso(), c.sobreimpulso, "sobreimpulso");
+    Esperar_igual(r.asentamiento(), c.asentamiento, "asentamiento");
+    EXPECT_EQ(r.hubo_cambio(), !std::isnan(c.sobreimpulso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sucesiones, Respuesta,
+    ::testing::Values(
+        // De 50 a 60: pasa 2 por encima (20 % de 10) y entra en la banda
+        // (55 a 65) en la muestra 2 para no salir: 2 s.
+        Caso_respuesta{"escalon_arriba", 1, 50,
+                       {{60, 50}, {60, 54}, {60, 62}, {60, 61}, {60, 59}, {60, 60}}, 20, 2},
+        // De 60 a 50: pasa 6 por debajo (60 %) y sale de la banda (45 a 55)
+        // en la muestra 3; queda dentro desde la 4.
+        Caso_respuesta{"escalon_abajo", 1, 60,
+                       {{50, 60}, {50, 57}, {50, 48}, {50, 44}, {50, 51}, {50, 50}}, 60, 4},
+        // Nunca llega: sobreimpulso 0, y el asentamiento es el de cuando entra.
+        Caso_respuesta{"sin_pasarse", 1, 50, {{60, 50}, {60, 53}, {60, 56}, {60, 58}}, 0, 2},
+        Caso_respuesta{"sin_cambio", 1, 50, {{50, 40}, {50, 45}, {50, 70}}, Nan, Nan},
+        // La última muestra está fuera de la banda: no se asentó.
+        Caso_respuesta{"nunca_asentado", 1, 50, {{60, 50}, {60, 58}, {60, 66}}, 60, Inf},
+        // Ruido de ±4 alrededor de 60, dentro de la banda: asentado desde
+        // que entra aunque nunca se quede quieto.
+        Caso_respuesta{"ruido_dentro_de_la_banda", 1, 50,
+                       {{60, 50}, {60, 64}, {60, 56}, {60, 64}, {60, 56}, {60, 63}}, 40, 1},
+        // Ruido de ±8: muestra a muestra sale de la banda hasta el final,
+        // promediado en 2 muestras queda en 60.
+        Caso_respuesta{"ruido_fuera_de_la_banda", 1, 50,
+                       {{60, 50}, {60, 68}, {60, 52}, {60, 68}, {60, 52}}, 80, Inf},
+        Caso_respuesta{"ruido_promediado", 2, 50,
+                       {{60, 50}, {60, 68}, {60, 52}, {60, 68}, {60, 52}}, 0, 1},
+        // El promedio empieza en el cambio: la primera muestra va sola, la
+        // segunda con ella (56), la tercera con la segunda (63, 3 de más).
+        Caso_respuesta{"promedio_desde_el_cambio", 2, 50,
+                       {{60, 50}, {60, 62}, {60, 64}, {60, 60}}, 30, 1},
+        // En manual la consigna sigue a la medición: no son cambios. El paso a
+        // automático con la consigna que siguió a la medición tampoco.
+        Caso_respuesta{"manual_sigue_a_la_medicion", 1, 50,
+                       {{50, 50, false}, {53, 53, false}, {47, 47, false}, {47, 49}, {47, 46}},
+                       Nan, Nan},
+        // Pasar a automático con una consigna nueva sí lo es: de 47 (la última
+        // seguida) a 60, 13.
+        Caso_respuesta{"a_automatico_con_consigna_nueva", 1, 50,
+                       {{47, 47, false}, {60, 47}, {60, 60}, {60, 66.5}}, 50, Inf},
+        // Salir de automático detiene la medición: lo que pasa en manual no cuenta.
+        Caso_respuesta{"manual_detiene_la_medicion", 1, 50,
+                       {{60, 50}, {60, 61}, {61, 61, false}, {80, 80, false}, {80, 80}}, 10, 1},
+        // Un cambio deja atrás al anterior.
+        Caso_respuesta{"el_ultimo_cambio", 1, 50,
+                       {{60, 50}, {60, 70}, {40, 70}, {40, 50}, {40, 38}, {40, 40}}, 10, 2},
+        // La banda es del rango de la medición: ±5 % de 14 pH son ±0,7.
+        Caso_respuesta{"banda_del_rango", 1, 7, {{8.5, 7}, {8.5, 7.7}, {8.5, 8.25}, {8.5, 9}},
+                       100.0 / 3, 2, 14},
+        // Un rango sin número deja todo fuera de la banda.
+        Caso_respuesta{"rango_sin_valor", 1, 50, {{60, 50}, {60, 60}}, 0, Inf, Nan},
+        // Un cambio diminuto: la pasada, en % de él, no cabe en doble precisión
+        // (y nunca sale de la banda de ±5).
+        Caso_respuesta{"cambio_diminuto", 1, 0, {{1e-310, 0}, {1e-310, 1}}, Inf, 0},
+        // Una muestra sin valor no cuenta ni como referencia.
+        Caso_respuesta{"muestra_sin_valor", 1, 50, {{Nan, 50}, {60, Inf}, {60, 60}}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Respuesta_reinicio, UnaCorridaNuevaSeComparaConLaUltimaConsignaVista) {
+    app::Respuesta_consigna r(1, 5.0, 1.0);
+    r.reiniciar(50);
+    r.agregar(60, 50, true, 100);
+    r.agregar(60, 60, true, 100);
+    ASSERT_TRUE(r.hubo_cambio());
+    // RESET o Cls: sin cambio en la corrida nueva; la consigna sigue en 60,
+    // así que la primera muestra no es un cambio.
+    r.reiniciar();
+    EXPECT_TRUE(std::isnan(r.sobreimpulso()));
+    r.agregar(60, 55, true, 100);
+    EXPECT_FALSE(r.hubo_cambio());
+    // Una consigna tecleada junto con el RESET sí lo es.
+    r.reiniciar();
+    r.agregar(70, 55, true, 100);
+    r.agregar(70, 72, true, 100);
+    EXPECT_DOUBLE_EQ(r.sobreimpulso(), 2.0 / 10 * 100);
+    EXPECT_EQ(r.asentamiento(), 1.0);
 }
 
 }  // namespace

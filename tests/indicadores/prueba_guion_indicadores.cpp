@@ -48,12 +48,15 @@ TEST(Orden_indicadores, UnaLineaPorIndicadorEnOrdenDeBytes) {
                                            "indicadores\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> v = Lineas(r.salida);
-    ASSERT_EQ(v.size(), 4u);
+    ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0], "Ventana_nivel.IAE=0");
     EXPECT_EQ(v[1], "Ventana_nivel.ISE=0");
     EXPECT_EQ(v[2], "Ventana_nivel.Inversiones_valvula=1");
     EXPECT_EQ(v[3].rfind("Ventana_nivel.Recorrido_valvula=", 0), 0u) << v[3];
     EXPECT_NEAR(Valor(v[3]), 60.0, 1e-12);
+    // En manual no hay cambios de consigna: sin valor, como lo escribe %.17g.
+    EXPECT_EQ(v[4], "Ventana_nivel.Sobreimpulso=nan");
+    EXPECT_EQ(v[5], "Ventana_nivel.Tiempo_asentamiento=nan");
 }
 
 // Nivel quieto en 50 % con la consigna en 70: 20 % de error cada segundo.
@@ -71,22 +74,30 @@ TEST(Orden_indicadores, IntegralesPorElProgramaYReset) {
                                            "indicadores\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> v = Lineas(r.salida);
-    ASSERT_EQ(v.size(), 8u);
+    ASSERT_EQ(v.size(), 12u);
     EXPECT_EQ(v[0], "Ventana_nivel.IAE=200");
     EXPECT_EQ(v[1], "Ventana_nivel.ISE=4000");
-    EXPECT_EQ(v[4], "Ventana_nivel.IAE=0");
-    EXPECT_EQ(v[5], "Ventana_nivel.ISE=0");
+    // La consigna pasó de 50 (al activarse) a 70 con el nivel quieto en 50:
+    // nunca llega, y nunca entra en la banda de ±5 %.
+    EXPECT_EQ(v[4], "Ventana_nivel.Sobreimpulso=0");
+    EXPECT_EQ(v[5], "Ventana_nivel.Tiempo_asentamiento=inf");
+    EXPECT_EQ(v[6], "Ventana_nivel.IAE=0");
+    EXPECT_EQ(v[7], "Ventana_nivel.ISE=0");
+    EXPECT_EQ(v[10], "Ventana_nivel.Sobreimpulso=nan");
 }
 
 TEST(Orden_indicadores, LaDeLaVentanaActivaYSinArgumentos) {
     const prueba::Corrida r = Correr_guion("ventana ph\nindicadores\nindicadores de_mas\n");
     EXPECT_EQ(r.codigo, 2);
     const std::vector<std::string> v = Lineas(r.salida);
-    ASSERT_EQ(v.size(), 6u);
-    const char* nombres[] = {"IAE_flujo", "IAE_pH", "ISE_flujo", "ISE_pH", "Inversiones_valvula",
-                             "Recorrido_valvula"};
+    ASSERT_EQ(v.size(), 10u);
+    const char* nombres[] = {"IAE_flujo",         "IAE_pH",
+                             "ISE_flujo",         "ISE_pH",
+                             "Inversiones_valvula", "Recorrido_valvula",
+                             "Sobreimpulso_flujo", "Sobreimpulso_pH",
+                             "Tiempo_asentamiento_flujo", "Tiempo_asentamiento_pH"};
     for (std::size_t i = 0; i < v.size(); ++i)
-        EXPECT_EQ(v[i], "Ventana_pH." + std::string(nombres[i]) + "=0");
+        EXPECT_EQ(v[i], "Ventana_pH." + std::string(nombres[i]) + (i < 6 ? "=0" : "=nan"));
     EXPECT_EQ(r.errores.rfind("guion:3: ", 0), 0u) << r.errores;
 }
 
@@ -180,9 +191,20 @@ TEST(Indicadores_sin_efecto, LaMismaCorridaConYSinIndicadores) {
 
     // Se quitan de la corrida con indicadores las líneas de "indicadores", que
     // ningún control ni número del registro comparte.
-    const std::set<std::string> nombres = {"IAE",       "ISE",       "IAE_pH",
-                                           "ISE_pH",    "IAE_flujo", "ISE_flujo",
-                                           "Recorrido_valvula", "Inversiones_valvula"};
+    const std::set<std::string> nombres = {"IAE",
+                                           "ISE",
+                                           "IAE_pH",
+                                           "ISE_pH",
+                                           "IAE_flujo",
+                                           "ISE_flujo",
+                                           "Recorrido_valvula",
+                                           "Inversiones_valvula",
+                                           "Sobreimpulso",
+                                           "Tiempo_asentamiento",
+                                           "Sobreimpulso_pH",
+                                           "Tiempo_asentamiento_pH",
+                                           "Sobreimpulso_flujo",
+                                           "Tiempo_asentamiento_flujo"};
     std::vector<std::string> sin_indicadores;
     int quitadas = 0;
     for (const std::string& l : Lineas(con.salida)) {

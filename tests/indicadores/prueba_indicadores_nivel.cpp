@@ -3,6 +3,7 @@
 // la física del tanque y de la válvula.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,14 +57,22 @@ protected:
     std::unique_ptr<app::Indicadores_lazo> indicadores;
 };
 
+// Sin muestras las sumas valen 0; sin cambio de consigna, el sobreimpulso y
+// el asentamiento no tienen valor.
+bool Vacio(const std::string& nombre, double valor) {
+    const bool de_respuesta = nombre.find("Sobreimpulso") == 0 || nombre.find("Tiempo_asentamiento") == 0;
+    return de_respuesta ? std::isnan(valor) : valor == 0.0;
+}
+
 TEST_F(Indicadores_de_nivel, NombresYOrdenDelPanel) {
     std::string nombres;
     for (const app::Valor_indicador& v : indicadores->valores()) {
         nombres += std::string(v.nombre) + ' ';
         EXPECT_FALSE(v.descripcion.empty());
-        EXPECT_EQ(v.valor, 0.0);
+        EXPECT_TRUE(Vacio(std::string(v.nombre), v.valor)) << v.nombre;
     }
-    EXPECT_EQ(nombres, "IAE ISE Recorrido_valvula Inversiones_valvula ");
+    EXPECT_EQ(nombres,
+              "IAE ISE Recorrido_valvula Inversiones_valvula Sobreimpulso Tiempo_asentamiento ");
 }
 
 // Manual, OP 50, banda muerta 1 %, carrera de 30 s (3.333 % por tic), válvula
@@ -126,7 +135,7 @@ TEST_F(Nivel_quieto, ResetYActivacionEmpiezanOtraCorrida) {
     // RESET borra el gráfico: desde ya los indicadores muestran 0, y cuentan
     // de nuevo desde el tic siguiente.
     ventana.boton("RESET").pulsar();
-    for (const auto& [nombre, valor] : valores()) EXPECT_EQ(valor, 0.0) << nombre;
+    for (const auto& [nombre, valor] : valores()) EXPECT_TRUE(Vacio(nombre, valor)) << nombre;
     tic(3);
     EXPECT_EQ(valores()["IAE"], 60.0);
     EXPECT_EQ(valores()["ISE"], 1200.0);
@@ -146,6 +155,45 @@ TEST_F(Indicadores_de_nivel, ResetConservaLaReferenciaDeLaValvula) {
     tic(5);  // baja de 50 a 40
     EXPECT_NEAR(valores()["Recorrido_valvula"], 10.0, 1e-12);
     EXPECT_EQ(valores()["Inversiones_valvula"], 0.0);
+}
+
+// La respuesta a un escalón de consigna en automático, sin azar, contra un
+// cálculo aparte sobre el nivel que la prueba lee tras cada tic: el promedio
+// de las últimas 30 muestras desde el cambio y la banda de ±5 % de la altura.
+TEST_F(Indicadores_de_nivel, EscalonDeConsignaIgualAlCalculoAparte) {
+    escribir("Ganancia", "2");
+    escribir("Tiempo_integral", "0.2");
+    tic(2);  // en manual: el bias toma la salida
+    ventana.opcion("Opcion_auto").seleccionar();
+    tic(2);
+    // El paso a automático toma sin salto la consigna que seguía a la medición.
+    EXPECT_TRUE(std::isnan(valores()["Sobreimpulso"]));
+    escribir("Setpoint", "50");
+    tic(120);
+    escribir("Setpoint", "65");
+    std::vector<double> nivel;
+    for (int i = 0; i < 200; ++i) {
+        tic();
+        nivel.push_back(ventana.campo("PV_controlador").numero());
+    }
+    double mayor = 0;
+    std::size_t asentado = 0;
+    for (std::size_t j = 0; j < nivel.size(); ++j) {
+        const std::size_t desde = j + 1 >= 30 ? j + 1 - 30 : 0;
+        double suma = 0;
+        for (std::size_t k = desde; k <= j; ++k) suma += nivel[k];
+        const double promedio = suma / double(j + 1 - desde);
+        mayor = std::max(mayor, promedio - 65);
+        if (std::fabs(promedio - 65) > 5) asentado = j + 1;
+    }
+    const double cambio = 65 - 50;
+    auto v = valores();
+    EXPECT_DOUBLE_EQ(v["Sobreimpulso"], mayor / cambio * 100);
+    EXPECT_EQ(v["Tiempo_asentamiento"], double(asentado));
+    // Que la corrida ejercite las dos cosas: se pasa y tarda en entrar.
+    EXPECT_GT(mayor, 0.0);
+    EXPECT_GT(asentado, 5u);
+    EXPECT_LT(asentado, 150u);
 }
 
 }  // namespace

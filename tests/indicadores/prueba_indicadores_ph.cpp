@@ -3,7 +3,9 @@
 // proceso dejó en los campos y en el registro; y se comprueba qué borra Cls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +45,8 @@ protected:
         errores_ph.push_back(numero("SP_pH_efluente") - ventana.estado().pH_efluente);
         errores_flujo.push_back(numero("SP_flujo_en_esclavo") - numero("PV_flujo_neutralizante"));
         posiciones.push_back(numero("Posicion_real_valvula"));
+        caudales.push_back(numero("PV_flujo_neutralizante"));
+        ph.push_back(ventana.estado().pH_efluente);
     }
     std::map<std::string, double> valores() const {
         std::map<std::string, double> m;
@@ -56,7 +60,7 @@ protected:
     ph::Ventana_pH ventana{reloj, generador, &registro};
     std::unique_ptr<app::Indicadores_lazo> indicadores;
     int contador = 0;
-    std::vector<double> errores_ph, errores_flujo, posiciones;
+    std::vector<double> errores_ph, errores_flujo, posiciones, caudales, ph;
 };
 
 double Suma_absolutos(const std::vector<double>& v) {
@@ -73,7 +77,9 @@ double Suma_cuadrados(const std::vector<double>& v) {
 TEST_F(Indicadores_de_ph, NombresYOrdenDelPanel) {
     std::string nombres;
     for (const app::Valor_indicador& v : indicadores->valores()) nombres += std::string(v.nombre) + ' ';
-    EXPECT_EQ(nombres, "IAE_pH ISE_pH IAE_flujo ISE_flujo Recorrido_valvula Inversiones_valvula ");
+    EXPECT_EQ(nombres,
+              "IAE_pH ISE_pH IAE_flujo ISE_flujo Recorrido_valvula Inversiones_valvula "
+              "Sobreimpulso_pH Tiempo_asentamiento_pH Sobreimpulso_flujo Tiempo_asentamiento_flujo ");
 }
 
 // En manual el esclavo copia su medición en la consigna: error de caudal 0.
@@ -123,7 +129,10 @@ TEST_F(Indicadores_de_ph, ClsEmpiezaOtraCorrida) {
     ASSERT_GT(valores()["IAE_pH"], 0.0);
     const double ultima = posiciones.back();
     ventana.boton("Command3").pulsar();
-    for (const auto& [nombre, valor] : valores()) EXPECT_EQ(valor, 0.0) << nombre;
+    for (const auto& [nombre, valor] : valores()) {
+        const bool de_respuesta = nombre.find("Sobreimpulso") == 0 || nombre.find("Tiempo_asentamiento") == 0;
+        EXPECT_TRUE(de_respuesta ? std::isnan(valor) : valor == 0.0) << nombre;
+    }
     errores_ph.clear();
     errores_flujo.clear();
     posiciones.clear();
@@ -133,6 +142,73 @@ TEST_F(Indicadores_de_ph, ClsEmpiezaOtraCorrida) {
     double recorrido = 0, anterior = ultima;
     for (double p : posiciones) recorrido += std::fabs(p - anterior), anterior = p;
     EXPECT_EQ(valores()["Recorrido_valvula"], recorrido);
+}
+
+// Sobreimpulso (%) y asentamiento (s) de una respuesta, por un cálculo aparte:
+// el promedio de las últimas `promedio` muestras desde el cambio, la banda en
+// unidades de la medición. Infinito si la última muestra queda fuera.
+struct Respuesta_calculada {
+    double sobreimpulso, asentamiento;
+};
+Respuesta_calculada Calcular(const std::vector<double>& medicion, double antes, double despues,
+                             std::size_t promedio, double banda) {
+    double mayor = 0;
+    std::size_t ultima_fuera = 0;
+    bool fuera = false;
+    for (std::size_t j = 0; j < medicion.size(); ++j) {
+        const std::size_t desde = j + 1 >= promedio ? j + 1 - promedio : 0;
+        double suma = 0;
+        for (std::size_t k = desde; k <= j; ++k) suma += medicion[k];
+        const double m = suma / double(j + 1 - desde);
+        mayor = std::max(mayor, despues > antes ? m - despues : despues - m);
+        if (std::fabs(m - despues) > banda) fuera = true, ultima_fuera = j;
+    }
+    const double asentamiento = !fuera ? 0.0
+                                : ultima_fuera + 1 == medicion.size()
+                                    ? std::numeric_limits<double>::infinity()
+                                    : double(ultima_fuera + 1);
+    return {mayor / std::fabs(despues - antes) * 100, asentamiento};
+}
+
+// El esclavo en automático mide su escalón (promedio de 10 s, ±2 % de 0 a
+// 0,5 l/s); en cascada su consigna la mueve el maestro en cada tic y eso no
+// es un cambio: lo medido queda. El maestro está en automático cuando el
+// esclavo está en cascada, y mide el pH verdadero tal cual (±5 % de 0 a 14).
+TEST_F(Indicadores_de_ph, RespuestaDelEsclavoYDelMaestro) {
+    ventana.campo("Ganancia_control_esclavo").fijar_texto("1");
+    ventana.campo("TI_control_esclavo").fijar_texto("0.05");
+    ventana.opcion("Opcion_automatico_esclavo").seleccionar();
+    tic(60);
+    // En manual el maestro sigue al analizador: ningún cambio todavía.
+    EXPECT_TRUE(std::isnan(valores()["Sobreimpulso_pH"]));
+    EXPECT_TRUE(std::isnan(valores()["Sobreimpulso_flujo"]));
+
+    const double antes_flujo = numero("SP_flujo_en_esclavo");
+    ventana.campo("SP_flujo_en_esclavo").fijar_texto("0.2");
+    caudales.clear();
+    tic(300);
+    const Respuesta_calculada esclavo = Calcular(caudales, antes_flujo, 0.2, 10, 2.0 * 0.5 / 100);
+    auto v = valores();
+    EXPECT_DOUBLE_EQ(v["Sobreimpulso_flujo"], esclavo.sobreimpulso);
+    EXPECT_EQ(v["Tiempo_asentamiento_flujo"], esclavo.asentamiento);
+    EXPECT_TRUE(std::isfinite(esclavo.asentamiento));
+    EXPECT_GT(esclavo.asentamiento, 1.0);
+    EXPECT_GT(esclavo.sobreimpulso, 0.0);
+
+    ventana.opcion("Opcion_cascada_esclavo").seleccionar();
+    tic(3);
+    const double antes_ph = numero("SP_pH_efluente");
+    ventana.campo("SP_pH_efluente").fijar_texto("8.5");
+    ph.clear();
+    tic(400);
+    const Respuesta_calculada maestro = Calcular(ph, antes_ph, 8.5, 1, 5.0 * 14 / 100);
+    v = valores();
+    EXPECT_DOUBLE_EQ(v["Sobreimpulso_pH"], maestro.sobreimpulso);
+    EXPECT_EQ(v["Tiempo_asentamiento_pH"], maestro.asentamiento);
+    EXPECT_GT(maestro.sobreimpulso, 0.0);
+    // Lo del esclavo quedó como al pasar a cascada.
+    EXPECT_EQ(v["Sobreimpulso_flujo"], esclavo.sobreimpulso);
+    EXPECT_EQ(v["Tiempo_asentamiento_flujo"], esclavo.asentamiento);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """Programas en hilos distintos corren a la vez y dan lo mismo que uno tras
 otro; un mismo programa compartido entre hilos va por turnos."""
 
+import math
 import threading
 
 import numpy as np
@@ -37,7 +38,12 @@ def prueba_ocho_hilos_dan_lo_mismo_que_en_secuencia():
         h.join()
     for (estado, indicadores, tendencia), (estado_h, indicadores_h, tendencia_h) in zip(
             en_secuencia, en_hilos):
-        assert estado == estado_h and indicadores == indicadores_h
+        # Un indicador sin valor (NaN: sin cambio de consigna) no es igual a sí
+        # mismo: se compara como texto.
+        def sin_nan(d):
+            return {k: "nan" if math.isnan(x) else x for k, x in d.items()}
+
+        assert estado == estado_h and sin_nan(indicadores) == sin_nan(indicadores_h)
         assert list(tendencia) == list(tendencia_h)
         for columna in tendencia:
             np.testing.assert_array_equal(tendencia[columna], tendencia_h[columna])

@@ -85,7 +85,13 @@ def prueba_llamada_a_llamada_es_el_guion(nombre, leer_en_medio):
         return leer_lineas(r.salida, v.nombre)
 
     assert v.estado() == {k: float(x) for k, x in del_guion("estado").items()}
-    assert v.indicadores() == {k: float(x) for k, x in del_guion("indicadores").items()}
+    # Un sobreimpulso o un asentamiento sin cambio de consigna es NaN en los
+    # dos lados, y NaN no es igual a sí mismo: se comparan como texto.
+    def sin_nan(d):
+        return {k: "nan" if math.isnan(x) else x for k, x in d.items()}
+
+    assert sin_nan(v.indicadores()) == sin_nan(
+        {k: float(x) for k, x in del_guion("indicadores").items()})
     assert v.mostrar() == {k: valor_mostrado(x) for k, x in del_guion("mostrar").items()}
 
 

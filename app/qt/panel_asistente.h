@@ -1,0 +1,105 @@
+// Panel acoplable "Asistente de sintonía": guía al estudiante, paso a paso,
+// por la lección de sintonía de un lazo de su ventana. Una prueba escalón en
+// manual (guiada, o un escalón hecho a mano marcado en la tendencia), el
+// modelo de primer orden con tiempo muerto ajustado a ella con su curva
+// sobre los datos, las reglas de sintonía convertidas a los campos del lazo,
+// la verificación de cada una por simulación sobre copias del estado de la
+// ventana y, con un clic, la elegida tecleada en los campos. Cada paso dice
+// qué hacer, por qué y qué significan los números.
+//
+// Solo la prueba escalón y "Aplicar" teclean en la ventana, como el usuario;
+// identificar lee la tendencia y la verificación corre sobre copias.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <optional>
+#include <vector>
+
+#include "app/nucleo/asistente_anotador.h"
+#include "app/nucleo/asistente_candidatos.h"
+#include "app/nucleo/asistente_escalon.h"
+#include "app/nucleo/asistente_identificacion.h"
+#include "app/nucleo/asistente_verificacion.h"
+#include "app/nucleo/programa.h"
+#include "app/qt/curva_modelo.h"
+#include "comun/descriptor_ventana.h"
+
+namespace app::interfaz {
+
+class Panel_asistente : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // El programa, el descriptor y el anotador deben vivir más que el panel
+    // (o hasta soltar()).
+    Panel_asistente(Programa& programa, const comun::Descriptor_ventana& d,
+                    const Anotador_lazos* anotador, QWidget* padre = nullptr);
+
+    // Con la vista: el avance de la prueba escalón y la comparación en vivo.
+    void poner_al_dia();
+    // La ventana se descarga: el panel olvida lo que tenía de ella.
+    void soltar();
+
+    // Los pasos, para las pruebas de la interfaz y para un guion de la lección.
+    void dar_escalon();
+    void identificar();
+    void verificar();
+    void aplicar_verificada();
+    void guardar_para_comparar();
+
+    const std::optional<Identificacion_lazo>& identificacion() const { return identificacion_; }
+    const std::optional<Verificacion>& verificacion() const { return verificacion_; }
+
+private:
+    const comun::Lazo_control* lazo() const;
+    void lazo_elegido();
+    void mostrar_modelo();
+    void mostrar_candidatos();
+    void aplicar(const Candidato& c);
+    std::vector<Valor_indicador> indicadores_ahora() const;
+
+    Programa* programa_;
+    const comun::Descriptor_ventana& descriptor_;
+    const Anotador_lazos* anotador_;
+
+    Prueba_escalon prueba_;
+    std::optional<Identificacion_lazo> identificacion_;
+    std::vector<Candidato> candidatos_;
+    std::optional<Verificacion> verificacion_;
+    std::vector<Valor_indicador> guardados_;
+    std::vector<double> guardados_valores_;
+
+    QComboBox* lazo_;
+    QDoubleSpinBox* tamano_;
+    QDoubleSpinBox* tope_;
+    QPushButton* boton_escalon_;
+    QProgressBar* progreso_;
+    QLabel* estado_escalon_;
+    QDoubleSpinBox* desde_;
+    QDoubleSpinBox* hasta_;
+    QCheckBox* marcado_;
+    QDoubleSpinBox* marca_instante_;
+    QDoubleSpinBox* marca_tamano_;
+    QLabel* modelo_;
+    QLabel* advertencia_;
+    Curva_modelo* curva_;
+    QDoubleSpinBox* lambda_;
+    QTableWidget* tabla_;
+    QDoubleSpinBox* consigna_;
+    QDoubleSpinBox* carga_;
+    QPushButton* boton_verificar_;
+    QLabel* conclusion_;
+    QPushButton* boton_aplicar_;
+    QPushButton* boton_aplicar_fila_;
+    QLabel* aplicado_;
+    QLabel* comparacion_;
+};
+
+}  // namespace app::interfaz

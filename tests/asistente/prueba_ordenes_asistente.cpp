@@ -1,0 +1,297 @@
+// Las órdenes del asistente de sintonía en guiones corridos por el programa
+// de verdad: la verificación nunca propone una sintonía que su propia
+// simulación encuentra peor que la actual; identificar y verificar en medio
+// de una corrida no la cambian; "aplicar" teclea lo que imprime; y los
+// tramos sin un escalón usable se rechazan con su motivo y el código 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/apoyo/correr_guion.h"
+#include "tests/apoyo/texto.h"
+
+namespace {
+
+using prueba::Correr_guion;
+using prueba::Lineas;
+
+// Una prueba escalón del tanque en manual: OP de 30 a 50 % a los 601 s,
+// hasta los 1510 s, con el azar por omisión.
+constexpr const char* Escalon_nivel =
+    "ventana nivel\n"
+    "escribir Limite_tiempo \"5000\"\n"
+    "escribir OP_controlador \"30\"\n"
+    "clic RESET\nclic RUN\n"
+    "esperar 600000\n"
+    "escribir OP_controlador \"50\"\n"
+    "esperar 910000\n";
+
+// El mismo tanque más grande (el doble de diámetro) con una válvula rápida.
+constexpr const char* Escalon_tanque_grande =
+    "ventana nivel\n"
+    "escribir Diametro_tanque \"6.00\"\n"
+    "escribir Tiempo_de_reaccion \"5.00\"\n"
+    "escribir Limite_tiempo \"5000\"\n"
+    "escribir OP_controlador \"30\"\n"
+    "clic RESET\nclic RUN\n"
+    "esperar 600000\n"
+    "escribir OP_controlador \"50\"\n"
+    "esperar 910000\n";
+
+// El esclavo de caudal de la ventana de pH en manual, a 1 ms por tic: OP de
+// 40 a 60 % a los 301 s.
+constexpr const char* Escalon_flujo =
+    "clic PAUSA\nventana ph\nescribir Text2 \"1\"\nclic Command1\n"
+    "clic Opcion_manual_esclavo\n"
+    "escribir OP_controlador_esclavo \"40\"\n"
+    "esperar 300\n"
+    "escribir OP_controlador_esclavo \"60\"\n"
+    "esperar 600\n";
+
+// "clave=valor" de una línea de salida, por clave.
+std::map<std::string, std::string> Claves(const std::string& linea) {
+    std::map<std::string, std::string> m;
+    std::size_t i = 0;
+    while (i < linea.size()) {
+        std::size_t fin = linea.find(' ', i);
+        if (fin == std::string::npos) fin = linea.size();
+        const std::string palabra = linea.substr(i, fin - i);
+        const std::size_t igual = palabra.find('=');
+        if (igual != std::string::npos) m[palabra.substr(0, igual)] = palabra.substr(igual + 1);
+        i = fin + 1;
+    }
+    return m;
+}
+
+bool Empieza(const std::string& linea, const std::string& con) { return linea.rfind(con, 0) == 0; }
+
+// Las líneas de la salida que empiezan con el prefijo.
+std::vector<std::string> Con_prefijo(const std::string& salida, const std::string& prefijo) {
+    std::vector<std::string> r;
+    for (const std::string& l : Lineas(salida))
+        if (Empieza(l, prefijo)) r.push_back(l);
+    return r;
+}
+
+struct Caso_lazo {
+    const char* nombre;
+    const char* escalon;
+    const char* identificar;
+};
+
+void PrintTo(const Caso_lazo& c, std::ostream* os) { *os << c.nombre; }
+
+const Caso_lazo Casos_lazo[] = {
+    {"nivel_por_omision", Escalon_nivel, "identificar nivel 150 1500\n"},
+    {"nivel_tanque_grande", Escalon_tanque_grande, "identificar nivel 150 1500\n"},
+    {"ph_flujo", Escalon_flujo, "identificar flujo 100 900\n"},
+};
+
+class Verificada : public ::testing::TestWithParam<Caso_lazo> {};
+
+// La verificada es la estable de menor IAE y mejora a la actual, o es la
+// actual. Aplicada, una segunda verificación desde el mismo instante tiene a
+// esa misma sintonía como actual: ninguna candidata la mejora y lo dice.
+TEST_P(Verificada, NuncaProponeAlgoPeorQueLaActual) {
+    const Caso_lazo& c = GetParam();
+    const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar +
+                                           "sintonizar verificada aplicar\n"
+                                           "sintonizar verificada\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::vector<std::string> candidatos = Con_prefijo(r.salida, "candidato ");
+    const std::vector<std::string> elegidas = Con_prefijo(r.salida, "sintonia verificada ");
+    const std::vector<std::string> conclusiones = Con_prefijo(r.salida, "# ");
+    ASSERT_EQ(elegidas.size(), 2u);
+    ASSERT_EQ(conclusiones.size(), 2u);
+    ASSERT_EQ(candidatos.size() % 2, 0u);
+    const std::size_t por_vez = candidatos.size() / 2;
+
+    // Primera verificación.
+    double iae_actual = -1.0, mejor_estable = 1e300;
+    for (std::size_t i = 0; i < por_vez; ++i) {
+        const auto k = Claves(candidatos[i]);
+        ASSERT_TRUE(k.count("IAE")) << candidatos[i];
+        const double iae = std::stod(k.at("IAE"));
+        if (Empieza(candidatos[i], "candidato actual ")) iae_actual = iae;
+        else if (k.at("estable") == "si") mejor_estable = std::min(mejor_estable, iae);
+    }
+    ASSERT_GE(iae_actual, 0.0);
+    const auto primera = Claves(elegidas[0]);
+    const double iae_elegida = std::stod(primera.at("IAE"));
+    if (primera.at("regla") == "actual") {
+        EXPECT_GE(mejor_estable, iae_actual);
+        EXPECT_NE(conclusiones[0].find("ninguna"), std::string::npos) << conclusiones[0];
+    } else {
+        EXPECT_LT(iae_elegida, iae_actual) << elegidas[0];
+        EXPECT_EQ(iae_elegida, mejor_estable) << elegidas[0];
+    }
+
+    // Segunda: la aplicada es la actual y nadie la mejora.
+    const auto segunda = Claves(elegidas[1]);
+    EXPECT_EQ(segunda.at("regla"), "actual") << elegidas[1];
+    EXPECT_EQ(segunda.at("IAE"), primera.at("IAE"));
+    EXPECT_NE(conclusiones[1].find("ninguna candidata mejora"), std::string::npos)
+        << conclusiones[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lazos, Verificada, ::testing::ValuesIn(Casos_lazo),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Lo que el asistente imprime, fuera: el resto de la salida es la corrida.
+std::string Sin_asistente(const std::string& salida) {
+    std::string r;
+    for (const std::string& l : Lineas(salida))
+        if (!Empieza(l, "modelo ") && !Empieza(l, "sintonia ") && !Empieza(l, "candidato ") &&
+            !Empieza(l, "# "))
+            r += l + "\n";
+    return r;
+}
+
+class Corrida_viva : public ::testing::TestWithParam<Caso_lazo> {};
+
+// Identificar y verificar (sin aplicar) en medio de la corrida: lo que la
+// corrida imprime después, campo por campo, número por número del registro
+// de estado e indicador por indicador, es lo mismo que sin ellos.
+TEST_P(Corrida_viva, IgualConYSinElAsistente) {
+    const Caso_lazo& c = GetParam();
+    const std::string despues =
+        "mostrar\nestado\nindicadores\n"
+        "esperar 120000\nmostrar\nestado\nindicadores\n";
+    const prueba::Corrida con =
+        Correr_guion(std::string(c.escalon) + c.identificar + "sintonizar verificada\n" +
+                     "sintonizar imc\n" + despues);
+    const prueba::Corrida sin = Correr_guion(std::string(c.escalon) + despues);
+    ASSERT_EQ(con.codigo, 0) << con.errores;
+    ASSERT_EQ(sin.codigo, 0) << sin.errores;
+    ASSERT_FALSE(Con_prefijo(con.salida, "sintonia verificada ").empty());
+    EXPECT_EQ(Sin_asistente(con.salida), sin.salida);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lazos, Corrida_viva, ::testing::ValuesIn(Casos_lazo),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Cada regla, aplicada, deja en Ganancia, Tiempo_integral y
+// Tiempo_derivativo los textos que imprimió, tal cual.
+TEST(Aplicar, TecleaLoQueImprime) {
+    const char* reglas[] = {"imc", "imc 20", "simc", "simc 3", "zn", "zn_pid",
+                            "cohen_coon", "cohen_coon_pid", "amigo", "amigo_pid", "imc_pid"};
+    std::string guion = std::string(Escalon_nivel) + "identificar nivel 150 1500\n";
+    for (const char* regla : reglas) guion += std::string("sintonizar ") + regla + " aplicar\nmostrar\n";
+    const prueba::Corrida r = Correr_guion(guion);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    std::size_t vistas = 0;
+    std::map<std::string, std::string> impresa;
+    for (const std::string& l : Lineas(r.salida)) {
+        if (Empieza(l, "sintonia ")) {
+            impresa = Claves(l);
+            ++vistas;
+        }
+        const auto campo = [&](const char* nombre, const char* clave) {
+            const std::string prefijo = std::string("Ventana_nivel.") + nombre + "=\"";
+            if (Empieza(l, prefijo))
+                EXPECT_EQ(l, prefijo + impresa.at(clave) + "\"") << "tras " << vistas << " reglas";
+        };
+        campo("Ganancia", "Kc");
+        campo("Tiempo_integral", "TI");
+        campo("Tiempo_derivativo", "TD");
+    }
+    EXPECT_EQ(vistas, std::size(reglas));
+}
+
+// El recorrido de docs/asistente.md: la corrida en automático con la
+// sintonía verificada (aplicada con su regla y su λ) tiene menos IAE que la
+// misma corrida con la sintonía anterior, como dice su tabla.
+TEST(Recorrido, LaVerificadaAplicadaMejoraLaCorrida) {
+    const prueba::Corrida r = prueba::Correr_guion_archivo(RECORRIDO_DOCS);
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::vector<std::string> iae = Con_prefijo(r.salida, "Ventana_nivel.IAE=");
+    ASSERT_EQ(iae.size(), 2u);
+    const double antes = std::stod(iae[0].substr(iae[0].find('=') + 1));
+    const double despues = std::stod(iae[1].substr(iae[1].find('=') + 1));
+    EXPECT_LT(despues, antes);
+    const std::vector<std::string> verificada = Con_prefijo(r.salida, "sintonia verificada ");
+    ASSERT_EQ(verificada.size(), 1u);
+    // Lo aplicado es la verificada: los mismos Kc y TI.
+    const std::vector<std::string> aplicada = Con_prefijo(r.salida, "sintonia simc ");
+    ASSERT_EQ(aplicada.size(), 1u);
+    EXPECT_EQ(Claves(aplicada[0]).at("Kc"), Claves(verificada[0]).at("Kc"));
+    EXPECT_EQ(Claves(aplicada[0]).at("TI"), Claves(verificada[0]).at("TI"));
+}
+
+// El maestro de pH, identificado cerca de la neutralización (el esclavo en
+// automático, su consigna de 0.18 a 0.19 l/s): la línea que sigue al modelo
+// advierte de la curva de titulación con dos ganancias locales que difieren
+// más de la mitad y el tramo de pH de la prueba. El esclavo de caudal y el
+// tanque, casi lineales, no llevan advertencia.
+TEST(Ganancia_local, AdvierteEnElMaestroDePhYNoEnLosLineales) {
+    const prueba::Corrida ph = Correr_guion(
+        "clic PAUSA\nventana ph\nescribir Text2 \"1\"\nclic Command1\n"
+        "clic Opcion_automatico_esclavo\nescribir SP_flujo_en_esclavo \"0.18\"\n"
+        "esperar 2000\nescribir SP_flujo_en_esclavo \"0.19\"\nesperar 4000\n"
+        "identificar ph 500 6000\n");
+    ASSERT_EQ(ph.codigo, 0) << ph.errores;
+    const std::vector<std::string> lineas = Lineas(ph.salida);
+    ASSERT_EQ(lineas.size(), 2u) << ph.salida;
+    EXPECT_TRUE(Empieza(lineas[0], "modelo ph K="));
+    EXPECT_TRUE(Empieza(lineas[1], "# la curva de titulación")) << lineas[1];
+    const std::size_t g = lineas[1].find("Ganancia local: ");
+    ASSERT_NE(g, std::string::npos) << lineas[1];
+    const double inicio = std::stod(lineas[1].substr(g + 16));
+    const double final = std::stod(lineas[1].substr(lineas[1].find("y ", g) + 2));
+    EXPECT_GT(std::max(inicio, final), 1.5 * std::min(inicio, final)) << lineas[1];
+    EXPECT_NE(lineas[1].find("El modelo vale para ph entre "), std::string::npos) << lineas[1];
+
+    for (const Caso_lazo& c : Casos_lazo) {
+        const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar);
+        ASSERT_EQ(r.codigo, 0) << r.errores;
+        EXPECT_TRUE(Con_prefijo(r.salida, "# ").empty()) << c.nombre << ": " << r.salida;
+    }
+}
+
+struct Caso_rechazo {
+    const char* nombre;
+    const char* guion;      // tras la prueba escalón del tanque
+    int linea;              // la línea que falla, contando la prueba
+    const char* contiene;   // en el mensaje
+};
+
+void PrintTo(const Caso_rechazo& c, std::ostream* os) { *os << c.nombre; }
+
+class Rechazo : public ::testing::TestWithParam<Caso_rechazo> {};
+
+// La prueba escalón tiene 8 líneas: la que falla es la 9 o la siguiente.
+TEST_P(Rechazo, DiceElMotivoYSaleCon2) {
+    const Caso_rechazo& c = GetParam();
+    const prueba::Corrida r = Correr_guion(std::string(Escalon_nivel) + c.guion);
+    EXPECT_EQ(r.codigo, 2);
+    const std::string inicio = "guion:" + std::to_string(c.linea) + ": ";
+    EXPECT_TRUE(Empieza(r.errores, inicio)) << r.errores;
+    EXPECT_NE(r.errores.find(c.contiene), std::string::npos) << r.errores;
+    EXPECT_EQ(Lineas(r.errores).size(), 1u) << r.errores;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Rechazo,
+    ::testing::Values(
+        Caso_rechazo{"tramo_sin_escalon", "identificar nivel 150 590\n", 9, "sin escalón"},
+        Caso_rechazo{"tramo_corto", "identificar nivel 150 610\n", 9, "corto"},
+        Caso_rechazo{"tramo_sin_muestras", "identificar nivel 3000 4000\n", 9, "no hay muestras"},
+        Caso_rechazo{"hasta_antes_que_desde", "identificar nivel 900 100\n", 9, "HASTA debe ser mayor"},
+        Caso_rechazo{"lazo_desconocido", "identificar flujo 150 1500\n", 9, "no tiene el lazo"},
+        Caso_rechazo{"desde_no_numero", "identificar nivel -5 100\n", 9, "DESDE no es un número"},
+        Caso_rechazo{"sin_modelo", "sintonizar simc\n", 9, "no hay modelo"},
+        Caso_rechazo{"regla_desconocida", "identificar nivel 150 1500\nsintonizar pid\n", 10,
+                     "regla desconocida"},
+        Caso_rechazo{"lambda_no_positiva", "identificar nivel 150 1500\nsintonizar imc 0\n", 10,
+                     "LAMBDA"},
+        Caso_rechazo{"lambda_a_regla_sin_ella", "identificar nivel 150 1500\nsintonizar zn 5\n",
+                     10, "λ"},
+        Caso_rechazo{"ruidoso",
+                     "escribir OP_controlador \"40\"\nesperar 300000\nidentificar nivel 1400 1800\n",
+                     11, "ruidoso"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
