@@ -2,6 +2,7 @@
 
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_lector.h"
+#include "app/nucleo/informe.h"
 
 namespace app {
 
@@ -22,9 +23,20 @@ const Indicadores_lazo* Anfitrion_programa::indicadores() {
     return programa_.indicadores(*programa_.descriptor_activa());
 }
 
-bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, std::string& error) {
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                            std::string& error) {
     if (!escribe_archivos(error)) return false;
-    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error);
+    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+}
+
+const Archivo_corridas* Anfitrion_programa::archivo_corridas() {
+    return &programa_.archivo(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                                 std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error);
 }
 
 bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {

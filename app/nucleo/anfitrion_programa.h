@@ -1,6 +1,7 @@
 // El anfitrión de las órdenes del guion sobre un programa sin pantalla: la
 // orden "ventana" activa una ventana de su registro, las demás actúan sobre
-// la activa y "exportar" y "grafico" escriben con el mismo escritor que el
+// la activa, "corridas" lista el archivo de corridas de la activa, y
+// "exportar", "grafico" e "informe" escriben con el mismo escritor que el
 // programa de escritorio. Las órdenes del asistente de sintonía leen el
 // programa entero y, si se pidió, lo que el asistente anotó de cada lazo. Lo
 // usan el ejecutor de guiones, sobre un programa recién arrancado; el módulo
@@ -31,12 +32,16 @@ public:
     comun::Reloj& reloj() override { return programa_.reloj(); }
     comun::Registro_dibujos& registro_dibujos() override { return programa_.registro_dibujos(); }
     const Indicadores_lazo* indicadores() override;
-    bool exportar_tendencia(const std::string& ruta, std::string& error) override;
+    bool exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto, std::string& error) override;
     bool guardar_grafico(const std::string& ruta, std::string& error) override;
     Programa* programa() override { return &programa_; }
     const Anotador_lazos* anotador() override { return anotador_.get(); }
+    const Archivo_corridas* archivo_corridas() override;
+    bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                 std::string& error) override;
 
-    // Con true, "exportar" y "grafico" no escriben: cada uno es una línea mala.
+    // Con true, "exportar", "grafico" e "informe" no escriben: cada uno es
+    // una línea mala.
     bool sin_archivos = false;
 
 private:

@@ -32,6 +32,9 @@ Programa::Programa(Sin_ventanas, const Registro_ventanas& registro,
         std::fprintf(stderr, "un programa necesita al menos una ventana en su registro\n");
         std::abort();
     }
+    // Cada ventana tiene su archivo aunque no esté cargada; el de una copia
+    // empieza vacío: las corridas archivadas son del programa original.
+    for (const Descriptor* d : registro_) archivos_.push_back(std::make_unique<Archivo_corridas>(*d));
 }
 
 std::unique_ptr<Programa> Copiar_programa(const Programa& original,

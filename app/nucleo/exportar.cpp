@@ -7,7 +7,7 @@
 namespace app {
 
 bool Exportar_tendencia(Programa& programa, const comun::Descriptor_ventana& d,
-                        const std::string& ruta, std::string& error) {
+                        const std::string& ruta, std::string& error, Dialecto_csv dialecto) {
     if (programa.ventana(d) == nullptr) {
         error = "la ventana no está abierta";
         return false;
@@ -17,7 +17,7 @@ bool Exportar_tendencia(Programa& programa, const comun::Descriptor_ventana& d,
         error = "la ventana no tiene tendencia";
         return false;
     }
-    return Escribir_archivo_entero(ruta, Texto_csv(*tendencia), error);
+    return Escribir_archivo_entero(ruta, Texto_csv(*tendencia, dialecto), error);
 }
 
 bool Guardar_grafico(Programa& programa, const comun::Descriptor_ventana& d,

@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/programa.h"
 
 namespace app {
 
-// CSV de la tendencia de la ventana (cargada) en ruta; false con el motivo.
+// CSV de la tendencia de la ventana (cargada) en ruta, en el dialecto pedido;
+// false con el motivo.
 bool Exportar_tendencia(Programa& programa, const comun::Descriptor_ventana& ventana,
-                        const std::string& ruta, std::string& error);
+                        const std::string& ruta, std::string& error,
+                        Dialecto_csv dialecto = Dialecto_csv::Coma);
 
 // PNG del gráfico de la ventana (cargada) tal como está dibujado, en ruta.
 bool Guardar_grafico(Programa& programa, const comun::Descriptor_ventana& ventana,

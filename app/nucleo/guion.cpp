@@ -16,6 +16,14 @@
 namespace app {
 namespace {
 
+// Alguna línea del guion es una orden que lee la tendencia: "exportar" (el
+// CSV), "corridas" (el archivo guarda la tendencia de cada corrida, toma de
+// ella desde y hasta, y sin filas no archiva nada) o "informe" (la figura).
+bool Lee_tendencia(std::string_view contenido) {
+    return Usa_orden(contenido, "exportar") || Usa_orden(contenido, "corridas") ||
+           Usa_orden(contenido, "informe");
+}
+
 constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
@@ -50,7 +58,7 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
     Opciones_programa del_programa;
-    del_programa.tendencias = Usa_orden(contenido, "exportar");
+    del_programa.tendencias = Lee_tendencia(contenido);
     Programa programa(Ventanas_del_simulador(), del_programa);
     Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;

@@ -25,7 +25,7 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
                    const Registro_ventanas& registro = Ventanas_del_simulador(),
                    Progreso_guion* progreso = nullptr);
 
-// Igual, pero "exportar" y "grafico" no escriben nada: cada uno es una línea
+// Igual, pero "exportar", "grafico" e "informe" no escriben nada: cada uno es una línea
 // mala. Para quien corre guiones que no escribió (un fuzzer, por ejemplo) y
 // no debe dejar archivos con cualquier nombre en cualquier carpeta.
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
@@ -35,9 +35,10 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 // Igual que Ejecutar_guion, pero para en cuanto cancelar vale true (entre
 // líneas y entre dos tics): devuelve entonces Guion_cancelado
 // (guion_ejecutor.h) sin escribir ningún error. Para el barrido, que corre
-// muchos guiones a la vez y puede cancelarlos. Si ninguna línea es un
-// "exportar", el programa no lleva tendencias (programa.h): lo impreso es lo
-// mismo, sin escribir 5,6 MB por ventana.
+// muchos guiones a la vez y puede cancelarlos. Si ninguna línea lee la
+// tendencia ("exportar", "corridas" o "informe"), el programa no lleva
+// tendencias (programa.h): lo impreso es lo mismo, sin escribir 5,6 MB por
+// ventana.
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar);
 

@@ -3,12 +3,15 @@
 #include <charconv>
 #include <ostream>
 #include <utility>
+#include <vector>
 
+#include "app/figuras/formato.h"
 #include "app/nucleo/codigos_salida.h"
 #include "app/nucleo/guion_asistente.h"
 #include "app/nucleo/nombre_archivo.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/progreso_guion.h"
+#include "app/nucleo/salida_corridas.h"
 #include "app/nucleo/salida_indicadores.h"
 #include "comun/controles.h"
 
@@ -59,6 +62,8 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "grafico") return orden_grafico(palabras);
     if (orden == "identificar") return orden_identificar(palabras);
     if (orden == "sintonizar") return orden_sintonizar(palabras);
+    if (orden == "corridas") return orden_corridas(palabras);
+    if (orden == "informe") return orden_informe(palabras);
     return fallar("orden desconocida: " + Citar(orden));
 }
 
@@ -248,6 +253,10 @@ bool Ejecutor_guion::orden_indicadores(Palabras_guion& palabras) {
 
 bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta) {
     if (!leer_texto(palabras, ruta) || !fin_de_linea(palabras)) return false;
+    return nombre_aceptable(ruta);
+}
+
+bool Ejecutor_guion::nombre_aceptable(const std::string& ruta) {
     std::string motivo;
     if (!Nombre_archivo_aceptable(ruta, motivo)) return fallar(std::move(motivo));
     return true;
@@ -255,9 +264,24 @@ bool Ejecutor_guion::leer_nombre_archivo(Palabras_guion& palabras, std::string& 
 
 bool Ejecutor_guion::orden_exportar(Palabras_guion& palabras) {
     std::string ruta, error;
-    if (!leer_nombre_archivo(palabras, ruta)) return false;
+    if (!leer_texto(palabras, ruta)) return false;
+    // Después del nombre, a lo sumo el dialecto de planilla.
+    Dialecto_csv dialecto = Dialecto_csv::Coma;
+    switch (palabras.siguiente(palabra_)) {
+        case Lectura::Fin: break;
+        case Lectura::Error: return fallar(palabras.error());
+        case Lectura::Palabra:
+            if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
+            if (palabra_.suelta != Nombre_punto_y_coma)
+                return fallar("se esperaba punto_y_coma o el final de la línea: " +
+                              Citar(palabra_.suelta));
+            dialecto = Dialecto_csv::Punto_y_coma;
+            if (!fin_de_linea(palabras)) return false;
+            break;
+    }
+    if (!nombre_aceptable(ruta)) return false;
     if (solo_comprobar()) return true;
-    if (!anfitrion_.exportar_tendencia(ruta, error)) return fallar(error);
+    if (!anfitrion_.exportar_tendencia(ruta, dialecto, error)) return fallar(error);
     return true;
 }
 
@@ -269,7 +293,41 @@ bool Ejecutor_guion::orden_grafico(Palabras_guion& palabras) {
     return true;
 }
 
-bool Anfitrion_guion::exportar_tendencia(const std::string&, std::string& error) {
+bool Ejecutor_guion::orden_corridas(Palabras_guion& palabras) {
+    if (!fin_de_linea(palabras)) return false;
+    if (solo_comprobar()) return true;
+    if (const Archivo_corridas* archivo = anfitrion_.archivo_corridas()) Agregar_corridas(*archivo, salida_);
+    return true;
+}
+
+bool Ejecutor_guion::orden_informe(Palabras_guion& palabras) {
+    std::string ruta, error;
+    if (!leer_texto(palabras, ruta)) return false;
+    std::vector<std::uint64_t> corridas;
+    for (;;) {
+        std::int64_t numero = 0;
+        bool hay = false;
+        if (!leer_numero(palabras, "el número de una corrida", numero, hay)) return false;
+        if (!hay) break;
+        corridas.push_back(std::uint64_t(numero));
+    }
+    if (!nombre_aceptable(ruta)) return false;
+    // Sin correr no hay corridas que buscar: solo se comprueba la extensión.
+    if (solo_comprobar()) {
+        figuras::Formato formato;
+        if (!figuras::Formato_de_ruta(ruta, formato, error)) return fallar(error);
+        return true;
+    }
+    if (!anfitrion_.informe(ruta, corridas, error)) return fallar(error);
+    return true;
+}
+
+bool Anfitrion_guion::informe(const std::string&, std::span<const std::uint64_t>, std::string& error) {
+    error = "esta ventana no hace informes";
+    return false;
+}
+
+bool Anfitrion_guion::exportar_tendencia(const std::string&, Dialecto_csv, std::string& error) {
     error = "esta ventana no exporta su tendencia";
     return false;
 }

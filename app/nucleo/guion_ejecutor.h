@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/guion_lector.h"
 #include "app/nucleo/guion_salida.h"
 #include "app/nucleo/ordenes_control.h"
@@ -21,6 +23,7 @@ namespace app {
 
 class Anotador_lazos;
 class Asistente_guion;
+class Archivo_corridas;
 class Indicadores_lazo;
 class Programa;
 class Progreso_guion;
@@ -39,15 +42,22 @@ public:
     virtual comun::Registro_dibujos& registro_dibujos() = 0;
     // Indicadores del lazo de la ventana activa, o nullptr si no los lleva.
     virtual const Indicadores_lazo* indicadores() { return nullptr; }
-    // "exportar" y "grafico": la tendencia (CSV) o el gráfico (PNG) de la
-    // ventana activa en ruta; false con el motivo en error.
-    virtual bool exportar_tendencia(const std::string& ruta, std::string& error);
+    // "exportar" y "grafico": la tendencia (CSV, en el dialecto pedido) o el
+    // gráfico (PNG) de la ventana activa en ruta; false con el motivo en error.
+    virtual bool exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                    std::string& error);
     virtual bool guardar_grafico(const std::string& ruta, std::string& error);
     // Para las órdenes del asistente de sintonía ("identificar", "sintonizar"):
     // el programa entero (sus tendencias, para copiarlo) y lo que el asistente
     // anotó de cada lazo; nullptr si el anfitrión no los tiene.
     virtual Programa* programa() { return nullptr; }
     virtual const Anotador_lazos* anotador() { return nullptr; }
+    // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
+    virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
+    // "informe": la figura de análisis de la corrida en curso de la ventana
+    // activa con las archivadas de esos números superpuestas, en ruta.
+    virtual bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                         std::string& error);
 };
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los
@@ -99,6 +109,7 @@ private:
     // El nombre de archivo entre comillas, solo en la línea y sin caracteres
     // de control (ver nombre_archivo.h).
     bool leer_nombre_archivo(Palabras_guion& palabras, std::string& ruta);
+    bool nombre_aceptable(const std::string& ruta);
     bool fallar(std::string mensaje);
     // En modo Comprobar, una orden ya leída entera no actúa.
     bool solo_comprobar() const { return opciones_.modo == Modo_guion::Comprobar; }
@@ -125,6 +136,8 @@ private:
     bool orden_identificar(Palabras_guion& palabras);
     bool orden_sintonizar(Palabras_guion& palabras);
     Asistente_guion& asistente();
+    bool orden_corridas(Palabras_guion& palabras);
+    bool orden_informe(Palabras_guion& palabras);
 
     Anfitrion_guion& anfitrion_;
     Salida_guion& salida_;

@@ -117,7 +117,8 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
         // Una línea mal formada deja de leerse aquí: Comprobar_guion da el motivo.
         while (palabras.siguiente(palabra) == Lectura::Palabra) {
             if (primera && !palabra.entre_comillas &&
-                (palabra.suelta == "exportar" || palabra.suelta == "grafico")) {
+                (palabra.suelta == "exportar" || palabra.suelta == "grafico" ||
+                 palabra.suelta == "informe")) {
                 de_archivo = true;
                 agregar_literal_hasta(base);
                 lineas_archivo_.push_back({trozos_.size(), 0, lineas.numero()});

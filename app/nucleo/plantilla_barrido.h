@@ -25,8 +25,9 @@ public:
     //   Comprobar_guion, con su mensaje "guion:N: ..." (los valores no llevan
     //   comillas ni saltos, así que todas las variantes tienen las mismas
     //   líneas y los mismos números de línea que la plantilla);
-    // - dos variantes escribirían el mismo archivo con "exportar" o "grafico"
-    //   ("guion:N: ..."): correrían a la vez y el archivo sería de cualquiera.
+    // - dos variantes escribirían el mismo archivo con "exportar", "grafico"
+    //   o "informe" ("guion:N: ..."): correrían a la vez y el archivo sería
+    //   de cualquiera.
     // Otras llaves ("{", "{1}", "{ x }") no son marcadores y quedan como están.
     static bool Preparar(std::string texto, std::vector<Parametro_barrido> parametros,
                          Plantilla_barrido& plantilla, std::string& error);
@@ -47,7 +48,7 @@ private:
         std::size_t desde = 0, largo = 0;
         std::size_t parametro = Literal;
     };
-    // Una línea de "exportar" o "grafico": sus trozos y su número.
+    // Una línea de "exportar", "grafico" o "informe": sus trozos y su número.
     struct Linea_archivo {
         std::size_t primer_trozo = 0, fin_trozos = 0, numero = 0;
     };

@@ -7,11 +7,7 @@
 namespace app {
 
 Programa::Programa(const Registro_ventanas& registro, const Opciones_programa& opciones)
-    : registro_(registro), opciones_(opciones), cargadas_(registro.size()) {
-    if (registro_.size() == 0) {
-        std::fprintf(stderr, "un programa necesita al menos una ventana en su registro\n");
-        std::abort();
-    }
+    : Programa(Sin_ventanas{}, registro, opciones) {
     activar(registro_[0]);
 }
 
@@ -63,30 +59,58 @@ comun::Ventana& Programa::cargar(const Descriptor& d) {
             c.tendencia = std::make_unique<Tendencia>(d.tendencia, v, v.superficie(d.grafico));
         if (!d.indicadores.empty()) c.indicadores = std::make_unique<Indicadores_lazo>(d, v);
     }
+    const std::size_t i = registro_.indice(d);
     // El tic de proceso corre su manejador de siempre y después avisa.
     comun::Temporizador& proceso = v.temporizador(d.tic_proceso);
-    proceso.al_vencer = [this, i = registro_.indice(d), manejador = std::move(proceso.al_vencer)] {
+    proceso.al_vencer = [this, i, manejador = std::move(proceso.al_vencer)] {
         if (manejador) manejador();
         tras_tic_proceso(i);
     };
+    envolver_cierres(i);
+    // La primera corrida va de la carga a la primera inicialización.
+    archivos_[i]->enganchar(v, c.tendencia.get(), c.indicadores.get());
     if (al_cargar) al_cargar(d, v);
     return v;
+}
+
+void Programa::envolver_cierres(std::size_t i) {
+    comun::Ventana& v = *cargadas_[i].ventana;
+    for (const comun::Cierre_corrida& cierre : registro_[i].cierres) {
+        comun::Boton& boton = v.boton(cierre.boton);
+        boton.al_pulsar = [this, i, como = cierre.como, manejador = std::move(boton.al_pulsar)] {
+            antes_de_inicializar(i, como);
+            if (manejador) manejador();
+            tras_inicializar(i);
+        };
+    }
 }
 
 void Programa::tras_tic_proceso(std::size_t i) {
     Cargada& c = cargadas_[i];
     if (c.tendencia) c.tendencia->anotar();
     if (c.indicadores) c.indicadores->tras_tic_proceso();
+    archivos_[i]->tras_tic_proceso();
     for (const Observador& o : observadores_) o.avisar(registro_[i], *c.ventana);
 }
+
+void Programa::antes_de_inicializar(std::size_t i, std::string_view como) {
+    archivos_[i]->cerrar_en_curso(como);
+    for (const Observador_de_cierre& o : observadores_cierre_)
+        o.avisar(registro_[i], *cargadas_[i].ventana, como);
+}
+
+void Programa::tras_inicializar(std::size_t i) { archivos_[i]->empezar(); }
 
 comun::Ventana& Programa::activar(const Descriptor& d) {
     comun::Ventana& v = cargar(d);
     if (activa_ != &v) {
         activa_ = &v;
+        const std::size_t i = registro_.indice(d);
+        antes_de_inicializar(i, Como_activacion);
         v.Activar();
         // La corrida de los indicadores empieza donde la deja la inicialización.
-        if (Indicadores_lazo* i = entrada(d).indicadores.get()) i->tras_activar();
+        if (Indicadores_lazo* indicadores = entrada(d).indicadores.get()) indicadores->tras_activar();
+        tras_inicializar(i);
     }
     return v;
 }
@@ -94,11 +118,23 @@ comun::Ventana& Programa::activar(const Descriptor& d) {
 void Programa::cerrar(const Descriptor& d) {
     Cargada& c = entrada(d);
     if (c.ventana == nullptr) return;
+    const std::size_t i = registro_.indice(d);
+    antes_de_inicializar(i, Como_cierre);
     if (al_cerrar) al_cerrar(d, *c.ventana);
     if (activa_ == c.ventana.get()) activa_ = nullptr;
+    archivos_[i]->soltar();
     c.indicadores.reset();
     c.tendencia.reset();
     c.ventana.reset();
+}
+
+const Archivo_corridas& Programa::archivo(const Descriptor& d) const {
+    return const_cast<Programa*>(this)->archivo(d);
+}
+
+Archivo_corridas& Programa::archivo(const Descriptor& d) {
+    entrada(d);  // aborta si no es del registro
+    return *archivos_[registro_.indice(d)];
 }
 
 const Tendencia* Programa::tendencia(const Descriptor& d) const {
@@ -117,10 +153,15 @@ std::uint64_t Programa::observar_tic_proceso(Observador_tic observador) {
     return id;
 }
 
+std::uint64_t Programa::observar_cierre_corrida(Observador_cierre observador) {
+    const std::uint64_t id = proximo_observador_++;
+    observadores_cierre_.push_back({id, std::move(observador)});
+    return id;
+}
+
 void Programa::dejar_de_observar(std::uint64_t id) {
-    observadores_.erase(std::remove_if(observadores_.begin(), observadores_.end(),
-                                       [id](const Observador& o) { return o.id == id; }),
-                        observadores_.end());
+    std::erase_if(observadores_, [id](const Observador& o) { return o.id == id; });
+    std::erase_if(observadores_cierre_, [id](const Observador_de_cierre& o) { return o.id == id; });
 }
 
 }  // namespace app

@@ -9,20 +9,36 @@
 // avisa, en este orden:
 //   1. a la tendencia de la ventana, que anota una fila;
 //   2. a sus indicadores del lazo, que toman su muestra;
-//   3. a los observadores de observar_tic_proceso, en el orden en que se
-//      agregaron (el archivo de corridas, la interfaz...).
+//   3. a su archivo de corridas, que toma las entradas del primer tic;
+//   4. a los observadores de observar_tic_proceso, en el orden en que se
+//      agregaron (la interfaz...).
 // Todos solo leen la ventana: la corrida es la misma con ellos o sin ellos.
 // Para eso el programa envuelve una sola vez el manejador del tic de proceso
 // al cargar la ventana; quien reemplace después ese manejador se lleva
 // también los avisos.
+//
+// Cada inicialización que borra el gráfico de una ventana cierra su corrida
+// en curso: la activación (Activate), cada botón de los cierres de su
+// descriptor (RESET, Cls...) y el cierre de la ventana (descargarla). Justo
+// ANTES de la inicialización, con la tendencia y los indicadores todavía
+// intactos, el programa avisa, en este orden:
+//   1. al archivo de corridas de la ventana, que la guarda;
+//   2. a los observadores de observar_cierre_corrida, con cómo se cerró
+//      ("activacion", el "como" del cierre del descriptor, "cierre").
+// Justo DESPUÉS (salvo al descargar) el archivo empieza la corrida
+// siguiente. Para los botones, el programa envuelve al cargar la ventana el
+// manejador de cada botón de los cierres, como el del tic de proceso: el
+// aviso corre pulse quien pulse el botón (la interfaz, el guion, una prueba).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/nucleo/archivo_corridas.h"
 #include "app/nucleo/indicadores_lazo.h"
 #include "app/nucleo/registro_ventanas.h"
 #include "app/nucleo/tendencia.h"
@@ -38,7 +54,8 @@ struct Opciones_programa {
     // La tendencia de cada ventana (lo que se exporta como CSV). Solo lee los
     // campos tras cada tic: sin ella nada de lo simulado ni de lo impreso
     // cambia, y cada una son 5,6 MB escritos al cargar la ventana. Un barrido
-    // la quita en las variantes que no exportan.
+    // la quita en las variantes que no la leen (ni "exportar", ni "corridas",
+    // ni "informe"); sin ella, el archivo de corridas no archiva ninguna.
     bool tendencias = true;
 };
 
@@ -89,6 +106,10 @@ public:
     // Indicadores del lazo de la ventana en la corrida en curso, o nullptr si
     // no está cargada o su descriptor no declara ninguno.
     const Indicadores_lazo* indicadores(const Descriptor& d) const;
+    // El archivo de corridas de la ventana, cargada o no: vive tanto como el
+    // programa. Debe ser del registro.
+    const Archivo_corridas& archivo(const Descriptor& d) const;
+    Archivo_corridas& archivo(const Descriptor& d);
 
     // Avisa de cada ventana recién cargada (la interfaz construye sus widgets).
     std::function<void(const Descriptor&, comun::Ventana&)> al_cargar;
@@ -100,6 +121,13 @@ public:
     // agrega ni quita observadores desde su aviso.
     using Observador_tic = std::function<void(const Descriptor&, comun::Ventana&)>;
     std::uint64_t observar_tic_proceso(Observador_tic observador);
+    // Antes de cada inicialización que cierra la corrida en curso de una
+    // ventana, después de que el archivo la guardó; como dice cómo se cerró.
+    // Un observador no pulsa botones ni activa ventanas desde su aviso.
+    using Observador_cierre =
+        std::function<void(const Descriptor&, comun::Ventana&, std::string_view como)>;
+    std::uint64_t observar_cierre_corrida(Observador_cierre observador);
+    // Deja de avisar a un observador de cualquiera de las dos clases.
     void dejar_de_observar(std::uint64_t id);
 
 private:
@@ -121,11 +149,20 @@ private:
         std::uint64_t id;
         Observador_tic avisar;
     };
+    struct Observador_de_cierre {
+        std::uint64_t id;
+        Observador_cierre avisar;
+    };
 
     // La entrada de la ventana; aborta si no es del registro.
     Cargada& entrada(const Descriptor& d);
     const Cargada* entrada_si_hay(const Descriptor& d) const;
     void tras_tic_proceso(std::size_t i);
+    // Antes y después de una inicialización que empieza otra corrida.
+    void antes_de_inicializar(std::size_t i, std::string_view como);
+    void tras_inicializar(std::size_t i);
+    // Cada botón de los cierres del descriptor avisa antes y después.
+    void envolver_cierres(std::size_t i);
 
     const Registro_ventanas& registro_;
     Opciones_programa opciones_;
@@ -133,7 +170,10 @@ private:
     comun::Reloj reloj_;
     comun::Registro_dibujos registro_dibujos_;
     std::vector<Cargada> cargadas_;  // una por ventana del registro, en su orden
+    // Uno por ventana del registro, en su orden.
+    std::vector<std::unique_ptr<Archivo_corridas>> archivos_;
     std::vector<Observador> observadores_;
+    std::vector<Observador_de_cierre> observadores_cierre_;
     std::uint64_t proximo_observador_ = 1;
     comun::Ventana* activa_ = nullptr;
 };

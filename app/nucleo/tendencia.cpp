@@ -44,7 +44,9 @@ void Tendencia::anotar() {
         borrados_ = grafico_.borrados();
         primera_ = 0;
         filas_ = 0;
+        anotadas_ = 0;
     }
+    ++anotadas_;
     const std::size_t ancho = columnas_.size();
     std::size_t fila;
     if (filas_ < tope_) {

@@ -44,6 +44,11 @@ public:
     // estaba en blanco.
     double valor(std::size_t f, std::size_t c) const;
     std::size_t tope_filas() const { return tope_; }
+    // Filas anotadas desde que empezó la tendencia vigente, también las que
+    // ya se descartaron por el tope: la fila f es la anotada número
+    // anotadas() − filas() + f. Con ella quien copia la tendencia de a poco
+    // (la vista en vivo) sabe cuáles son nuevas y cuáles se fueron.
+    std::uint64_t anotadas() const { return vigente() ? anotadas_ : 0; }
 
 private:
     struct Columna {
@@ -62,6 +67,7 @@ private:
     std::vector<double> valores_;  // anillo de filas, columna a columna dentro de cada fila
     std::size_t primera_ = 0;      // fila más vieja dentro del anillo
     std::size_t filas_ = 0;
+    std::uint64_t anotadas_ = 0;
 };
 
 }  // namespace app

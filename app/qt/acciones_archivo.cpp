@@ -5,12 +5,12 @@
 
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/practica.h"
+#include "app/qt/dialecto_csv.h"
 
 namespace app::interfaz {
 namespace {
 
 const QString Filtro_practica = QStringLiteral("Prácticas del simulador (*.guion);;Todos los archivos (*)");
-const QString Filtro_csv = QStringLiteral("Tendencia CSV (*.csv);;Todos los archivos (*)");
 const QString Filtro_png = QStringLiteral("Imagen PNG (*.png);;Todos los archivos (*)");
 
 // La ruta como la quiere el sistema de archivos (bytes locales).
@@ -50,10 +50,10 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
             return false;
         }
         case Accion_archivo::Exportar_tendencia: {
-            const QString ruta = dialogos.guardar(
-                padre, QStringLiteral("Exportar tendencia (CSV)"), Filtro_csv,
-                QStringLiteral("tendencia_%1.csv").arg(Nombre_corto(ventana)), QStringLiteral("csv"));
-            if (ruta.isEmpty() || Exportar_tendencia(programa, ventana, A_ruta(ruta), error)) return false;
+            const Eleccion_csv e = Preguntar_csv(dialogos, padre, QStringLiteral("Exportar tendencia (CSV)"),
+                                                 QStringLiteral("tendencia_%1.csv").arg(Nombre_corto(ventana)));
+            if (e.ruta.isEmpty() || Exportar_tendencia(programa, ventana, A_ruta(e.ruta), error, e.dialecto))
+                return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), De_texto(error));
             return false;
         }

@@ -7,6 +7,8 @@
 
 #include "app/qt/carpetas_recordadas.h"
 
+#include "app/qt/dialecto_csv.h"
+
 namespace app::interfaz {
 namespace {
 
@@ -45,6 +47,20 @@ Dialogos_archivo Dialogos_del_escritorio() {
         QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
         return Elegir(dialogo, QFileDialog::AcceptSave, clave);
+    };
+    d.guardar_csv = [](QWidget* padre, const QString& titulo, const QString& sugerido,
+                       Dialecto_csv propuesto) {
+        const QString coma = Filtro_dialecto(Dialecto_csv::Coma);
+        const QString planilla = Filtro_dialecto(Dialecto_csv::Punto_y_coma);
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido),
+                            coma + ";;" + planilla);
+        dialogo.setDefaultSuffix(QStringLiteral("csv"));
+        dialogo.selectNameFilter(Filtro_dialecto(propuesto));
+        Eleccion_csv e;
+        e.ruta = Elegir(dialogo, QFileDialog::AcceptSave, clave);
+        e.dialecto = dialogo.selectedNameFilter() == planilla ? Dialecto_csv::Punto_y_coma : Dialecto_csv::Coma;
+        return e;
     };
     d.avisar = [](QWidget* padre, const QString& titulo, const QString& texto) {
         QMessageBox aviso(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);

@@ -7,7 +7,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/nucleo/csv_dialecto.h"
+
 namespace app::interfaz {
+
+// Dónde guardar un CSV y en qué dialecto; ruta vacía si el usuario cancela.
+struct Eleccion_csv {
+    QString ruta;
+    Dialecto_csv dialecto = Dialecto_csv::Coma;
+};
 
 struct Dialogos_archivo {
     // Archivo a abrir; vacío si el usuario cancela.
@@ -16,6 +24,11 @@ struct Dialogos_archivo {
     std::function<QString(QWidget* padre, const QString& titulo, const QString& filtro,
                           const QString& sugerido, const QString& sufijo)>
         guardar;
+    // Archivo CSV donde guardar, ofreciendo los dos dialectos con el propuesto
+    // ya elegido (dialecto_csv.h); sin él, guardar con el de siempre.
+    std::function<Eleccion_csv(QWidget* padre, const QString& titulo, const QString& sugerido,
+                               Dialecto_csv propuesto)>
+        guardar_csv;
     // Aviso de un error.
     std::function<void(QWidget* padre, const QString& titulo, const QString& texto)> avisar;
 };

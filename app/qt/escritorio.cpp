@@ -11,7 +11,8 @@ Escritorio::Escritorio(Programa& programa, Planificador::Fuente_tiempo fuente)
       anotador_(std::make_unique<Anotador_lazos>(programa)),
       planificador_(programa.reloj(), std::move(fuente)),
       refresco_(planificador_, Intervalo_refresco_ms, [this] { poner_al_dia(); }),
-      ventanas_(programa.registro().size(), nullptr) {
+      ventanas_(programa.registro().size(), nullptr),
+      analisis_(programa.registro().size(), nullptr) {
     al_terminar = [] { QCoreApplication::quit(); };
     programa_.al_cargar = [this](const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
         abrir(d, modelo);
@@ -42,6 +43,15 @@ Ventana_principal* Escritorio::ventana(const comun::Descriptor_ventana& d) {
     return i < ventanas_.size() ? ventanas_[i] : nullptr;
 }
 
+Vista_analisis* Escritorio::analisis(const comun::Descriptor_ventana& d) {
+    const std::size_t i = programa_.registro().indice(d);
+    return i < analisis_.size() ? analisis_[i] : nullptr;
+}
+
+void Escritorio::abrir_analisis(const comun::Descriptor_ventana& d) {
+    if (Vista_analisis* vista = analisis(d)) vista->mostrar();
+}
+
 void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& modelo) {
     if (ventana(d) != nullptr) return;
     const comun::Descriptor_ventana* propia = &d;
@@ -55,10 +65,13 @@ void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& model
         if (Abrir_practica_de(programa_, ruta, ventana(*propia), dialogos)) tras_abrir_practica();
         poner_al_dia();
     };
+    avisos.analisis = [this, propia] { abrir_analisis(*propia); };
     auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos),
                                         new Panel_asistente(programa_, d, anotador_.get()));
     nueva->fijar_indicadores(programa_.indicadores(d));
     ventanas_[programa_.registro().indice(d)] = nueva;
+    // Se cierra con su ventana; el archivo de corridas sigue en el programa.
+    analisis_[programa_.registro().indice(d)] = new Vista_analisis(programa_.archivo(d), dialogos, nueva);
     nueva->mostrar_maximizada();
 }
 
@@ -75,6 +88,8 @@ void Escritorio::retirar(const comun::Descriptor_ventana& d) {
     Ventana_principal* v = ventana(d);
     if (v == nullptr) return;
     ventanas_[programa_.registro().indice(d)] = nullptr;
+    if (Vista_analisis* vista = analisis(d)) vista->hide();
+    analisis_[programa_.registro().indice(d)] = nullptr;
     v->soltar_modelo();
     v->hide();
     v->deleteLater();
@@ -92,6 +107,8 @@ void Escritorio::cerrada_por_el_usuario(const comun::Descriptor_ventana& d) {
 void Escritorio::poner_al_dia() {
     for (Ventana_principal* ventana : ventanas_)
         if (ventana != nullptr) ventana->poner_al_dia();
+    for (Vista_analisis* vista : analisis_)
+        if (vista != nullptr) vista->poner_al_dia();
 }
 
 void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo accion) {

@@ -20,6 +20,7 @@
 #include "app/qt/planificador.h"
 #include "app/qt/refresco.h"
 #include "app/qt/ventana_principal.h"
+#include "app/qt/vista_analisis.h"
 
 namespace app::interfaz {
 
@@ -37,6 +38,9 @@ public:
 
     // La ventana de escritorio de esa ventana del programa, o nullptr.
     Ventana_principal* ventana(const comun::Descriptor_ventana& d);
+    // Su vista "Análisis de corridas" (oculta hasta que se pide), o nullptr
+    // si la ventana no está abierta.
+    Vista_analisis* analisis(const comun::Descriptor_ventana& d);
     Planificador& planificador() { return planificador_; }
 
     // Elección del menú: carga la ventana si hace falta, la activa en el
@@ -63,6 +67,7 @@ private:
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
     // Una práctica abierta pudo cargar otra ventana y cambiar la activa.
     void tras_abrir_practica();
+    void abrir_analisis(const comun::Descriptor_ventana& d);
 
     Programa& programa_;
     // Los atajos de los menús ganan a un campo con el foco, mientras haya escritorio.
@@ -74,6 +79,8 @@ private:
     Refresco refresco_;
     // Una por ventana del registro, en su orden; nullptr si no está abierta.
     std::vector<Ventana_principal*> ventanas_;
+    // La vista de análisis de cada una, hija de su ventana de escritorio.
+    std::vector<Vista_analisis*> analisis_;
 };
 
 }  // namespace app::interfaz

@@ -27,9 +27,10 @@ int Ejecutar_escritorio(int argc, char** argv) {
     // El programa termina al cerrarse su última ventana del simulador, no al
     // cerrarse la última ventana de Qt (un diálogo, por ejemplo).
     aplicacion.setQuitOnLastWindowClosed(false);
-    // Los ajustes recordados (carpetas de los diálogos, paneles mostrados)
-    // van en ~/.config/simulador-lazos/simulador.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("simulador-lazos"));
+    // Dónde QSettings guarda lo que el programa recuerda entre sesiones
+    // (~/.config/simulador/simulador.conf): la carpeta de cada diálogo, el
+    // dialecto del último CSV y los paneles mostrados.
+    QCoreApplication::setOrganizationName(QStringLiteral("simulador"));
     QCoreApplication::setApplicationName(QStringLiteral("simulador"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version_programa));
     Programa programa;

@@ -5,10 +5,15 @@
 namespace app::interfaz {
 
 QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
-                          std::function<void(bool)> tamano_original) {
+                          std::function<void(bool)> tamano_original, std::function<void()> analisis) {
     QMenu* menu = barra.addMenu(QStringLiteral("Ver"));
     indicadores->setText(QStringLiteral("Indicadores del lazo"));
     menu->addAction(indicadores);
+    if (analisis) {
+        QAction* a = menu->addAction(QStringLiteral("Análisis de corridas"));
+        a->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+        QObject::connect(a, &QAction::triggered, &barra, [analisis] { analisis(); });
+    }
     asistente->setText(QStringLiteral("Asistente de sintonía"));
     menu->addAction(asistente);
     QAction* original = menu->addAction(QStringLiteral("Tamaño original"));

@@ -32,10 +32,14 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
         [this](const QString& ruta) {
             if (avisos_.abrir_practica) avisos_.abrir_practica(ruta);
         });
-    Agregar_menu_ver(*menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
-                     [this](bool original) {
-        if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
-    });
+    Agregar_menu_ver(
+        *menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
+        [this](bool original) {
+            if (lienzo_ != nullptr) lienzo_->fijar_tamano_original(original);
+        },
+        [this] {
+            if (avisos_.analisis) avisos_.analisis();
+        });
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
         if (avisos_.ir_a) avisos_.ir_a(d);
     });

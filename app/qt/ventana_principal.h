@@ -32,6 +32,7 @@ public:
         // "Archivo > Prácticas de ejemplo": dónde están y abrir una.
         std::function<QString()> carpeta_practicas;
         std::function<void(const QString& ruta)> abrir_practica;
+        std::function<void()> analisis;               // "Ver > Análisis de corridas"
     };
 
     // El modelo es la ventana que describe propia; el menú "Ventana" lista

@@ -1,5 +1,7 @@
 // Arranque de las pruebas de la interfaz: corren sin pantalla, en la
-// plataforma offscreen de Qt, salvo que el entorno pida otra.
+// plataforma offscreen de Qt, salvo que el entorno pida otra. Lo que el
+// programa recuerda con QSettings va a una carpeta temporal propia de cada
+// corrida de pruebas, nunca a la configuración del usuario.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,5 +15,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     const prueba::Ajustes_aislados ajustes;
     aplicacion.setQuitOnLastWindowClosed(false);
+    QCoreApplication::setOrganizationName(QStringLiteral("simulador-pruebas"));
+    QCoreApplication::setApplicationName(QStringLiteral("pruebas"));
     return RUN_ALL_TESTS();
 }

@@ -88,7 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_error{"escribir Ganancia \"{A}\"\nexportar \"t.csv\"\n", Uno, "guion:2: las variantes 1 y 2 escribirían el mismo archivo \"t.csv\""},
         Caso_error{"escribir Ganancia \"{A}\"\nescribir Setpoint \"{B}\"\ngrafico \"g{A}.png\"\n",
                    P{{"A", {"1", "2"}}, {"B", {"50", "60"}}}, "guion:3: las variantes 1 y 2 escribirían el mismo archivo \"g1.png\""},
-        Caso_error{"exportar \"t{A}.csv\"\n", P{{"A", {"1", "2", "1"}}}, "guion:1: las variantes 1 y 3"}));
+        Caso_error{"exportar \"t{A}.csv\"\n", P{{"A", {"1", "2", "1"}}}, "guion:1: las variantes 1 y 3"},
+        Caso_error{"escribir Ganancia \"{A}\"\nclic RESET\ninforme \"f.svg\" 1\n", Uno,
+                   "guion:3: las variantes 1 y 2 escribirían el mismo archivo \"f.svg\""},
+        // Las órdenes del archivo de corridas se comprueban sin correr.
+        Caso_error{"escribir Ganancia \"{A}\"\ninforme \"f{A}.jpg\" 1\n", Uno,
+                   "guion:2: la figura se guarda como .png, .svg o .pdf; \"f1.jpg\" tiene .jpg"},
+        Caso_error{"escribir Ganancia \"{A}\"\ninforme \"f{A}.png\" uno\n", Uno, "guion:2: número no válido: uno"},
+        Caso_error{"escribir Ganancia \"{A}\"\ncorridas todas\n", Uno, "guion:2: sobra un argumento: todas"},
+        Caso_error{"escribir Ganancia \"{A}\"\nexportar \"t.csv\" punto_y_coma\n", Uno,
+                   "guion:2: las variantes 1 y 2 escribirían el mismo archivo \"t.csv\""}));
 
 TEST(Plantilla, CadaVarianteConSuArchivoVale) {
     Plantilla_barrido plantilla;

@@ -36,6 +36,8 @@ protected:
         escritorio.dialogos.avisar = [this](QWidget*, const QString&, const QString& texto) {
             avisos.push_back(texto.toStdString());
         };
+        // El CSV con el diálogo de guardar de arriba, en el dialecto de siempre.
+        escritorio.dialogos.guardar_csv = nullptr;
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

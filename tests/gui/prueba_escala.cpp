@@ -312,6 +312,7 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         QStringList ver;
         for (QAction* a : menus[1]->menu()->actions()) ver << a->text();
         EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
+                                    QString::fromUtf8("Análisis de corridas"),
                                     QString::fromUtf8("Asistente de sintonía"),
                                     QString::fromUtf8("Tamaño original")}));
         std::vector<std::pair<QString, QKeySequence>> ayuda;
