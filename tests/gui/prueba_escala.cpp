@@ -314,6 +314,7 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
                                     QString::fromUtf8("Análisis de corridas"),
                                     QString::fromUtf8("Asistente de sintonía"),
+                                    QString::fromUtf8("Mapa de sintonía…"),
                                     QString::fromUtf8("Tamaño original")}));
         std::vector<std::pair<QString, QKeySequence>> ayuda;
         for (QAction* a : menus[3]->menu()->actions())
