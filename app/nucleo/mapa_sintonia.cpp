@@ -1,5 +1,6 @@
 #include "app/nucleo/mapa_sintonia.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -74,6 +75,12 @@ double Leer_impreso(const std::string* texto) {
 }
 
 }  // namespace
+
+std::string Rotulo_de_campo(std::string_view campo) {
+    std::string rotulo(campo);
+    std::replace(rotulo.begin(), rotulo.end(), '_', ' ');
+    return rotulo;
+}
 
 Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana) {
     Foto_ventana foto;
@@ -253,7 +260,7 @@ figuras::Mapa_calor Figura_mapa(const comun::Descriptor_ventana& d, const Prueba
                   std::to_string(prueba.duracion_s) + " s de prueba";
     const auto eje = [&](std::size_t k, const Eje_mapa& e) {
         figuras::Eje_parametro p;
-        p.rotulo = e.campo;
+        p.rotulo = Rotulo_de_campo(e.campo);
         if (lazo != nullptr && (e.campo == lazo->ti || e.campo == lazo->td)) p.unidad = "min";
         for (const std::string& t : mapa.plantilla.parametros()[k].valores) {
             p.textos.push_back(t);

@@ -33,8 +33,9 @@ struct Dialogos_archivo {
     std::function<void(QWidget* padre, const QString& titulo, const QString& texto)> avisar;
 };
 
-// Los diálogos nativos del escritorio, con sus textos en español; recuerdan
-// la última carpeta usada.
+// Los diálogos nativos del escritorio, con sus textos en español; cada uno
+// recuerda entre sesiones la última carpeta que usó (carpetas_recordadas.h,
+// con la clave que sale de su título).
 Dialogos_archivo Dialogos_del_escritorio();
 
 }  // namespace app::interfaz

@@ -211,8 +211,8 @@ void Ventana_mapa::elegir_lazo() {
     if (l == nullptr) return;
     for (std::string_view campo : {l->kc, l->ti, l->td})
         if (!campo.empty()) {
-            campo_x->addItem(Texto(campo));
-            campo_y->addItem(Texto(campo));
+            campo_x->addItem(Texto(Rotulo_de_campo(campo)), Texto(campo));
+            campo_y->addItem(Texto(Rotulo_de_campo(campo)), Texto(campo));
         }
     // Por omisión, ganancia × tiempo integral.
     campo_x->setCurrentIndex(0);
@@ -251,7 +251,7 @@ Prueba_mapa Ventana_mapa::prueba() const {
     const auto eje = [](const QComboBox* campo, const QLineEdit* desde, const QLineEdit* hasta,
                         const QSpinBox* n) {
         Eje_mapa e;
-        e.campo = Bytes(campo->currentText());
+        e.campo = Bytes(campo->currentData().toString());
         e.desde = Numero(desde).value_or(std::nan(""));
         e.hasta = Numero(hasta).value_or(std::nan(""));
         e.n = n->value();
@@ -365,7 +365,8 @@ QString Ventana_mapa::texto_de_celda(figuras::Celda celda) const {
     const double v = m.valores.at(celda.fila * m.x.valores.size() + celda.columna);
     QString valor = std::isnan(v) ? QStringLiteral("sin valor")
                                   : Panel_indicadores::Texto_valor(v) + ' ' + Texto(m.unidad);
-    return Texto(par.campo_x) + " = " + Texto(par.texto_x) + ", " + Texto(par.campo_y) + " = " +
+    return Texto(Rotulo_de_campo(par.campo_x)) + " = " + Texto(par.texto_x) + ", " +
+           Texto(Rotulo_de_campo(par.campo_y)) + " = " +
            Texto(par.texto_y) + ": " + Texto(m.indicador) + " = " + valor.trimmed();
 }
 
@@ -379,8 +380,8 @@ void Ventana_mapa::escribir_par(figuras::Celda celda) {
     // Como si el usuario los tecleara: rigen desde el próximo tic.
     viva_.campo(par.campo_x).fijar_texto(par.texto_x);
     viva_.campo(par.campo_y).fijar_texto(par.texto_y);
-    avisar(QStringLiteral("Escrito en los campos: ") + Texto(par.campo_x) + " = " + Texto(par.texto_x) +
-           ", " + Texto(par.campo_y) + " = " + Texto(par.texto_y) + '.');
+    avisar(QStringLiteral("Escrito en los campos: ") + Texto(Rotulo_de_campo(par.campo_x)) + " = " +
+           Texto(par.texto_x) + ", " + Texto(Rotulo_de_campo(par.campo_y)) + " = " + Texto(par.texto_y) + '.');
     if (tecleado_) tecleado_();
 }
 

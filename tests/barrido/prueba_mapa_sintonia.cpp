@@ -209,6 +209,8 @@ TEST(Celda_mapa, ElParDeLaCeldaYLaMejor) {
     EXPECT_EQ(figura.x.textos, (std::vector<std::string>{"0.5", "1.25", "2"}));
     EXPECT_EQ(figura.y.textos, (std::vector<std::string>{"0.2", "1"}));
     EXPECT_EQ(figura.y.unidad, "min");
+    // La figura rotula con palabras; el par y el CSV llevan el nombre del control.
+    EXPECT_EQ(figura.y.rotulo, "Tiempo integral");
     EXPECT_EQ(figura.indicador, "IAE");
     const std::optional<figuras::Celda> mejor = figuras::Mejor_celda(figura);
     ASSERT_TRUE(mejor);

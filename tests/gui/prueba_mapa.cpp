@@ -171,7 +171,9 @@ TEST(Mapa_sin_efecto, UnBarridoEnElMedioNoCambiaLaCorridaViva) {
 TEST_F(Mapa_de_sintonia, PorOmisionGananciaPorTiempoIntegralDelLazo) {
     Ventana_mapa& m = abrir_mapa();
     EXPECT_EQ(m.campo_x->currentText(), "Ganancia");
-    EXPECT_EQ(m.campo_y->currentText(), "Tiempo_integral");
+    // Los rótulos se leen como palabras; el dato es el nombre del control.
+    EXPECT_EQ(m.campo_y->currentText(), "Tiempo integral");
+    EXPECT_EQ(m.campo_y->currentData().toString(), "Tiempo_integral");
     EXPECT_TRUE(m.con_consigna->isChecked());
     EXPECT_TRUE(m.con_carga->isEnabled());  // el lazo de nivel tiene carga
     EXPECT_EQ(m.indicador->currentData().toString(), "IAE");
