@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <memory>
 
 #include "app/qt/dialecto_csv.h"
@@ -33,6 +34,12 @@ QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carp
 
 }  // namespace
 
+QString Sufijo_de_filtro(const QString& filtro) {
+    static const QRegularExpression Patron(QStringLiteral("\\*\\.([^\\s;)]+)"));
+    const QRegularExpressionMatch m = Patron.match(filtro);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 Dialogos_archivo Dialogos_del_escritorio() {
     auto carpeta = std::make_shared<QString>(QDir::currentPath());
     Dialogos_archivo d;
@@ -44,6 +51,12 @@ Dialogos_archivo Dialogos_del_escritorio() {
                           const QString& sugerido, const QString& sufijo) {
         QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
+        // Y sigue al tipo que elija el usuario: "figura" con el tipo SVG se
+        // guarda como "figura.svg", no con el sufijo del primer tipo.
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& f) {
+            const QString s = Sufijo_de_filtro(f);
+            if (!s.isEmpty()) dialogo.setDefaultSuffix(s);
+        });
         return Elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
     };
     d.guardar_csv = [carpeta](QWidget* padre, const QString& titulo, const QString& sugerido,
