@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/nucleo/csv_dialecto.h"
+#include "app/nucleo/csv_tendencia.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/dialecto_csv.h"
 #include "app/qt/dialogos_archivo.h"
@@ -280,6 +281,31 @@ TEST_F(Vista_de_analisis, EnLaVentanaDePhCadaClaseDeVariableVaContraSuEjeRotulad
     for (const char* buscado : {"pH", "l/s", "%", "pH del efluente", "Flujo de neutralizante", "Tiempo"})
         EXPECT_NE(textos.find(buscado), std::string::npos) << buscado << " en\n" << textos;
     EXPECT_FALSE(vista.grafico().composicion().leyenda.ancho == 0);
+}
+
+// Cada variable de la lista se nombra como en la leyenda de la figura, con la
+// misma forma de la unidad (m³/s); el CSV conserva la suya (m3/s).
+TEST_F(Vista_de_analisis, LaListaDeVariablesDiceLaUnidadComoLaLeyenda) {
+    for (const Descriptor_ventana* d : {&Nivel, &Ph}) {
+        SCOPED_TRACE(std::string(d->nombre));
+        escritorio.ir_a(*d);
+        QCoreApplication::processEvents();
+        Tics(*d, 20);
+        Vista_analisis& vista = Abrir(*d);
+        std::vector<std::string> leyenda;
+        for (const figuras::Texto_colocado& t : vista.grafico().composicion().textos) leyenda.push_back(t.texto);
+        ASSERT_EQ(std::size_t(vista.lista_variables().count()), d->tendencia.size() - 1);
+        for (int i = 0; i < vista.lista_variables().count(); ++i) {
+            const std::string texto = vista.lista_variables().item(i)->text().toStdString();
+            EXPECT_TRUE(std::find(leyenda.begin(), leyenda.end(), texto) != leyenda.end()) << texto;
+            EXPECT_EQ(texto.find("m3/s"), std::string::npos) << texto;
+        }
+    }
+    ASSERT_NE(programa.tendencia(Nivel), nullptr);
+    const std::string csv = app::Texto_csv(*programa.tendencia(Nivel));
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "Tiempo (s),Nivel PV (%),Posición de la válvula (%),Consigna SP (%),"
+              "Flujo de entrada (m3/s),Flujo de salida (m3/s),Salida OP (%)");
 }
 
 TEST_F(Vista_de_analisis, DesdeSuComienzoSuperponeCorridasQueEmpezaronEnOtroTiempoDeLaPlanta) {
