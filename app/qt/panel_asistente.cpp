@@ -155,6 +155,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     columna->addLayout(perilla);
     connect(lambda_, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!identificacion_) return;
+        descartar_verificacion();
+        boton_verificar_->setEnabled(true);
         verificacion_.reset();
         conclusion_->clear();
         boton_aplicar_->setEnabled(false);
@@ -191,8 +193,24 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     boton_verificar_ = new QPushButton(QStringLiteral("Verificar cada candidata"), contenido);
     boton_verificar_->setObjectName(QStringLiteral("Verificar"));
     boton_verificar_->setEnabled(false);
-    columna->addWidget(boton_verificar_);
+    boton_cancelar_ = new QPushButton(QStringLiteral("Cancelar"), contenido);
+    boton_cancelar_->setObjectName(QStringLiteral("Cancelar_verificacion"));
+    boton_cancelar_->setEnabled(false);
+    auto* verificar_o_cancelar = new QHBoxLayout;
+    verificar_o_cancelar->addWidget(boton_verificar_, 1);
+    verificar_o_cancelar->addWidget(boton_cancelar_);
+    columna->addLayout(verificar_o_cancelar);
     connect(boton_verificar_, &QPushButton::clicked, this, [this] { verificar(); });
+    connect(boton_cancelar_, &QPushButton::clicked, this, [this] { cancelar_verificacion(); });
+    progreso_verificacion_ = new QProgressBar(contenido);
+    progreso_verificacion_->setObjectName(QStringLiteral("Avance_verificacion"));
+    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
+    progreso_verificacion_->setRange(0, 1);
+    progreso_verificacion_->setValue(0);
+    columna->addWidget(progreso_verificacion_);
+    // Mira la verificación que corre en su hilo sin frenar la interfaz.
+    vigia_.setInterval(100);
+    connect(&vigia_, &QTimer::timeout, this, [this] { vigilar_verificacion(); });
     conclusion_ = new QLabel(contenido);
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
@@ -246,6 +264,7 @@ const comun::Lazo_control* Panel_asistente::lazo() const {
 }
 
 void Panel_asistente::lazo_elegido() {
+    descartar_verificacion();
     prueba_ = {};
     identificacion_.reset();
     verificacion_.reset();
@@ -290,6 +309,7 @@ void Panel_asistente::identificar() {
     if (marcado_->isChecked())
         pedido.marcado = sintonia::Escalon_marcado{marca_instante_->value(), marca_tamano_->value()};
     auto r = Identificar_lazo(*programa_, anotador_, pedido);
+    descartar_verificacion();
     identificacion_.reset();
     verificacion_.reset();
     candidatos_.clear();
@@ -357,22 +377,64 @@ void Panel_asistente::mostrar_candidatos() {
 }
 
 void Panel_asistente::verificar() {
-    if (programa_ == nullptr || !identificacion_ || candidatos_.empty()) return;
+    if (programa_ == nullptr || !identificacion_ || candidatos_.empty() || fondo_ != nullptr) return;
     const Identificacion_lazo& id = *identificacion_;
     Prueba_estandar prueba;
     prueba.escalon_consigna = consigna_->value();
     prueba.escalon_carga = carga_->value();
-    Plan_prueba plan;
     std::string motivo;
-    if (!Planear_prueba(*programa_, descriptor_, *id.lazo, id.ajuste.modelo, prueba, plan, motivo)) {
+    // La copia de partida se toma aquí, entre dos tics de la ventana viva; el
+    // hilo corre sobre ella y la viva sigue.
+    fondo_ = Verificacion_de_fondo::Lanzar(*programa_, descriptor_, *id.lazo, id.ajuste.modelo, prueba,
+                                           {id.ajuste.ruido}, candidatos_, motivo);
+    if (fondo_ == nullptr) {
         conclusion_->setText(QStringLiteral("No se puede verificar: ") + QString::fromStdString(motivo));
         return;
     }
-    // Corre aquí, sin volver al bucle de eventos: ningún tic de la ventana
-    // viva pasa mientras las copias parten de su estado.
-    verificacion_ = Verificar(*programa_, descriptor_, *id.lazo, id.ajuste.modelo,
-                              {id.ajuste.ruido}, candidatos_, plan);
+    verificacion_.reset();
+    boton_aplicar_->setEnabled(false);
+    boton_verificar_->setEnabled(false);
+    boton_cancelar_->setEnabled(true);
+    progreso_verificacion_->setRange(0, int(fondo_->total()));
+    progreso_verificacion_->setValue(0);
+    conclusion_->setTextFormat(Qt::PlainText);
+    conclusion_->setText(QStringLiteral("Verificando en copias de la ventana; ella sigue corriendo…"));
+    vigia_.start();
+}
+
+void Panel_asistente::cancelar_verificacion() {
+    if (fondo_ == nullptr) return;
+    fondo_->cancelar();
+    boton_cancelar_->setEnabled(false);
+    conclusion_->setText(QStringLiteral("Cancelando…"));
+}
+
+void Panel_asistente::descartar_verificacion() {
+    if (fondo_ == nullptr) return;
+    vigia_.stop();
+    fondo_.reset();  // cancela y espera al hilo
+    boton_cancelar_->setEnabled(false);
+    progreso_verificacion_->setValue(0);
+}
+
+void Panel_asistente::vigilar_verificacion() {
+    if (fondo_ == nullptr) {
+        vigia_.stop();
+        return;
+    }
+    progreso_verificacion_->setValue(int(fondo_->hechas()));
+    if (!fondo_->lista()) return;
+    vigia_.stop();
+    verificacion_ = fondo_->tomar();
+    fondo_.reset();
+    boton_cancelar_->setEnabled(false);
+    boton_verificar_->setEnabled(identificacion_.has_value() && !candidatos_.empty());
+    mostrar_verificacion();
+}
+
+void Panel_asistente::mostrar_verificacion() {
     const Verificacion& ver = *verificacion_;
+    if (!ver.cancelada) progreso_verificacion_->setValue(progreso_verificacion_->maximum());
     for (std::size_t i = 0; i < ver.indices.size() && int(i) < tabla_->rowCount(); ++i) {
         const Indices_candidato& r = ver.indices[i];
         if (!r.corrio) {

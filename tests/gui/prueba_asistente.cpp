@@ -12,10 +12,14 @@
 #include <QDoubleSpinBox>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QPushButton>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "app/nucleo/asistente_tecleo.h"
+#include "app/nucleo/csv_tendencia.h"
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/programa.h"
@@ -24,6 +28,44 @@
 
 namespace prueba_gui {
 namespace {
+
+// Mientras la verificación corre en su hilo, la ventana viva sigue: un tic de
+// proceso (1 s) por vuelta, con la interfaz atendiendo sus eventos (el
+// temporizador del panel que la mira). Devuelve los tics vivos que pasaron.
+int Esperar_verificacion(app::interfaz::Panel_asistente& panel, app::Programa& programa,
+                         app::interfaz::Escritorio& escritorio) {
+    int tics = 0;
+    while (panel.verificando()) {
+        app::Esperar(programa.reloj(), 1000);
+        ++tics;
+        escritorio.poner_al_dia();
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return tics;
+}
+
+// Una corrida de nivel con un escalón hecho a mano y el modelo del panel
+// identificado sobre ella: OP de 30 a 50 % en manual.
+void Escalon_e_identificacion(app::Programa& programa, app::interfaz::Panel_asistente& panel) {
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    app::Teclear(nivel, {app::Tecleo::Escribir("Limite_tiempo", "5000"),
+                         app::Tecleo::Escribir("OP_controlador", "30"),
+                         app::Tecleo::Pulsar("RESET"), app::Tecleo::Pulsar("RUN")});
+    app::Esperar(programa.reloj(), 300000);
+    app::Teclear(nivel, {app::Tecleo::Escribir("OP_controlador", "50")});
+    app::Esperar(programa.reloj(), 400000);
+    panel.identificar();
+}
+
+// Lo que deja la corrida viva: la tendencia entera y los campos.
+std::string Huella(app::Programa& programa) {
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    std::string h = app::Texto_csv(*programa.tendencia(nivel::Descriptor_nivel));
+    for (const char* campo : {"Ganancia", "Tiempo_integral", "Tiempo_derivativo", "OP_controlador", "Setpoint"})
+        h += std::string(campo) + "=" + nivel.campo(campo).texto() + "\n";
+    return h;
+}
 
 TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     app::Programa programa;
@@ -60,6 +102,7 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
 
     const std::string antes = nivel.campo("Ganancia").texto();
     panel->verificar();
+    Esperar_verificacion(*panel, programa, escritorio);
     ASSERT_TRUE(panel->verificacion().has_value());
     const app::Verificacion& ver = *panel->verificacion();
     EXPECT_FALSE(panel->findChild<QLabel*>("Conclusion")->text().isEmpty());
@@ -135,6 +178,73 @@ TEST(Asistente_de_sintonia, EscalonHechoAMano) {
     panel->identificar();
     ASSERT_TRUE(panel->identificacion().has_value());
     EXPECT_NEAR(panel->identificacion()->ajuste.modelo.K, K, 1e-9 + 0.05 * std::fabs(K));
+}
+
+// La verificación corre en su hilo mientras la ventana viva sigue: la barra
+// avanza hasta la última candidata y la corrida viva, con la verificación en
+// el medio, da lo mismo tic a tic que sin ella. Cancelada, no propone ni
+// aplica nada.
+TEST(Asistente_de_sintonia, LaVerificacionEnSegundoPlanoNoCambiaLaCorridaVivaYCancelarNoAplicaNada) {
+    constexpr int Tics_despues = 400;
+    std::string sin_verificar;
+    {
+        app::Programa programa;
+        app::interfaz::Escritorio escritorio{programa};
+        app::interfaz::Panel_asistente* panel = escritorio.ventana(nivel::Descriptor_nivel)->panel_asistente();
+        panel->show();
+        Escalon_e_identificacion(programa, *panel);
+        ASSERT_TRUE(panel->identificacion().has_value());
+        app::Esperar(programa.reloj(), 1000 * Tics_despues);
+        sin_verificar = Huella(programa);
+    }
+
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio{programa};
+    app::interfaz::Panel_asistente* panel = escritorio.ventana(nivel::Descriptor_nivel)->panel_asistente();
+    panel->show();
+    Escalon_e_identificacion(programa, *panel);
+    ASSERT_TRUE(panel->identificacion().has_value());
+    auto* avance = panel->findChild<QProgressBar*>("Avance_verificacion");
+    auto* cancelar = panel->findChild<QPushButton*>("Cancelar_verificacion");
+    auto* verificar = panel->findChild<QPushButton*>("Verificar");
+    auto* aplicar = panel->findChild<QPushButton*>("Aplicar");
+    ASSERT_TRUE(avance && cancelar && verificar && aplicar);
+
+    // Cancelada: nada propuesto, nada tecleado, la viva sigue.
+    comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
+    const auto sintonia = [&] {
+        return nivel.campo("Ganancia").texto() + " " + nivel.campo("Tiempo_integral").texto() + " " +
+               nivel.campo("Tiempo_derivativo").texto();
+    };
+    const std::string sintonia_antes = sintonia();
+    verificar->click();
+    ASSERT_TRUE(panel->verificando());
+    EXPECT_TRUE(cancelar->isEnabled());
+    EXPECT_FALSE(verificar->isEnabled());
+    cancelar->click();
+    int tics = Esperar_verificacion(*panel, programa, escritorio);
+    ASSERT_TRUE(panel->verificacion().has_value());
+    EXPECT_TRUE(panel->verificacion()->cancelada);
+    EXPECT_FALSE(panel->verificacion()->elegido.has_value());
+    EXPECT_FALSE(aplicar->isEnabled());
+    panel->aplicar_verificada();
+    EXPECT_TRUE(panel->findChild<QLabel*>("Conclusion")->text().contains("canceló"));
+    EXPECT_EQ(sintonia(), sintonia_antes);
+
+    // Entera, con la viva corriendo mientras tanto.
+    verificar->click();
+    ASSERT_TRUE(panel->verificando());
+    tics += Esperar_verificacion(*panel, programa, escritorio);
+    ASSERT_GE(tics, 1);
+    ASSERT_LT(tics, Tics_despues);
+    ASSERT_TRUE(panel->verificacion().has_value());
+    EXPECT_FALSE(panel->verificacion()->cancelada);
+    EXPECT_EQ(avance->value(), avance->maximum());
+    EXPECT_EQ(std::size_t(avance->maximum()), panel->verificacion()->candidatos.size());
+    EXPECT_TRUE(verificar->isEnabled());
+    EXPECT_FALSE(cancelar->isEnabled());
+    app::Esperar(programa.reloj(), 1000 * std::int64_t(Tics_despues - tics));
+    EXPECT_EQ(Huella(programa), sin_verificar);
 }
 
 }  // namespace
