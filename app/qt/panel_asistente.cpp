@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/sintonia/cifras.h"
+#include "app/sintonia/datos_escalon.h"
 
 namespace app::interfaz {
 namespace {
@@ -107,11 +108,15 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
         QStringLiteral("Se ajusta por mínimos cuadrados un modelo de primer orden con tiempo "
                        "muerto al tramo de la tendencia. La prueba guiada llena el tramo; para "
                        "un escalón que hizo usted, escriba el tramo (con Hasta en 0, la corrida "
-                       "entera) y, si quiere, márquelo."),
+                       "entera) y, si quiere, márquelo: con un clic sobre él en la curva de abajo "
+                       "(que muestra el tramo tras identificar) o escribiendo su instante y su "
+                       "tamaño."),
         contenido));
     auto* tramo = new QFormLayout;
     desde_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
     hasta_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
+    desde_->setObjectName(QStringLiteral("Desde"));
+    hasta_->setObjectName(QStringLiteral("Hasta"));
     tramo->addRow(QStringLiteral("Desde (tiempo de la corrida)"), desde_);
     tramo->addRow(QStringLiteral("Hasta"), hasta_);
     marcado_ = new QCheckBox(QStringLiteral("Escalón marcado a mano"), contenido);
@@ -137,7 +142,9 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     advertencia_->setStyleSheet(QStringLiteral("color: #a05000"));
     columna->addWidget(advertencia_);
     curva_ = new Curva_modelo(contenido);
+    curva_->setToolTip(QStringLiteral("Un clic en el escalón lo marca: su instante y su tamaño"));
     columna->addWidget(curva_);
+    connect(curva_, &Curva_modelo::clic_en, this, [this](double t) { marcar_en(t); });
 
     // 4 y 5. Reglas y verificación.
     columna->addWidget(Paso(
@@ -274,6 +281,8 @@ void Panel_asistente::lazo_elegido() {
     advertencia_->clear();
     conclusion_->clear();
     curva_->fijar({}, {}, {}, 0, 0);
+    curva_t_.clear();
+    curva_op_.clear();
     boton_verificar_->setEnabled(false);
     boton_aplicar_->setEnabled(false);
     boton_aplicar_fila_->setEnabled(false);
@@ -318,7 +327,14 @@ void Panel_asistente::identificar() {
     if (!r) {
         modelo_->setText(QStringLiteral("<b>No hay modelo:</b> ") + QString::fromStdString(r.mensaje).toHtmlEscaped());
         advertencia_->clear();
-        curva_->fijar({}, {}, {}, 0, 0);
+        // Sin modelo, la medición del tramo igual, para marcar en ella el escalón.
+        Datos_lazo datos;
+        std::string motivo;
+        if (Leer_datos_lazo(*programa_, descriptor_, *pedido.lazo, anotador_, pedido.desde, pedido.hasta,
+                            datos, motivo))
+            mostrar_curva(datos, {}, NAN, NAN);
+        else
+            mostrar_curva({}, {}, NAN, NAN);
         tabla_->setRowCount(0);
         boton_verificar_->setEnabled(false);
         return;
@@ -348,8 +364,47 @@ void Panel_asistente::mostrar_modelo() {
          C(m.instante_escalon) + QStringLiteral(" s.");
     modelo_->setText(t);
     advertencia_->setText(QString::fromStdString(id.advertencia));
-    curva_->fijar(id.datos.t, id.datos.pv, id.ajuste.curva, m.instante_escalon,
-                  m.instante_escalon + m.theta);
+    mostrar_curva(id.datos, id.ajuste.curva, m.instante_escalon, m.instante_escalon + m.theta);
+}
+
+void Panel_asistente::mostrar_curva(const Datos_lazo& datos, std::vector<double> modelo, double escalon,
+                                    double fin_tiempo_muerto) {
+    curva_t_ = datos.t;
+    curva_op_ = datos.op;
+    curva_->fijar(datos.t, datos.pv, std::move(modelo), escalon, fin_tiempo_muerto);
+}
+
+void Panel_asistente::marcar_en(double t) {
+    const std::size_t n = curva_t_.size();
+    if (n < 2) return;
+    // A unos píxeles del clic: un salto de la salida se ve de una muestra a la otra.
+    const double cerca = 8.0 * curva_->segundos_por_pixel();
+    std::size_t salto = 0;
+    double mayor = 0.0;
+    if (curva_op_.size() == n)
+        for (std::size_t i = 1; i < n; ++i)
+            if (std::fabs(curva_t_[i] - t) <= cerca && std::fabs(curva_op_[i] - curva_op_[i - 1]) > mayor) {
+                mayor = std::fabs(curva_op_[i] - curva_op_[i - 1]);
+                salto = i;
+            }
+    QString texto;
+    if (salto > 0 && mayor >= sintonia::Umbrales{}.escalon_minimo) {
+        // El instante del escalón es el de la primera muestra con la salida nueva.
+        marca_instante_->setValue(curva_t_[salto]);
+        marca_tamano_->setValue(curva_op_[salto] - curva_op_[salto - 1]);
+        texto = QStringLiteral("Escalón marcado en t = ") + C(curva_t_[salto]) + QStringLiteral(" s, de ") +
+                C(curva_op_[salto] - curva_op_[salto - 1], 3) +
+                QStringLiteral(" % (el salto de la salida junto al clic). Pulse «Identificar este tramo».");
+    } else {
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            if (std::fabs(curva_t_[i] - t) < std::fabs(curva_t_[k] - t)) k = i;
+        marca_instante_->setValue(curva_t_[k]);
+        texto = QStringLiteral("Escalón marcado en t = ") + C(curva_t_[k]) +
+                QStringLiteral(" s; la salida no salta cerca del clic: escriba su tamaño.");
+    }
+    marcado_->setChecked(true);
+    estado_escalon_->setText(texto);
 }
 
 void Panel_asistente::mostrar_candidatos() {

@@ -28,6 +28,7 @@
 
 #include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/asistente_candidatos.h"
+#include "app/nucleo/asistente_datos.h"
 #include "app/nucleo/asistente_escalon.h"
 #include "app/nucleo/asistente_identificacion.h"
 #include "app/nucleo/asistente_verificacion.h"
@@ -63,6 +64,10 @@ public:
     void cancelar_verificacion();
     void aplicar_verificada();
     void guardar_para_comparar();
+    // Marca el escalón hecho a mano en el instante t de la curva (un clic en
+    // ella): el mayor salto de la salida a unos píxeles de t, con su tamaño;
+    // sin salto cerca, la muestra más cercana y el tamaño queda por escribir.
+    void marcar_en(double t);
 
     const std::optional<Identificacion_lazo>& identificacion() const { return identificacion_; }
     const std::optional<Verificacion>& verificacion() const { return verificacion_; }
@@ -71,6 +76,8 @@ private:
     const comun::Lazo_control* lazo() const;
     void lazo_elegido();
     void mostrar_modelo();
+    void mostrar_curva(const Datos_lazo& datos, std::vector<double> modelo, double escalon,
+                       double fin_tiempo_muerto);
     void mostrar_candidatos();
     void aplicar(const Candidato& c);
     void vigilar_verificacion();
@@ -91,6 +98,8 @@ private:
     QTimer vigia_;
     std::vector<Valor_indicador> guardados_;
     std::vector<double> guardados_valores_;
+    // Lo que muestra la curva: sus tiempos y la salida, para marcar con un clic.
+    std::vector<double> curva_t_, curva_op_;
 
     QComboBox* lazo_;
     QDoubleSpinBox* tamano_;

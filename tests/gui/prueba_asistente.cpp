@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/programa.h"
+#include "app/qt/curva_modelo.h"
 #include "app/qt/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 
@@ -178,6 +180,59 @@ TEST(Asistente_de_sintonia, EscalonHechoAMano) {
     panel->identificar();
     ASSERT_TRUE(panel->identificacion().has_value());
     EXPECT_NEAR(panel->identificacion()->ajuste.modelo.K, K, 1e-9 + 0.05 * std::fabs(K));
+}
+
+// El escalón hecho a mano se marca con un clic en la curva del panel: unos
+// píxeles al lado del salto de la salida basta para tomar su instante y su
+// tamaño. Con un tramo sin escalón la identificación se niega, pero la curva
+// muestra la medición igual y el clic marca el instante (el tamaño queda
+// por escribir).
+TEST(Asistente_de_sintonia, UnClicEnLaCurvaMarcaElEscalon) {
+    app::Programa programa;
+    app::interfaz::Escritorio escritorio{programa};
+    app::interfaz::Panel_asistente* panel = escritorio.ventana(nivel::Descriptor_nivel)->panel_asistente();
+    panel->show();
+    Escalon_e_identificacion(programa, *panel);
+    ASSERT_TRUE(panel->identificacion().has_value());
+    const double instante = panel->identificacion()->ajuste.escalon.instante;
+    const double K = panel->identificacion()->ajuste.modelo.K;
+    auto* curva = panel->findChild<app::interfaz::Curva_modelo*>();
+    auto* marcado = panel->findChild<QCheckBox*>();
+    ASSERT_TRUE(curva && marcado);
+    QApplication::processEvents();
+    ASSERT_GT(curva->width(), 200);
+    const auto caja = [&](const char* nombre) { return panel->findChild<QDoubleSpinBox*>(nombre); };
+    caja("Tamano_marcado")->setValue(1.0);
+    EXPECT_FALSE(marcado->isChecked());
+
+    const struct {
+        double pixeles;  // del clic al salto
+    } casos[] = {{3.0}, {-4.0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pixeles);
+        QTest::mouseClick(curva, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(std::lround(curva->x_de(instante) + c.pixeles)), curva->height() / 2));
+        EXPECT_TRUE(marcado->isChecked());
+        EXPECT_EQ(caja("Instante_marcado")->value(), instante);
+        EXPECT_EQ(caja("Tamano_marcado")->value(), 20.0);
+    }
+    panel->identificar();
+    ASSERT_TRUE(panel->identificacion().has_value());
+    EXPECT_NEAR(panel->identificacion()->ajuste.modelo.K, K, 1e-9 + 0.05 * std::fabs(K));
+
+    // Un tramo sin escalón: no hay modelo, pero sí curva en la que marcar.
+    marcado->setChecked(false);
+    caja("Tamano_marcado")->setValue(7.0);
+    caja("Desde")->setValue(10);
+    caja("Hasta")->setValue(250);
+    panel->identificar();
+    EXPECT_FALSE(panel->identificacion().has_value());
+    EXPECT_GT(curva->segundos_por_pixel(), 0.0);
+    QTest::mouseClick(curva, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(std::lround(curva->x_de(100.0))), curva->height() / 2));
+    EXPECT_TRUE(marcado->isChecked());
+    EXPECT_NEAR(caja("Instante_marcado")->value(), 100.0, 2.0 * curva->segundos_por_pixel() + 1.0);
+    EXPECT_EQ(caja("Tamano_marcado")->value(), 7.0);
 }
 
 // La verificación corre en su hilo mientras la ventana viva sigue: la barra
