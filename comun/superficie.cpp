@@ -40,9 +40,11 @@ void Superficie::llevar_trama_fina() {
 }
 
 void Superficie::borrar() {
-    std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
-    cambiada_ = {0, 0, ancho_px_, alto_px_};
-    intactas_.vaciar();
+    if (rasteriza_) {
+        std::fill(pixeles_.begin(), pixeles_.end(), fondo_);
+        cambiada_ = {0, 0, ancho_px_, alto_px_};
+        intactas_.vaciar();
+    }
     if (fina_ != nullptr) fina_->borrar();
     ++borrados_;
     cambio();
@@ -91,7 +93,7 @@ bool Superficie::pintar(int px, int py, std::uint32_t color) {
 
 void Superficie::dibujar_punto(float x, float y, std::uint32_t color) {
     if (fina_ != nullptr && fina_->punto(x, y, color)) cambio();
-    if (pintar(a_pixel(x), a_pixel(y), color)) cambio();
+    if (rasteriza_ && pintar(a_pixel(x), a_pixel(y), color)) cambio();
 }
 
 void Superficie::recta(double x1, double y1, double x2, double y2) {
@@ -103,7 +105,7 @@ void Superficie::recta(double x1, double y1, double x2, double y2) {
     // vuelve a recorrer: los gráficos repintan su rejilla en cada tic. Aquí
     // solo la búsqueda; recorrerla va aparte, para que la rejilla intacta
     // cueste poco más que la comparación.
-    if (intactas_.contiene(a, b, c, d)) return;
+    if (!rasteriza_ || intactas_.contiene(a, b, c, d)) return;
     trazar(a, b, c, d);
 }
 

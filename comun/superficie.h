@@ -59,6 +59,14 @@ public:
     Trama_fina* trama_fina() { return fina_.get(); }
     const Trama_fina* trama_fina() const { return fina_.get(); }
 
+    // Desde ahora no rasteriza: los puntos y las rectas solo se anuncian al
+    // registro de dibujos (y a la trama fina, si la lleva) y los borrados
+    // solo se cuentan; la trama queda como estaba. Para quien sabe que nadie
+    // la va a leer (un guion sin "grafico" y sin vista): lo impreso y lo
+    // simulado no dependen de ella.
+    void dejar_de_rasterizar() { rasteriza_ = false; }
+    bool rasteriza() const { return rasteriza_; }
+
     static constexpr std::uint32_t Primer_plano = Negro;
 
 private:
@@ -81,6 +89,7 @@ private:
     Rectas_intactas intactas_;
     std::uint64_t borrados_ = 0;
     std::unique_ptr<Trama_fina> fina_;
+    bool rasteriza_ = true;
 };
 
 }  // namespace comun

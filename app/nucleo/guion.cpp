@@ -24,6 +24,10 @@ bool Lee_tendencia(std::string_view contenido) {
            Usa_orden(contenido, "informe");
 }
 
+// Solo "grafico" lee las tramas de las superficies (el PNG del gráfico); sin
+// vista y sin él, no se rasterizan (programa.h).
+bool Lee_tramas(std::string_view contenido) { return Usa_orden(contenido, "grafico"); }
+
 constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
 int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ostream& errores) {
@@ -40,7 +44,9 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 // solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro, Progreso_guion* progreso) {
-    Programa programa(registro);
+    Opciones_programa del_programa;
+    del_programa.tramas = Lee_tramas(contenido);
+    Programa programa(registro, del_programa);
     Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;
     opciones.progreso = progreso;
@@ -59,6 +65,7 @@ int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar) {
     Opciones_programa del_programa;
     del_programa.tendencias = Lee_tendencia(contenido);
+    del_programa.tramas = Lee_tramas(contenido);
     Programa programa(Ventanas_del_simulador(), del_programa);
     Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
     Opciones_guion opciones;

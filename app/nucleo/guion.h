@@ -21,6 +21,8 @@ inline constexpr std::size_t Largo_guion_maximo = std::size_t(64) << 20;  // byt
 // formada, 3 si la salida dejó de aceptar lo que se le escribía (la corrida
 // para ahí). Corre sobre un programa recién arrancado con las ventanas del
 // registro. Con progreso, la corrida informa su avance (sin cambiar nada de ella).
+// Si ninguna línea es un "grafico", las superficies no se rasterizan
+// (programa.h): nada más lee sus tramas, y lo impreso es lo mismo.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro = Ventanas_del_simulador(),
                    Progreso_guion* progreso = nullptr);
@@ -38,7 +40,7 @@ int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida
 // muchos guiones a la vez y puede cancelarlos. Si ninguna línea lee la
 // tendencia ("exportar", "corridas" o "informe"), el programa no lleva
 // tendencias (programa.h): lo impreso es lo mismo, sin escribir 5,6 MB por
-// ventana.
+// ventana; sin "grafico", tampoco tramas.
 int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
                               std::ostream& errores, const std::atomic<bool>& cancelar);
 

@@ -10,12 +10,12 @@ namespace {
 
 using Medida = comun::Medida_indicador;
 
-bool mide_error(Medida m) { return m == Medida::Error_absoluto || m == Medida::Error_cuadratico; }
-bool mide_respuesta(Medida m) {
+bool Mide_error(Medida m) { return m == Medida::Error_absoluto || m == Medida::Error_cuadratico; }
+bool Mide_respuesta(Medida m) {
     return m == Medida::Sobreimpulso || m == Medida::Tiempo_asentamiento;
 }
 
-[[noreturn]] void descriptor_mal(const comun::Descriptor_ventana& d, std::string_view que,
+[[noreturn]] void Descriptor_mal(const comun::Descriptor_ventana& d, std::string_view que,
                                  std::string_view nombre) {
     std::fprintf(stderr, "el descriptor de %.*s: %.*s %.*s\n", int(d.nombre.size()),
                  d.nombre.data(), int(que.size()), que.data(), int(nombre.size()), nombre.data());
@@ -23,7 +23,7 @@ bool mide_respuesta(Medida m) {
 }
 
 template <class Acumulado>
-bool ya_esta(const std::vector<Acumulado>& v, std::string_view lazo) {
+bool Ya_esta(const std::vector<Acumulado>& v, std::string_view lazo) {
     return std::any_of(v.begin(), v.end(), [&](const Acumulado& a) { return a.lazo == lazo; });
 }
 
@@ -36,9 +36,9 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
     for (const comun::Indicador_lazo& indicador : d.indicadores) {
         const comun::Lazo_control* lazo = comun::Buscar_lazo(d, indicador.lazo);
         if (lazo == nullptr)
-            descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
-        if (mide_respuesta(indicador.medida)) {
-            if (ya_esta(respuestas_, lazo->nombre)) continue;
+            Descriptor_mal(d, "un indicador nombra un lazo que no tiene:", indicador.lazo);
+        if (Mide_respuesta(indicador.medida)) {
+            if (Ya_esta(respuestas_, lazo->nombre)) continue;
             const auto campo_si_hay = [&](std::string_view nombre) {
                 return nombre.empty() ? nullptr : &ventana.campo(nombre);
             };
@@ -48,14 +48,14 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
                  campo_si_hay(lazo->minimo_pv), campo_si_hay(lazo->maximo_pv),
                  Respuesta_consigna(std::size_t(std::max(lazo->respuesta.promedio, 1)),
                                     lazo->respuesta.banda, Paso_tic_s)});
-        } else if (mide_error(indicador.medida)) {
-            if (ya_esta(errores_, lazo->nombre)) continue;
+        } else if (Mide_error(indicador.medida)) {
+            if (Ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
                                 Resolver_fuente(ventana, lazo->pv), Integral_error{}});
         } else {
-            if (ya_esta(valvulas_, lazo->nombre)) continue;
+            if (Ya_esta(valvulas_, lazo->nombre)) continue;
             if (lazo->valvula.empty())
-                descriptor_mal(d, "el lazo no mueve una válvula:", lazo->nombre);
+                Descriptor_mal(d, "el lazo no mueve una válvula:", lazo->nombre);
             const comun::Campo& posicion = ventana.campo(lazo->valvula);
             valvulas_.push_back({lazo->nombre, &posicion, Recorrido_valvula(posicion.numero())});
         }
@@ -137,7 +137,7 @@ std::vector<Valor_indicador> Indicadores_lazo::valores() const {
         }
         // Una corrida sin muestras no tuvo cambio de consigna.
         const double vacio =
-            mide_respuesta(i.medida) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+            Mide_respuesta(i.medida) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
         lista.push_back({i.nombre, vigentes ? valor : vacio, i.unidad, i.descripcion});
     }
     return lista;

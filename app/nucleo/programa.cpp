@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "comun/superficie.h"
+
 namespace app {
 
 Programa::Programa(const Registro_ventanas& registro, const Opciones_programa& opciones)
@@ -53,6 +55,12 @@ comun::Ventana& Programa::cargar(const Descriptor& d) {
     if (c.ventana != nullptr) return *c.ventana;
     c.ventana = d.crear(reloj_, generador_, &registro_dibujos_);
     comun::Ventana& v = *c.ventana;
+    if (!opciones_.tramas) {
+        const auto tabla = v.tabla();
+        for (std::size_t k = 0; k < tabla.size(); ++k)
+            if (tabla[k].clase == comun::Clase_control::Superficie)
+                static_cast<comun::Superficie&>(v.control(k)).dejar_de_rasterizar();
+    }
     // Nacen con la ventana; cada Activate empieza con ellos una corrida.
     if (!d.grafico.empty()) {
         if (opciones_.tendencias)

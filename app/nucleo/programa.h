@@ -57,6 +57,11 @@ struct Opciones_programa {
     // la quita en las variantes que no la leen (ni "exportar", ni "corridas",
     // ni "informe"); sin ella, el archivo de corridas no archiva ninguna.
     bool tendencias = true;
+    // Las tramas de las superficies de cada ventana. Sin ellas los dibujos
+    // se anuncian al registro de dibujos pero no se rasterizan
+    // (Superficie::dejar_de_rasterizar): para un guion sin "grafico" y sin
+    // vista, que nunca las lee; lo simulado y lo impreso son lo mismo.
+    bool tramas = true;
 };
 
 class Programa {

@@ -5,7 +5,8 @@
 namespace app::interfaz {
 
 QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
-                          std::function<void(bool)> tamano_original, std::function<void()> analisis) {
+                          std::function<void(bool)> tamano_original, std::function<void()> analisis,
+                          std::function<void()> mapa) {
     QMenu* menu = barra.addMenu(QStringLiteral("Ver"));
     indicadores->setText(QStringLiteral("Indicadores del lazo"));
     menu->addAction(indicadores);
@@ -16,6 +17,10 @@ QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asiste
     }
     asistente->setText(QStringLiteral("Asistente de sintonía"));
     menu->addAction(asistente);
+    if (mapa) {
+        QAction* a = menu->addAction(QStringLiteral("Mapa de sintonía…"));
+        QObject::connect(a, &QAction::triggered, &barra, [mapa] { mapa(); });
+    }
     QAction* original = menu->addAction(QStringLiteral("Tamaño original"));
     original->setCheckable(true);
     original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));

@@ -1,6 +1,7 @@
 // Menú "Ver" de cada ventana del simulador: el panel "Indicadores del lazo",
 // "Análisis de corridas" (la vista de análisis de la ventana), el panel
-// "Asistente de sintonía" y "Tamaño original" (15 twips por píxel en lugar de
+// "Asistente de sintonía", "Mapa de sintonía" y "Tamaño original" (15 twips
+// por píxel en lugar de
 // llenar la ventana).
 #pragma once
 
@@ -12,10 +13,11 @@ namespace app::interfaz {
 
 // Agrega el menú a la barra. indicadores y asistente son las acciones que
 // muestran u ocultan cada panel (las de su QDockWidget); tamano_original
-// recibe el estado de la marca; analisis abre la vista de análisis (sin ella,
-// la entrada no está). Devuelve la acción "Tamaño original".
+// recibe el estado de la marca; analisis abre la vista de análisis y mapa el
+// mapa de sintonía (sin ellas, su entrada no está). Devuelve la acción
+// "Tamaño original".
 QAction* Agregar_menu_ver(QMenuBar& barra, QAction* indicadores, QAction* asistente,
                           std::function<void(bool)> tamano_original,
-                          std::function<void()> analisis = {});
+                          std::function<void()> analisis = {}, std::function<void()> mapa = {});
 
 }  // namespace app::interfaz

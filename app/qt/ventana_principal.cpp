@@ -18,6 +18,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
       asistente_(asistente),
+      modelo_(&modelo),
+      propia_(propia),
       avisos_(std::move(avisos)) {
     asistente_->setParent(this);
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
@@ -25,6 +27,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
+    std::function<void()> mapa;
+    if (!propia.lazos.empty()) mapa = [this] { abrir_mapa(); };
     Agregar_menu_ver(
         *menuBar(), panel_->toggleViewAction(), asistente_->toggleViewAction(),
         [this](bool original) {
@@ -32,7 +36,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
         },
         [this] {
             if (avisos_.analisis) avisos_.analisis();
-        });
+        },
+        mapa);
     Agregar_menu_ventanas(*menuBar(), registro, propia, [this](const comun::Descriptor_ventana& d) {
         if (avisos_.ir_a) avisos_.ir_a(d);
     });
@@ -47,6 +52,17 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
 
 void Ventana_principal::fijar_indicadores(const Indicadores_lazo* indicadores) {
     panel_->fijar_indicadores(indicadores);
+}
+
+Ventana_mapa* Ventana_principal::abrir_mapa() {
+    if (modelo_ == nullptr || propia_.lazos.empty()) return nullptr;
+    if (mapa_ == nullptr)
+        // Tras escribir un par, la vista muestra los campos nuevos enseguida.
+        mapa_ = new Ventana_mapa(propia_, *modelo_, [this] { poner_al_dia(); }, this);
+    mapa_->show();
+    mapa_->raise();
+    mapa_->activateWindow();
+    return mapa_;
 }
 
 void Ventana_principal::poner_al_dia() {
@@ -74,6 +90,10 @@ void Ventana_principal::soltar_modelo() {
     avisos_ = {};
     panel_->fijar_indicadores(nullptr);
     asistente_->soltar();
+    // El mapa lee y escribe el modelo: se va con él (su barrido se cancela).
+    modelo_ = nullptr;
+    delete mapa_;
+    mapa_ = nullptr;
     if (area_ == nullptr) return;
     // Oculta ya (no recibe más entradas ni se pinta) y se borra al volver al
     // bucle de eventos, o antes con la ventana: el aviso puede llegar desde

@@ -15,6 +15,7 @@
 #include "app/qt/menu_archivo.h"
 #include "app/qt/panel_asistente.h"
 #include "app/qt/panel_indicadores.h"
+#include "app/qt/ventana_mapa.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
 
@@ -44,6 +45,10 @@ public:
     Lienzo* lienzo() { return lienzo_; }
     Panel_indicadores* panel_indicadores() { return panel_; }
     Panel_asistente* panel_asistente() { return asistente_; }
+    // "Ver" > "Mapa de sintonía": la abre (la crea la primera vez) y la
+    // devuelve; nullptr una vez soltado el modelo o sin lazos en el descriptor.
+    Ventana_mapa* abrir_mapa();
+    Ventana_mapa* mapa() { return mapa_; }
     // Los indicadores del lazo de su ventana, para el panel.
     void fijar_indicadores(const Indicadores_lazo* indicadores);
     void poner_al_dia();
@@ -67,6 +72,9 @@ private:
     Lienzo* lienzo_;
     Panel_indicadores* panel_;
     Panel_asistente* asistente_;
+    comun::Ventana* modelo_;
+    const comun::Descriptor_ventana& propia_;
+    Ventana_mapa* mapa_ = nullptr;
     Avisos avisos_;
 };
 

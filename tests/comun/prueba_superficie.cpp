@@ -350,3 +350,34 @@ TEST(Superficie_trama_fina, LaRejillaRepetidaConTrazasQueLaCruzanCoincideConLaGr
                     << "tic " << tic << ", píxel " << m << ", " << n;
     }
 }
+
+namespace {
+
+// Sin rasterizar, la superficie anuncia y cuenta lo mismo que rasterizando
+// (el eco de "dibujos si" y los borrados que siguen las corridas) y su trama
+// no cambia.
+TEST(Sin_rasterizar, ElMismoEcoYLosMismosBorradosSinTocarLaTrama) {
+    std::vector<std::string> eco_con, eco_sin;
+    comun::Registro_dibujos con, sin;
+    con.salida = [&](std::string_view l) { eco_con.emplace_back(l); };
+    sin.salida = [&](std::string_view l) { eco_sin.emplace_back(l); };
+    Superficie a(Pequena, &con), b(Pequena, &sin);
+    b.dejar_de_rasterizar();
+    const std::vector<std::uint32_t> fondo = b.pixeles();
+    for (Superficie* s : {&a, &b}) {
+        s->recta(0, 0, 1500, 750);
+        s->recta(0, 300, 1500, 300);
+        s->recta(0, 300, 1500, 300);  // la rejilla que se repinta
+        s->punto(15, 15, 0x0000FF);
+        s->punto(Nan, 15);
+        s->borrar();
+        s->recta(30, 0, 30, 750);
+    }
+    EXPECT_EQ(eco_con, eco_sin);
+    EXPECT_EQ(a.borrados(), 1u);
+    EXPECT_EQ(b.borrados(), 1u);
+    EXPECT_FALSE(Pintados(a).empty());
+    EXPECT_EQ(b.pixeles(), fondo);
+}
+
+}  // namespace

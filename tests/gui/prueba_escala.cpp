@@ -311,6 +311,7 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
                                     QString::fromUtf8("Análisis de corridas"),
                                     QString::fromUtf8("Asistente de sintonía"),
+                                    QString::fromUtf8("Mapa de sintonía…"),
                                     QString::fromUtf8("Tamaño original")}));
         ASSERT_EQ(menus[3]->menu()->actions().size(), 1);
         EXPECT_EQ(menus[3]->menu()->actions()[0]->text(), "Acerca de");
