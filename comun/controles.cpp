@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "comun/coma_decimal.h"
 #include "comun/numeros.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"
@@ -26,6 +27,8 @@ void Campo::fijar_texto(std::string_view texto) {
     texto_.assign(texto.data(), texto.size());
     cambio();
 }
+
+void Campo::teclear(std::string_view texto) { fijar_texto(Teclear(texto)); }
 
 double Campo::leer_numero() const {
     numero_ = Leer_campo(texto_);

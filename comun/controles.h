@@ -48,6 +48,9 @@ public:
     const std::string& texto() const { return texto_; }
     // Sustituye el texto entero (el usuario al teclear, o una copia de texto).
     void fijar_texto(std::string_view texto);
+    // Sustituye el texto entero como si una persona tecleara texto en el
+    // campo vacío: una coma decimal pasa a ser un punto (ver coma_decimal.h).
+    void teclear(std::string_view texto);
     // Leer_campo del texto actual (se guarda hasta el próximo cambio).
     double numero() const { return version_leida_ == version() ? numero_ : leer_numero(); }
     // Texto_numero(x); si x no es finito el campo conserva su texto.

@@ -1,14 +1,19 @@
 // Lectura y escritura de números: cualquier texto se lee como un número finito
 // sin fallar; un número decimal completo se lee como lo lee strtod; todo
 // double finito se escribe con el mismo texto que printf("%.15G") y se lee de
-// vuelta como el mismo valor redondeado a 15 cifras significativas.
+// vuelta como el mismo valor redondeado a 15 cifras significativas. Teclear
+// solo cambia a lo sumo una coma por un punto, y el número que señala la
+// lectura explicada se lee igual que el texto entero.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "comun/coma_decimal.h"
+#include "comun/lectura_campo.h"
 #include "comun/numeros.h"
 
 namespace {
@@ -54,6 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         const double esperado = Referencia_de_lectura(copia);
         if (leido != esperado) std::abort();  // 0 y -0 valen lo mismo aquí
     }
+
+    const std::string tecleado = comun::Teclear(texto);
+    if (tecleado.size() != largo) std::abort();
+    std::size_t cambios = 0;
+    for (std::size_t i = 0; i < largo; ++i)
+        if (tecleado[i] != texto[i] && !(texto[i] == ',' && tecleado[i] == '.' && ++cambios == 1))
+            std::abort();
+    const comun::Lectura_campo l = comun::Leer_con_detalle(texto);
+    if (l.inicio > l.fin || l.fin > largo || l.valor != leido) std::abort();
+    if (comun::Leer_campo(texto.substr(l.inicio, l.fin - l.inicio)) != leido) std::abort();
+    (void)comun::Explicar_lectura(texto);
 
     if (largo >= sizeof(double)) {
         double x;

@@ -52,7 +52,8 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (palabra_.entre_comillas) return fallar("se esperaba una orden, no un texto entre comillas");
     const std::string_view orden = palabra_.suelta;
     if (orden == "ventana") return orden_ventana(palabras);
-    if (orden == "escribir") return orden_escribir(palabras);
+    if (orden == "escribir") return orden_escribir(palabras, Como_escribir::Exacto);
+    if (orden == "teclear") return orden_escribir(palabras, Como_escribir::Tecleado);
     if (orden == "clic") return orden_clic(palabras);
     if (orden == "esperar") return orden_esperar(palabras);
     if (orden == "tic") return orden_tic(palabras);
@@ -142,7 +143,7 @@ bool Ejecutor_guion::orden_ventana(Palabras_guion& palabras) {
     return true;
 }
 
-bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
+bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras, Como_escribir como) {
     comun::Control* control = nullptr;
     if (!leer_control(palabras, control)) return false;
     comun::Campo* campo = Como_campo(*control, error_);
@@ -151,7 +152,8 @@ bool Ejecutor_guion::orden_escribir(Palabras_guion& palabras) {
     if (!leer_texto(palabras, texto)) return false;
     if (!fin_de_linea(palabras)) return false;
     if (solo_comprobar()) return true;
-    campo->fijar_texto(texto);
+    if (como == Como_escribir::Tecleado) campo->teclear(texto);
+    else campo->fijar_texto(texto);
     return true;
 }
 

@@ -120,7 +120,10 @@ private:
     bool cancelar();
 
     bool orden_ventana(Palabras_guion& palabras);
-    bool orden_escribir(Palabras_guion& palabras);
+    // "escribir" fija el texto tal cual; "teclear" como lo teclearía una
+    // persona, con la coma decimal hecha punto.
+    enum class Como_escribir { Exacto, Tecleado };
+    bool orden_escribir(Palabras_guion& palabras, Como_escribir como);
     bool orden_clic(Palabras_guion& palabras);
     bool orden_esperar(Palabras_guion& palabras);
     bool orden_tic(Palabras_guion& palabras);

@@ -114,8 +114,8 @@ private:
 
 // Órdenes del guion que una práctica no admite, para decirlo con claridad.
 bool Es_otra_orden_del_guion(std::string_view orden) {
-    for (std::string_view o : {"esperar", "tic", "mostrar", "estado", "dibujos", "exportar",
-                               "grafico"})
+    for (std::string_view o : {"teclear", "esperar", "tic", "mostrar", "estado", "dibujos",
+                               "exportar", "grafico"})
         if (o == orden) return true;
     return false;
 }

@@ -18,11 +18,20 @@ std::string A_ruta(const QString& ruta) { return QFile::encodeName(ruta).toStdSt
 QString De_texto(const std::string& texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
 
 // El nombre que sugieren los diálogos: "tendencia_nivel.csv".
-QString nombre_corto(const comun::Descriptor_ventana& d) {
+QString Nombre_corto(const comun::Descriptor_ventana& d) {
     return QString::fromUtf8(d.nombre_en_guion.data(), qsizetype(d.nombre_en_guion.size()));
 }
 
 }  // namespace
+
+bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
+                       const Dialogos_archivo& dialogos) {
+    Error_practica fallo;
+    if (Abrir_practica(programa, A_ruta(ruta), fallo)) return true;
+    dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
+                    QStringLiteral("%1\n\n%2\n\nNo se cambió nada.").arg(ruta, De_texto(fallo.texto())));
+    return false;
+}
 
 bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
                      Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos) {
@@ -30,13 +39,7 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
     switch (accion) {
         case Accion_archivo::Abrir_practica: {
             const QString ruta = dialogos.abrir(padre, QStringLiteral("Abrir práctica"), Filtro_practica);
-            if (ruta.isEmpty()) return false;
-            Error_practica fallo;
-            if (Abrir_practica(programa, A_ruta(ruta), fallo)) return true;
-            dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
-                            QStringLiteral("%1\n\n%2\n\nNo se cambió nada.")
-                                .arg(ruta, De_texto(fallo.texto())));
-            return false;
+            return !ruta.isEmpty() && Abrir_practica_de(programa, ruta, padre, dialogos);
         }
         case Accion_archivo::Guardar_practica: {
             const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),
@@ -48,7 +51,7 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
         }
         case Accion_archivo::Exportar_tendencia: {
             const Eleccion_csv e = Preguntar_csv(dialogos, padre, QStringLiteral("Exportar tendencia (CSV)"),
-                                                 QStringLiteral("tendencia_%1.csv").arg(nombre_corto(ventana)));
+                                                 QStringLiteral("tendencia_%1.csv").arg(Nombre_corto(ventana)));
             if (e.ruta.isEmpty() || Exportar_tendencia(programa, ventana, A_ruta(e.ruta), error, e.dialecto))
                 return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), De_texto(error));
@@ -57,7 +60,7 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
         case Accion_archivo::Guardar_grafico: {
             const QString ruta = dialogos.guardar(
                 padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
-                QStringLiteral("grafico_%1.png").arg(nombre_corto(ventana)), QStringLiteral("png"));
+                QStringLiteral("grafico_%1.png").arg(Nombre_corto(ventana)), QStringLiteral("png"));
             if (ruta.isEmpty() || Guardar_grafico(programa, ventana, A_ruta(ruta), error)) return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), De_texto(error));
             return false;

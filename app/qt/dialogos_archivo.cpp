@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <memory>
+
+#include "app/qt/carpetas_recordadas.h"
 
 #include "app/qt/dialecto_csv.h"
 
@@ -14,8 +14,9 @@ namespace app::interfaz {
 namespace {
 
 // El diálogo nativo trae los textos del escritorio; el propio de Qt, que se
-// usa donde no hay uno nativo, los recibe aquí en español.
-QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carpeta) {
+// usa donde no hay uno nativo, los recibe aquí en español. Cada diálogo abre
+// en la última carpeta que usó, también en sesiones anteriores.
+QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString& clave) {
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                         : QFileDialog::AnyFile);
@@ -28,7 +29,7 @@ QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, QString& carp
     dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return QString();
     const QString ruta = dialogo.selectedFiles().first();
-    carpeta = QFileInfo(ruta).absolutePath();
+    Recordar_carpeta(clave, ruta);
     return ruta;
 }
 
@@ -41,15 +42,16 @@ QString Sufijo_de_filtro(const QString& filtro) {
 }
 
 Dialogos_archivo Dialogos_del_escritorio() {
-    auto carpeta = std::make_shared<QString>(QDir::currentPath());
     Dialogos_archivo d;
-    d.abrir = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro) {
-        QFileDialog dialogo(padre, titulo, *carpeta, filtro);
-        return Elegir(dialogo, QFileDialog::AcceptOpen, *carpeta);
+    d.abrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, Carpeta_recordada(clave), filtro);
+        return Elegir(dialogo, QFileDialog::AcceptOpen, clave);
     };
-    d.guardar = [carpeta](QWidget* padre, const QString& titulo, const QString& filtro,
-                          const QString& sugerido, const QString& sufijo) {
-        QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), filtro);
+    d.guardar = [](QWidget* padre, const QString& titulo, const QString& filtro,
+                   const QString& sugerido, const QString& sufijo) {
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
         // Y sigue al tipo que elija el usuario: "figura" con el tipo SVG se
         // guarda como "figura.svg", no con el sufijo del primer tipo.
@@ -57,17 +59,19 @@ Dialogos_archivo Dialogos_del_escritorio() {
             const QString s = Sufijo_de_filtro(f);
             if (!s.isEmpty()) dialogo.setDefaultSuffix(s);
         });
-        return Elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
+        return Elegir(dialogo, QFileDialog::AcceptSave, clave);
     };
-    d.guardar_csv = [carpeta](QWidget* padre, const QString& titulo, const QString& sugerido,
-                              Dialecto_csv propuesto) {
+    d.guardar_csv = [](QWidget* padre, const QString& titulo, const QString& sugerido,
+                       Dialecto_csv propuesto) {
         const QString coma = Filtro_dialecto(Dialecto_csv::Coma);
         const QString planilla = Filtro_dialecto(Dialecto_csv::Punto_y_coma);
-        QFileDialog dialogo(padre, titulo, QDir(*carpeta).filePath(sugerido), coma + ";;" + planilla);
+        const QString clave = Clave_de_dialogo(titulo);
+        QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido),
+                            coma + ";;" + planilla);
         dialogo.setDefaultSuffix(QStringLiteral("csv"));
         dialogo.selectNameFilter(Filtro_dialecto(propuesto));
         Eleccion_csv e;
-        e.ruta = Elegir(dialogo, QFileDialog::AcceptSave, *carpeta);
+        e.ruta = Elegir(dialogo, QFileDialog::AcceptSave, clave);
         e.dialecto = dialogo.selectedNameFilter() == planilla ? Dialecto_csv::Punto_y_coma : Dialecto_csv::Coma;
         return e;
     };

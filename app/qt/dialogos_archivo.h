@@ -37,8 +37,9 @@ struct Dialogos_archivo {
 // "Dibujo SVG (*.svg)" da "svg"; vacío si no tiene ninguno.
 QString Sufijo_de_filtro(const QString& filtro);
 
-// Los diálogos nativos del escritorio, con sus textos en español; recuerdan
-// la última carpeta usada.
+// Los diálogos nativos del escritorio, con sus textos en español; cada uno
+// recuerda entre sesiones la última carpeta que usó (carpetas_recordadas.h,
+// con la clave que sale de su título).
 Dialogos_archivo Dialogos_del_escritorio();
 
 }  // namespace app::interfaz

@@ -60,6 +60,11 @@ void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& model
     avisos.cerrada = [this, propia] { cerrada_por_el_usuario(*propia); };
     avisos.ir_a = [this](const comun::Descriptor_ventana& otra) { ir_a(otra); };
     avisos.archivo = [this, propia](Accion_archivo accion) { archivo(*propia, accion); };
+    avisos.carpeta_practicas = [this] { return carpeta_practicas; };
+    avisos.abrir_practica = [this, propia](const QString& ruta) {
+        if (Abrir_practica_de(programa_, ruta, ventana(*propia), dialogos)) tras_abrir_practica();
+        poner_al_dia();
+    };
     avisos.analisis = [this, propia] { abrir_analisis(*propia); };
     auto* nueva = new Ventana_principal(modelo, programa_.registro(), d, std::move(avisos),
                                         new Panel_asistente(programa_, d, anotador_.get()));
@@ -111,12 +116,13 @@ void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo acci
         if (al_terminar) al_terminar();
         return;
     }
-    // Una práctica abierta pudo cargar otra ventana y cambiar la activa: las
-    // vistas se ponen al día y la activa del programa pasa al frente.
-    if (Atender_archivo(programa_, d, accion, ventana(d), dialogos) &&
-        programa_.descriptor_activa() != nullptr)
-        ir_a(*programa_.descriptor_activa());
+    if (Atender_archivo(programa_, d, accion, ventana(d), dialogos)) tras_abrir_practica();
     poner_al_dia();
+}
+
+void Escritorio::tras_abrir_practica() {
+    // Las vistas se ponen al día y la activa del programa pasa al frente.
+    if (programa_.descriptor_activa() != nullptr) ir_a(*programa_.descriptor_activa());
 }
 
 }  // namespace app::interfaz

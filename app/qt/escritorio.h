@@ -13,8 +13,10 @@
 
 #include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/programa.h"
+#include "app/qt/atajos_primero.h"
 #include "app/qt/dialogos_archivo.h"
 #include "app/qt/menu_archivo.h"
+#include "app/qt/menu_practicas.h"
 #include "app/qt/planificador.h"
 #include "app/qt/refresco.h"
 #include "app/qt/ventana_principal.h"
@@ -51,6 +53,9 @@ public:
     std::function<void()> al_terminar;
     // Diálogos del menú "Archivo" (los del escritorio; las pruebas ponen otros).
     Dialogos_archivo dialogos = Dialogos_del_escritorio();
+    // Carpeta de "Archivo > Prácticas de ejemplo" (la del programa; las
+    // pruebas ponen otra). El menú la lee cada vez que se abre.
+    QString carpeta_practicas = Carpeta_practicas_del_programa();
 
     // Intervalo mínimo entre dos puestas al día de las vistas (ms).
     static constexpr int Intervalo_refresco_ms = 16;
@@ -60,9 +65,13 @@ private:
     void retirar(const comun::Descriptor_ventana& d);
     void cerrada_por_el_usuario(const comun::Descriptor_ventana& d);
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
+    // Una práctica abierta pudo cargar otra ventana y cambiar la activa.
+    void tras_abrir_practica();
     void abrir_analisis(const comun::Descriptor_ventana& d);
 
     Programa& programa_;
+    // Los atajos de los menús ganan a un campo con el foco, mientras haya escritorio.
+    Atajos_primero atajos_;
     // Lo que el asistente de sintonía anota de cada lazo desde el arranque
     // (solo lee): la tendencia no tiene todas las PV y OP de los lazos.
     std::unique_ptr<Anotador_lazos> anotador_;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/nucleo/programa.h"
+#include "app/version.h"
 #include "app/qt/escritorio.h"
 #include "app/qt/vigia_pantalla.h"
 
@@ -27,9 +28,11 @@ int Ejecutar_escritorio(int argc, char** argv) {
     // cerrarse la última ventana de Qt (un diálogo, por ejemplo).
     aplicacion.setQuitOnLastWindowClosed(false);
     // Dónde QSettings guarda lo que el programa recuerda entre sesiones
-    // (~/.config/simulador/simulador.conf), como el dialecto del último CSV.
+    // (~/.config/simulador/simulador.conf): la carpeta de cada diálogo, el
+    // dialecto del último CSV y los paneles mostrados.
     QCoreApplication::setOrganizationName(QStringLiteral("simulador"));
     QCoreApplication::setApplicationName(QStringLiteral("simulador"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version_programa));
     Programa programa;
     interfaz::Escritorio escritorio(programa);
     escritorio.arrancar();

@@ -6,7 +6,7 @@
 
 namespace app::interfaz {
 
-void Agregar_menu_archivo(QMenuBar& barra, std::function<void(Accion_archivo)> elegir) {
+QMenu* Agregar_menu_archivo(QMenuBar& barra, std::function<void(Accion_archivo)> elegir) {
     QMenu* menu = barra.addMenu(QStringLiteral("Archivo"));
     // Sin atajo estándar para exportar: Ctrl+E y Ctrl+G, libres en los campos.
     const struct {
@@ -29,6 +29,7 @@ void Agregar_menu_archivo(QMenuBar& barra, std::function<void(Accion_archivo)> e
         const Accion_archivo accion = e.accion;
         QObject::connect(a, &QAction::triggered, &barra, [elegir, accion] { elegir(accion); });
     }
+    return menu;
 }
 
 }  // namespace app::interfaz

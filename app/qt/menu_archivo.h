@@ -16,6 +16,7 @@ enum class Accion_archivo {
 };
 
 // Agrega el menú a la barra; elegir una entrada llama a elegir con su acción.
-void Agregar_menu_archivo(QMenuBar& barra, std::function<void(Accion_archivo)> elegir);
+// Devuelve el menú, para sumarle entradas (las prácticas de ejemplo).
+QMenu* Agregar_menu_archivo(QMenuBar& barra, std::function<void(Accion_archivo)> elegir);
 
 }  // namespace app::interfaz

@@ -1,7 +1,11 @@
 #include "app/qt/menu_ayuda.h"
 
 #include <QMenu>
+#include <QKeySequence>
 #include <QMessageBox>
+
+#include "app/qt/ventana_guia.h"
+#include "app/version.h"
 
 namespace app::interfaz {
 namespace {
@@ -28,12 +32,23 @@ QString Texto_acerca_de(const Registro_ventanas& registro) {
         "real. El gráfico de abajo traza la corrida, y <i>Ver &gt; Indicadores del "
         "lazo</i> resume el error y el trabajo de la válvula para comparar sintonías.</p>"
         "<p>Sin pantalla, <tt>simulador --guion ARCHIVO</tt> corre un guion con el "
-        "mismo código y da resultados idénticos, cifra por cifra.</p>");
+        "mismo código y da resultados idénticos, cifra por cifra.</p>"
+        "<p><i>Ayuda &gt; Guía del simulador</i> (F1) explica cada control, lo que "
+        "sorprende la primera vez y cómo correr un ejercicio.</p>");
+    // La versión y la licencia, las mismas que declaran el paquete y el metainfo.
+    texto += QStringLiteral("<p>Versión %1 · %2</p><p><small>%3</small></p>")
+                 .arg(QString::fromUtf8(Version_programa), QString::fromUtf8(Licencia_programa),
+                      QString::fromUtf8(Aviso_licencia).toHtmlEscaped().replace(
+                          QLatin1Char('\n'), QStringLiteral("<br>")));
     return texto;
 }
 
 void Agregar_menu_ayuda(QMenuBar& barra, QWidget& ventana, const Registro_ventanas& registro) {
     QMenu* menu = barra.addMenu(QStringLiteral("Ayuda"));
+    QAction* guia = menu->addAction(QStringLiteral("Guía del simulador"));
+    guia->setShortcut(QKeySequence::HelpContents);  // F1
+    QObject::connect(guia, &QAction::triggered, &ventana, [&ventana] { Mostrar_guia(ventana); });
+    menu->addSeparator();
     QAction* acerca = menu->addAction(QStringLiteral("Acerca de"));
     QObject::connect(acerca, &QAction::triggered, &ventana, [&ventana, &registro] {
         QMessageBox::about(&ventana, QStringLiteral("Acerca de"), Texto_acerca_de(registro));

@@ -6,8 +6,10 @@
 #include <QScreen>
 
 #include "app/qt/menu_ayuda.h"
+#include "app/qt/menu_practicas.h"
 #include "app/qt/menu_ventanas.h"
 #include "app/qt/menu_ver.h"
+#include "app/qt/paneles_recordados.h"
 
 namespace app::interfaz {
 
@@ -24,9 +26,14 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     asistente_->setParent(this);
     setWindowTitle(QString::fromUtf8(modelo.titulo().data(), qsizetype(modelo.titulo().size())));
     setObjectName(QString::fromUtf8(modelo.nombre().data(), qsizetype(modelo.nombre().size())));
-    Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
+    QMenu* archivo = Agregar_menu_archivo(*menuBar(), [this](Accion_archivo accion) {
         if (avisos_.archivo) avisos_.archivo(accion);
     });
+    Agregar_practicas_ejemplo(
+        *archivo, [this] { return avisos_.carpeta_practicas ? avisos_.carpeta_practicas() : QString(); },
+        [this](const QString& ruta) {
+            if (avisos_.abrir_practica) avisos_.abrir_practica(ruta);
+        });
     std::function<void()> mapa;
     if (!propia.lazos.empty()) mapa = [this] { abrir_mapa(); };
     Agregar_menu_ver(
@@ -48,6 +55,7 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     asistente_->hide();
     panel_->fijar_escala(area_->escala());
     setCentralWidget(lienzo_);
+    Recordar_paneles(*this);  // como los dejó el usuario la última vez
 }
 
 void Ventana_principal::fijar_indicadores(const Indicadores_lazo* indicadores) {

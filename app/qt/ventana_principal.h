@@ -30,6 +30,9 @@ public:
         std::function<void()> cerrada;    // el usuario la cerró
         std::function<void(const comun::Descriptor_ventana&)> ir_a;  // elección del menú "Ventana"
         std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
+        // "Archivo > Prácticas de ejemplo": dónde están y abrir una.
+        std::function<QString()> carpeta_practicas;
+        std::function<void(const QString& ruta)> abrir_practica;
         std::function<void()> analisis;               // "Ver > Análisis de corridas"
     };
 

@@ -6,16 +6,15 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QSettings>
-#include <QTemporaryDir>
+
+#include "tests/apoyo/ajustes_aislados.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication aplicacion(argc, argv);
+    const prueba::Ajustes_aislados ajustes;
     aplicacion.setQuitOnLastWindowClosed(false);
-    QTemporaryDir ajustes;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
     QCoreApplication::setOrganizationName(QStringLiteral("simulador-pruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("pruebas"));
     return RUN_ALL_TESTS();

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,7 @@ TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
             if (!a->isSeparator()) entradas.emplace_back(a->text(), a->shortcut());
         const std::vector<std::pair<QString, QKeySequence>> esperadas = {
             {QString::fromUtf8("Abrir práctica…"), QKeySequence(QKeySequence::Open)},
+            {QString::fromUtf8("Prácticas de ejemplo"), QKeySequence()},
             {QString::fromUtf8("Guardar práctica…"), QKeySequence(QKeySequence::Save)},
             {QString::fromUtf8("Exportar tendencia (CSV)…"), QKeySequence("Ctrl+E")},
             {QString::fromUtf8("Guardar gráfico (PNG)…"), QKeySequence("Ctrl+G")},
@@ -189,6 +192,143 @@ TEST_F(Menu_archivo, UnaRutaQueNoSePuedeEscribirSeAvisaYCancelarNoHaceNada) {
 TEST_F(Menu_archivo, SalirTerminaElPrograma) {
     elegir(nivel::Descriptor_nivel, "Salir");
     EXPECT_EQ(terminado, 1);
+}
+
+}  // namespace
+
+// --- Atajos con el foco en un campo y prácticas de ejemplo ---------------------
+
+namespace {
+
+class Menu_archivo_atajos : public Menu_archivo {
+protected:
+    // La ventana de nivel activa y el foco en un campo, como al arrancar.
+    QLineEdit* foco_en_un_campo() {
+        Ventana_principal* v = escritorio.ventana(nivel::Descriptor_nivel);
+        v->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+        auto* campo = v->findChild<QLineEdit*>(QStringLiteral("Ganancia"));
+        campo->setFocus();
+        campo->setCursorPosition(1);
+        return campo;
+    }
+};
+
+// Una caja de texto que pide para sí Ctrl+E, como la de Qt en X11 (allí
+// lleva el cursor al final de la línea). La plataforma offscreen de las
+// pruebas usa otras teclas de edición: esta la reemplaza.
+class Campo_que_pide_ctrl_e : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int pedidas = 0;
+
+protected:
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::ShortcutOverride) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->key() == Qt::Key_E && tecla->modifiers() == Qt::ControlModifier) {
+                ++pedidas;
+                evento->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(evento);
+    }
+};
+
+TEST_F(Menu_archivo_atajos, CtrlEExportaAunqueElCampoConElFocoLaPida) {
+    QLineEdit* campo = foco_en_un_campo();
+    ASSERT_NE(campo, nullptr);
+    auto* goloso = new Campo_que_pide_ctrl_e(campo->parentWidget());
+    goloso->show();
+    goloso->setFocus();
+    ASSERT_TRUE(goloso->hasFocus());
+    responder("");
+    QTest::keyClick(goloso, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(titulos, std::vector<QString>{QStringLiteral("Exportar tendencia (CSV)")});
+    EXPECT_EQ(goloso->pedidas, 0);  // ni se le preguntó: la tecla es de un atajo
+    delete goloso;
+}
+
+TEST_F(Menu_archivo_atajos, LosAtajosGananAUnCampoConElFoco) {
+    QLineEdit* campo = foco_en_un_campo();
+    ASSERT_NE(campo, nullptr);
+    ASSERT_TRUE(campo->hasFocus());
+    responder("");  // cada diálogo se cancela
+    // Ctrl+E, que en una caja de texto llevaría el cursor al final, y los demás.
+    QTest::keyClick(campo, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(titulos, (std::vector<QString>{QStringLiteral("Exportar tendencia (CSV)"),
+                                             QString::fromUtf8("Guardar gráfico (PNG)"),
+                                             QString::fromUtf8("Abrir práctica"),
+                                             QString::fromUtf8("Guardar práctica")}));
+    EXPECT_EQ(campo->cursorPosition(), 1);
+    EXPECT_EQ(campo->text(), "0.100");
+    // Ctrl+0, del menú Ver, también.
+    Ventana_principal* v = escritorio.ventana(nivel::Descriptor_nivel);
+    const double escala = v->area()->escala();
+    QTest::keyClick(campo, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(v->area()->escala(), 1.0);
+    EXPECT_NE(escala, 1.0);
+    // Lo que no es un atajo sigue siendo del campo: Ctrl+A selecciona el texto.
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(campo->selectedText(), "0.100");
+}
+
+QMenu* Submenu_practicas(Ventana_principal& v) {
+    const QList<QAction*> menus = v.menuBar()->actions();
+    for (QAction* a : menus[0]->menu()->actions())
+        if (a->menu() != nullptr && a->text() == QString::fromUtf8("Prácticas de ejemplo")) return a->menu();
+    return nullptr;
+}
+
+TEST_F(Menu_archivo_atajos, LasPracticasDeEjemploSeAbrenDesdeElMenu) {
+    escritorio.carpeta_practicas = QStringLiteral(PRACTICAS_CONSTRUIDAS);
+    QMenu* practicas = Submenu_practicas(*escritorio.ventana(nivel::Descriptor_nivel));
+    ASSERT_NE(practicas, nullptr);
+    emit practicas->aboutToShow();  // como al abrirlo
+    QStringList titulos_menu;
+    for (QAction* a : practicas->actions()) titulos_menu << a->text();
+    EXPECT_EQ(titulos_menu, QStringList({QString::fromUtf8("Sintonía del lazo de nivel"),
+                                         QString::fromUtf8("La cascada de pH"),
+                                         QString::fromUtf8("Stiction y banda muerta de la válvula")}));
+    // Cada una se abre sin aviso; la de pH carga su ventana y la deja activa.
+    practicas->actions()[0]->trigger();
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Limite_tiempo").texto(), "600");
+    practicas->actions()[1]->trigger();
+    EXPECT_TRUE(avisos.empty());
+    ASSERT_NE(escritorio.ventana(ph::Descriptor_pH), nullptr);
+    EXPECT_EQ(programa.activa(), programa.ventana(ph::Descriptor_pH));
+    EXPECT_EQ(programa.ventana(ph::Descriptor_pH)->campo("Text2").texto(), "10");
+    QMenu* de_ph = Submenu_practicas(*escritorio.ventana(ph::Descriptor_pH));
+    ASSERT_NE(de_ph, nullptr);
+    emit de_ph->aboutToShow();
+    de_ph->actions()[2]->trigger();
+    EXPECT_TRUE(avisos.empty()) << avisos[0];
+    EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
+    EXPECT_TRUE(programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").activa());
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Stiction").texto(), "3.00");
+}
+
+TEST_F(Menu_archivo_atajos, SinPracticasElSubmenuLoDiceYUnaQueNoValeSeAvisa) {
+    escritorio.carpeta_practicas = QString::fromStdString(carpeta.ruta());
+    QMenu* practicas = Submenu_practicas(*escritorio.ventana(nivel::Descriptor_nivel));
+    ASSERT_NE(practicas, nullptr);
+    emit practicas->aboutToShow();
+    ASSERT_EQ(practicas->actions().size(), 1);
+    EXPECT_FALSE(practicas->actions()[0]->isEnabled());
+
+    // Una práctica rota en la carpeta: se avisa con la línea y no se cambia nada.
+    prueba::Escribir_archivo(carpeta / "rota.guion", "# Rota\nventana nivel\nclic RUN\n");
+    emit practicas->aboutToShow();
+    ASSERT_EQ(practicas->actions().size(), 1);
+    EXPECT_EQ(practicas->actions()[0]->text(), "Rota");
+    practicas->actions()[0]->trigger();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("línea 3: "), std::string::npos) << avisos[0];
 }
 
 }  // namespace

@@ -247,8 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "solo lleva las órdenes ventana, escribir y clic"},
         Caso_hostil{"exportar", "exportar \"x.csv\"\n", 1, "solo lleva las órdenes"},
         Caso_hostil{"orden_desconocida_tras_blancos",
-                    "ventana nivel\n\n# comentario\nclic Opcion_auto\nteclear Ganancia\n", 5,
-                    "orden desconocida: teclear"},
+                    "ventana nivel\n\n# comentario\nclic Opcion_auto\npulsar Ganancia\n", 5,
+                    "orden desconocida: pulsar"},
+        // teclear es del guion, pero una práctica deja los textos exactos.
+        Caso_hostil{"teclear", "ventana nivel\nteclear Ganancia \"0,5\"\n", 2,
+                    "solo lleva las órdenes ventana, escribir y clic, no teclear"},
         Caso_hostil{"marca_de_orden_de_bytes", "\xEF\xBB\xBFventana nivel\n", 1,
                     "orden desconocida"},
         Caso_hostil{"comillas_sin_cerrar", "escribir Ganancia \"0.3\n", 1, "comillas sin cerrar"},

@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/nucleo/programa.h"
 #include "app/qt/area_cliente.h"
@@ -28,6 +30,7 @@
 #include "app/qt/marco.h"
 #include "app/qt/menu_ayuda.h"
 #include "app/qt/panel_indicadores.h"
+#include "app/version.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "ventana_en_lienzo.h"
@@ -313,10 +316,21 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
                                     QString::fromUtf8("Asistente de sintonía"),
                                     QString::fromUtf8("Mapa de sintonía…"),
                                     QString::fromUtf8("Tamaño original")}));
-        ASSERT_EQ(menus[3]->menu()->actions().size(), 1);
-        EXPECT_EQ(menus[3]->menu()->actions()[0]->text(), "Acerca de");
+        std::vector<std::pair<QString, QKeySequence>> ayuda;
+        for (QAction* a : menus[3]->menu()->actions())
+            if (!a->isSeparator()) ayuda.emplace_back(a->text(), a->shortcut());
+        const std::vector<std::pair<QString, QKeySequence>> esperadas = {
+            {QString::fromUtf8("Guía del simulador"), QKeySequence(Qt::Key_F1)},
+            {QStringLiteral("Acerca de"), QKeySequence()},
+        };
+        EXPECT_EQ(ayuda, esperadas);
     }
     const QString acerca = app::interfaz::Texto_acerca_de(programa.registro());
+    // La versión y la licencia del programa, las de app/version.h.
+    EXPECT_TRUE(acerca.contains(QStringLiteral("Versión ") + QString::fromUtf8(app::Version_programa)))
+        << acerca.toStdString();
+    EXPECT_TRUE(acerca.contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(acerca.contains(QStringLiteral("GNU GPL versión 3 o posterior")));
     EXPECT_TRUE(acerca.contains(QStringLiteral("Simulador de lazos de control")));
     // Una entrada por ventana del registro.
     EXPECT_TRUE(acerca.contains(QStringLiteral("<b>Control de nivel</b>: un tanque cilíndrico")));

@@ -76,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_error{"escribir Grafico \"60\"", 1},
         Caso_error{"escribir Marco_modo \"60\"", 1},
         Caso_error{"escribir Line1 \"60\"", 1},
+        // teclear: los mismos argumentos que escribir
+        Caso_error{"teclear", 1},
+        Caso_error{"teclear Setpoint", 1},
+        Caso_error{"teclear Setpoint 0,5", 1},
+        Caso_error{"teclear Setpoint \"0,5\" extra", 1},
+        Caso_error{"teclear No_existe \"0,5\"", 1},
+        Caso_error{"teclear RUN \"0,5\"", 1},
+        Caso_error{"teclear Opcion_auto \"0,5\"", 1},
+        Caso_error{"Teclear Setpoint \"0,5\"", 1},
         // clic
         Caso_error{"clic", 1},
         Caso_error{"clic RUN RUN", 1},

@@ -3,11 +3,12 @@
 # construido y revisa lo que un usuario recibiría al instalarlo: los campos de
 # control, la lista de archivos, que la entrada de menú, el icono y el
 # metainfo se correspondan, la licencia, el changelog, el endurecimiento de
-# los binarios, que el programa despojado de símbolos arranque y que lintian
-# no tenga nada que objetar. Con el módulo de Python, también su paquete
-# python3-simulador: sus dependencias, sus archivos, que el python3 de Debian
-# lo importe desde el paquete y dé la salida del programa del paquete, y
-# lintian.
+# los binarios, que el programa despojado de símbolos arranque, que las
+# prácticas de ejemplo instaladas corran, que la tabla de archivos instalados
+# del README esté completa y que lintian no tenga nada que objetar. Con el
+# módulo de Python, también su paquete python3-simulador: sus dependencias,
+# sus archivos, que el python3 de Debian lo importe desde el paquete y dé la
+# salida del programa del paquete, y lintian.
 #   probar_paquete.sh CONSTRUCCION VERSION [CON_PYTHON]
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
@@ -125,12 +126,39 @@ for ruta in \
     "./usr/share/metainfo/$id.metainfo.xml" \
     ./usr/share/doc/simulador/README.md \
     ./usr/share/doc/simulador/docs/guion.md \
+    ./usr/share/doc/simulador/docs/guia.md \
+    ./usr/share/doc/simulador/docs/archivos.md \
+    ./usr/share/doc/simulador/docs/barridos.md \
     ./usr/share/doc/simulador/copyright \
     ./usr/share/doc/simulador/changelog.gz \
     ./usr/share/man/man1/simulador.1.gz \
     ./usr/share/man/man1/simulador-escritorio.1.gz; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "falta $ruta (o no es un archivo -rw-r--r--)"
 done
+# Las prácticas de ejemplo del menú Archivo: al menos tres, legibles por todos.
+practicas_instaladas=$(awk '$6 ~ "^\\./usr/share/simulador/practicas/[^/]+\\.guion$" { print $6 }' "$tmp/contenido")
+[ "$(wc -w <<<"$practicas_instaladas")" -ge 3 ] ||
+    falla "se esperaban al menos tres prácticas de ejemplo en usr/share/simulador/practicas: '$practicas_instaladas'"
+for ruta in $practicas_instaladas; do
+    [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "$ruta no es un archivo -rw-r--r--"
+done
+# La tabla "Lo que instala el paquete" del README nombra cada archivo del
+# paquete: por su ruta; la carpeta de la arquitectura como <arquitectura>;
+# varios de una carpeta como CARPETA/*.EXT o, en una fila que empieza por uno
+# de ellos, por su nombre entre acentos graves.
+readme="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/README.md"
+filas_tabla=$(grep -E '^\| `/usr/' "$readme" || true)
+while read -r ruta; do
+    ruta=${ruta#.}
+    general=$(sed -E 's|^/usr/lib/[^/]+/simulador/|/usr/lib/<arquitectura>/simulador/|' <<<"$ruta")
+    carpeta=${general%/*}
+    nombre=${general##*/}
+    if ! grep -qF "\`$general\`" <<<"$filas_tabla" &&
+        ! grep -qF "\`$carpeta/*.${nombre##*.}\`" <<<"$filas_tabla" &&
+        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -qF "\`$nombre\`"; then
+        falla "la tabla de archivos instalados del README no nombra $ruta"
+    fi
+done < <(awk '$1 !~ "^d" { print $6 }' "$tmp/contenido")
 # Nada fuera de usr/bin, usr/share y la biblioteca de figuras en su carpeta
 # propia: ni bibliotecas estáticas, ni cabeceras, ni rutas de /usr/local; y
 # todo de root.
@@ -200,6 +228,16 @@ if [ "$rc" -ne 0 ] || [ "$(head -c 4 "$tmp/grafico.png" 2>/dev/null | tail -c 3)
     head -n 20 "$tmp/salida" >&2
     falla "usr/bin/simulador no guardó el gráfico con la biblioteca instalada (código $rc)"
 fi
+
+# Cada práctica de ejemplo instalada corre sin pantalla con el programa
+# instalado.
+for ruta in $practicas_instaladas; do
+    if ! DISPLAY= WAYLAND_DISPLAY= timeout 60 "$raiz/usr/bin/simulador" --guion "$raiz/${ruta#./}" \
+            >"$tmp/practica" 2>&1; then
+        head -n 5 "$tmp/practica" >&2
+        falla "la práctica instalada $ruta no corre sin pantalla"
+    fi
+done
 
 entrada="$share/applications/$id.desktop"
 if [ -f "$entrada" ]; then
