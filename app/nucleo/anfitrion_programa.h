@@ -38,7 +38,7 @@ public:
     const Anotador_lazos* anotador() override { return anotador_.get(); }
     const Archivo_corridas* archivo_corridas() override;
     bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
-                 std::string& error) override;
+                 bool desde_su_comienzo, std::string& error) override;
 
     // Con true, "exportar", "grafico" e "informe" no escriben: cada uno es
     // una línea mala.
