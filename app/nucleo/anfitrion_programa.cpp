@@ -34,9 +34,10 @@ const Archivo_corridas* Anfitrion_programa::archivo_corridas() {
 }
 
 bool Anfitrion_programa::informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
-                                 std::string& error) {
+                                 bool desde_su_comienzo, std::string& error) {
     if (!escribe_archivos(error)) return false;
-    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error);
+    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error, {},
+                            desde_su_comienzo);
 }
 
 bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {

@@ -41,7 +41,7 @@ public:
     Asistente_guion* asistente() override { return &asistente_; }
     const Archivo_corridas* archivo_corridas() override;
     bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
-                 std::string& error) override;
+                 bool desde_su_comienzo, std::string& error) override;
 
     // Con true, "exportar", "grafico" e "informe" no escriben: cada uno es
     // una línea mala.

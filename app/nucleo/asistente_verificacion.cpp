@@ -215,7 +215,7 @@ Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana&
     }
     const bool actual_sirve = actual.corrio && actual.estable && std::isfinite(actual.iae);
     if (v.cancelada) {
-        v.conclusion = "la verificación se canceló antes de terminar: no se propone ninguna sintonía";
+        v.conclusion = Conclusion_cancelada;
     } else if (!actual.corrio) {
         v.conclusion = "no se pudo simular la prueba: " + actual.problema;
     } else if (mejor && (!actual_sirve || v.indices[*mejor].iae < actual.iae)) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/nucleo/asistente_candidatos.h"
@@ -76,6 +77,10 @@ struct Indices_candidato {
     // la unidad de la PV, OP en %.
     std::vector<double> t, pv, sp, op;
 };
+
+// La conclusión de una verificación cancelada.
+inline constexpr std::string_view Conclusion_cancelada =
+    "la verificación se canceló antes de terminar: no se propone ninguna sintonía";
 
 struct Verificacion {
     Plan_prueba plan;

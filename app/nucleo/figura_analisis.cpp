@@ -85,6 +85,8 @@ std::string Subtitulo(std::span<const Corrida* const> corridas) {
 
 }  // namespace
 
+std::string_view Unidad_de_eje(Eje_tendencia eje) { return Nombre_de(eje).unidad; }
+
 std::vector<Eje_tendencia> Ejes_analisis(const comun::Descriptor_ventana& d) {
     std::vector<Eje_tendencia> ejes;
     for (const comun::Columna_tendencia& c : d.tendencia)

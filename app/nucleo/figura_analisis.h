@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/figuras/modelo.h"
@@ -41,6 +42,12 @@ std::vector<comun::Eje_tendencia> Ejes_analisis(const comun::Descriptor_ventana&
 // El eje de la figura contra el que va una columna de la tendencia, o
 // Ejes_analisis(ventana).size() si es la del tiempo.
 std::size_t Eje_de_columna(const comun::Descriptor_ventana& ventana, std::size_t columna);
+
+// La unidad de un eje como la escribe la figura ("m³/s", no el "m3/s" de la
+// cabecera del CSV, que no cambia); vacía en el de pH, que es su propia
+// escala. La lista de variables de la vista la usa para decir lo mismo que
+// la leyenda.
+std::string_view Unidad_de_eje(comun::Eje_tendencia eje);
 
 // La figura: la primera corrida es la principal (la en curso, en el guion y
 // en la vista), con línea sólida, y las demás se superponen cada una con su

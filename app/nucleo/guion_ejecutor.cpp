@@ -20,6 +20,9 @@ namespace {
 
 std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
 
+// La opción de "informe" que dibuja cada corrida desde su comienzo.
+constexpr std::string_view Nombre_desde_su_comienzo = "desde_su_comienzo";
+
 }  // namespace
 
 Ejecutor_guion::Ejecutor_guion(Anfitrion_guion& anfitrion, Salida_guion& salida,
@@ -303,13 +306,31 @@ bool Ejecutor_guion::orden_corridas(Palabras_guion& palabras) {
 bool Ejecutor_guion::orden_informe(Palabras_guion& palabras) {
     std::string ruta, error;
     if (!leer_texto(palabras, ruta)) return false;
+    // Tras el nombre, desde_su_comienzo (si va) y los números de las corridas.
     std::vector<std::uint64_t> corridas;
-    for (;;) {
-        std::int64_t numero = 0;
-        bool hay = false;
-        if (!leer_numero(palabras, "el número de una corrida", numero, hay)) return false;
-        if (!hay) break;
-        corridas.push_back(std::uint64_t(numero));
+    bool desde_su_comienzo = false;
+    for (bool primera = true;; primera = false) {
+        switch (palabras.siguiente(palabra_)) {
+            case Lectura::Fin: break;
+            case Lectura::Error: return fallar(palabras.error());
+            case Lectura::Palabra:
+                if (palabra_.entre_comillas)
+                    return fallar("se esperaba el número de una corrida, no un texto entre comillas");
+                if (palabra_.suelta == Nombre_desde_su_comienzo) {
+                    if (!primera)
+                        return fallar(std::string(Nombre_desde_su_comienzo) +
+                                      " va antes de los números de las corridas");
+                    desde_su_comienzo = true;
+                    continue;
+                }
+                std::int64_t numero = 0;
+                if (!Leer_numero_guion(palabra_.suelta, numero))
+                    return fallar("número no válido: " + Citar(palabra_.suelta) +
+                                  " (solo cifras decimales, hasta 9223372036854775807)");
+                corridas.push_back(std::uint64_t(numero));
+                continue;
+        }
+        break;
     }
     if (!nombre_aceptable(ruta)) return false;
     // Sin correr no hay corridas que buscar: solo se comprueba la extensión.
@@ -318,11 +339,11 @@ bool Ejecutor_guion::orden_informe(Palabras_guion& palabras) {
         if (!figuras::Formato_de_ruta(ruta, formato, error)) return fallar(error);
         return true;
     }
-    if (!anfitrion_.informe(ruta, corridas, error)) return fallar(error);
+    if (!anfitrion_.informe(ruta, corridas, desde_su_comienzo, error)) return fallar(error);
     return true;
 }
 
-bool Anfitrion_guion::informe(const std::string&, std::span<const std::uint64_t>, std::string& error) {
+bool Anfitrion_guion::informe(const std::string&, std::span<const std::uint64_t>, bool, std::string& error) {
     error = "esta ventana no hace informes";
     return false;
 }

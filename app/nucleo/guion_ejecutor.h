@@ -60,9 +60,10 @@ public:
     // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
     virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
     // "informe": la figura de análisis de la corrida en curso de la ventana
-    // activa con las archivadas de esos números superpuestas, en ruta.
+    // activa con las archivadas de esos números superpuestas, en ruta; con
+    // desde_su_comienzo, cada corrida con su tiempo contado desde su primera fila.
     virtual bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
-                         std::string& error);
+                         bool desde_su_comienzo, std::string& error);
 };
 
 // Ejecutar: cada orden actúa. Comprobar: cada línea se lee entera, con los

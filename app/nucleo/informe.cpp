@@ -39,7 +39,7 @@ bool Corridas_archivadas(const Archivo_corridas& archivo, std::span<const std::u
 
 bool Escribir_informe(const Programa& programa, const comun::Descriptor_ventana& d,
                       const std::string& ruta, std::span<const std::uint64_t> numeros,
-                      std::string& error, const figuras::Lienzo& lienzo) {
+                      std::string& error, const figuras::Lienzo& lienzo, bool desde_su_comienzo) {
     const Archivo_corridas& archivo = programa.archivo(d);
     std::vector<const Corrida*> superpuestas;
     if (!Corridas_archivadas(archivo, numeros, superpuestas, error)) return false;
@@ -53,6 +53,13 @@ bool Escribir_informe(const Programa& programa, const comun::Descriptor_ventana&
     archivo.copiar_en_curso(en_curso);
     std::vector<const Corrida*> corridas{&en_curso};
     corridas.insert(corridas.end(), superpuestas.begin(), superpuestas.end());
+    // Desde su comienzo: copias con el tiempo corrido, que viven hasta dibujar.
+    std::vector<Corrida> corridas_desde;
+    if (desde_su_comienzo) {
+        corridas_desde.reserve(corridas.size());
+        for (const Corrida* c : corridas) corridas_desde.push_back(c->desde_su_comienzo());
+        for (std::size_t i = 0; i < corridas.size(); ++i) corridas[i] = &corridas_desde[i];
+    }
     return Guardar_figura(Figura_analisis(corridas), ruta, lienzo, error);
 }
 

@@ -26,9 +26,12 @@ bool Corridas_archivadas(const Archivo_corridas& archivo, std::span<const std::u
 // archivadas de esos números superpuestas, en ruta, a 1600 × 900 (el lienzo
 // por omisión del dibujante); el formato sale de la extensión. false con el
 // motivo (los de Corridas_archivadas, una extensión que no es de figura, la
-// ventana cerrada o sin tendencia, el dibujante o la escritura). Solo lee.
+// ventana cerrada o sin tendencia, el dibujante o la escritura). Con
+// desde_su_comienzo, cada corrida se dibuja con su tiempo desde su primera
+// fila (Corrida::desde_su_comienzo), como con la casilla de la vista. Solo lee.
 bool Escribir_informe(const Programa& programa, const comun::Descriptor_ventana& ventana,
                       const std::string& ruta, std::span<const std::uint64_t> numeros,
-                      std::string& error, const figuras::Lienzo& lienzo = {});
+                      std::string& error, const figuras::Lienzo& lienzo = {},
+                      bool desde_su_comienzo = false);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/qt/curva_modelo.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -22,11 +23,33 @@ void Curva_modelo::fijar(std::vector<double> t, std::vector<double> medicion,
     update();
 }
 
+QRectF Curva_modelo::marco() const { return QRectF(rect()).adjusted(52, 8, -8, -24); }
+
+double Curva_modelo::x_de(double t) const {
+    if (t_.size() < 2) return 0.0;
+    const QRectF m = marco();
+    return m.left() + (t - t_.front()) / (t_.back() - t_.front()) * m.width();
+}
+
+double Curva_modelo::segundos_por_pixel() const {
+    if (t_.size() < 2) return 0.0;
+    return (t_.back() - t_.front()) / marco().width();
+}
+
+void Curva_modelo::mousePressEvent(QMouseEvent* evento) {
+    const QRectF m = marco();
+    if (evento->button() != Qt::LeftButton || t_.size() < 2 || !m.contains(evento->position())) {
+        QWidget::mousePressEvent(evento);
+        return;
+    }
+    emit clic_en(t_.front() + (evento->position().x() - m.left()) * segundos_por_pixel());
+}
+
 void Curva_modelo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QRectF marco = QRectF(rect()).adjusted(52, 8, -8, -24);
+    const QRectF marco = this->marco();
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(marco);
     if (t_.size() < 2 || medicion_.size() != t_.size()) return;
@@ -45,11 +68,15 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     };
 
     // Los instantes del escalón y del fin del tiempo muerto.
-    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
-    p.drawLine(QPointF(X(escalon_), marco.top()), QPointF(X(escalon_), marco.bottom()));
-    p.setPen(QPen(QColor(200, 120, 0), 1, Qt::DotLine));
-    p.drawLine(QPointF(X(fin_tiempo_muerto_), marco.top()),
-               QPointF(X(fin_tiempo_muerto_), marco.bottom()));
+    if (std::isfinite(escalon_)) {
+        p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+        p.drawLine(QPointF(X(escalon_), marco.top()), QPointF(X(escalon_), marco.bottom()));
+    }
+    if (std::isfinite(fin_tiempo_muerto_)) {
+        p.setPen(QPen(QColor(200, 120, 0), 1, Qt::DotLine));
+        p.drawLine(QPointF(X(fin_tiempo_muerto_), marco.top()),
+                   QPointF(X(fin_tiempo_muerto_), marco.bottom()));
+    }
 
     const auto Trazar = [&](const std::vector<double>& y, const QPen& lapiz) {
         QPainterPath camino;
@@ -71,7 +98,8 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignRight,
                QString::number(t1, 'f', 0) + QStringLiteral(" s"));
     p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignHCenter,
-               QStringLiteral("gris: medición · rojo: modelo"));
+               modelo_.empty() ? QStringLiteral("gris: medición · clic: marcar el escalón")
+                               : QStringLiteral("gris: medición · rojo: modelo · clic: marcar el escalón"));
 }
 
 }  // namespace app::interfaz

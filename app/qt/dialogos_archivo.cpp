@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "app/qt/carpetas_recordadas.h"
 
@@ -34,6 +35,12 @@ QString Elegir(QFileDialog& dialogo, QFileDialog::AcceptMode modo, const QString
 
 }  // namespace
 
+QString Sufijo_de_filtro(const QString& filtro) {
+    static const QRegularExpression Patron(QStringLiteral("\\*\\.([^\\s;)]+)"));
+    const QRegularExpressionMatch m = Patron.match(filtro);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 Dialogos_archivo Dialogos_del_escritorio() {
     Dialogos_archivo d;
     d.abrir = [](QWidget* padre, const QString& titulo, const QString& filtro) {
@@ -46,6 +53,12 @@ Dialogos_archivo Dialogos_del_escritorio() {
         const QString clave = Clave_de_dialogo(titulo);
         QFileDialog dialogo(padre, titulo, QDir(Carpeta_recordada(clave)).filePath(sugerido), filtro);
         dialogo.setDefaultSuffix(sufijo);  // "corrida" se guarda como "corrida.csv"
+        // Y sigue al tipo que elija el usuario: "figura" con el tipo SVG se
+        // guarda como "figura.svg", no con el sufijo del primer tipo.
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& f) {
+            const QString s = Sufijo_de_filtro(f);
+            if (!s.isEmpty()) dialogo.setDefaultSuffix(s);
+        });
         return Elegir(dialogo, QFileDialog::AcceptSave, clave);
     };
     d.guardar_csv = [](QWidget* padre, const QString& titulo, const QString& sugerido,

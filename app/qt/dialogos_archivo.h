@@ -33,6 +33,10 @@ struct Dialogos_archivo {
     std::function<void(QWidget* padre, const QString& titulo, const QString& texto)> avisar;
 };
 
+// El sufijo (sin punto) del primer patrón de un filtro de diálogo:
+// "Dibujo SVG (*.svg)" da "svg"; vacío si no tiene ninguno.
+QString Sufijo_de_filtro(const QString& filtro);
+
 // Los diálogos nativos del escritorio, con sus textos en español; cada uno
 // recuerda entre sesiones la última carpeta que usó (carpetas_recordadas.h,
 // con la clave que sale de su título).

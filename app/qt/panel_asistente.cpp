@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/sintonia/cifras.h"
+#include "app/sintonia/datos_escalon.h"
 
 namespace app::interfaz {
 namespace {
@@ -107,11 +108,15 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
         QStringLiteral("Se ajusta por mínimos cuadrados un modelo de primer orden con tiempo "
                        "muerto al tramo de la tendencia. La prueba guiada llena el tramo; para "
                        "un escalón que hizo usted, escriba el tramo (con Hasta en 0, la corrida "
-                       "entera) y, si quiere, márquelo."),
+                       "entera) y, si quiere, márquelo: con un clic sobre él en la curva de abajo "
+                       "(que muestra el tramo tras identificar) o escribiendo su instante y su "
+                       "tamaño."),
         contenido));
     auto* tramo = new QFormLayout;
     desde_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
     hasta_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
+    desde_->setObjectName(QStringLiteral("Desde"));
+    hasta_->setObjectName(QStringLiteral("Hasta"));
     tramo->addRow(QStringLiteral("Desde (tiempo de la corrida)"), desde_);
     tramo->addRow(QStringLiteral("Hasta"), hasta_);
     marcado_ = new QCheckBox(QStringLiteral("Escalón marcado a mano"), contenido);
@@ -137,7 +142,9 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     advertencia_->setStyleSheet(QStringLiteral("color: #a05000"));
     columna->addWidget(advertencia_);
     curva_ = new Curva_modelo(contenido);
+    curva_->setToolTip(QStringLiteral("Un clic en el escalón lo marca: su instante y su tamaño"));
     columna->addWidget(curva_);
+    connect(curva_, &Curva_modelo::clic_en, this, [this](double t) { marcar_en(t); });
 
     // 4 y 5. Reglas y verificación.
     columna->addWidget(Paso(
@@ -155,6 +162,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     columna->addLayout(perilla);
     connect(lambda_, &QDoubleSpinBox::editingFinished, this, [this] {
         if (!identificacion_) return;
+        descartar_verificacion();
+        boton_verificar_->setEnabled(true);
         verificacion_.reset();
         conclusion_->clear();
         boton_aplicar_->setEnabled(false);
@@ -191,8 +200,24 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     boton_verificar_ = new QPushButton(QStringLiteral("Verificar cada candidata"), contenido);
     boton_verificar_->setObjectName(QStringLiteral("Verificar"));
     boton_verificar_->setEnabled(false);
-    columna->addWidget(boton_verificar_);
+    boton_cancelar_ = new QPushButton(QStringLiteral("Cancelar"), contenido);
+    boton_cancelar_->setObjectName(QStringLiteral("Cancelar_verificacion"));
+    boton_cancelar_->setEnabled(false);
+    auto* verificar_o_cancelar = new QHBoxLayout;
+    verificar_o_cancelar->addWidget(boton_verificar_, 1);
+    verificar_o_cancelar->addWidget(boton_cancelar_);
+    columna->addLayout(verificar_o_cancelar);
     connect(boton_verificar_, &QPushButton::clicked, this, [this] { verificar(); });
+    connect(boton_cancelar_, &QPushButton::clicked, this, [this] { cancelar_verificacion(); });
+    progreso_verificacion_ = new QProgressBar(contenido);
+    progreso_verificacion_->setObjectName(QStringLiteral("Avance_verificacion"));
+    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
+    progreso_verificacion_->setRange(0, 1);
+    progreso_verificacion_->setValue(0);
+    columna->addWidget(progreso_verificacion_);
+    // Mira la verificación que corre en su hilo sin frenar la interfaz.
+    vigia_.setInterval(100);
+    connect(&vigia_, &QTimer::timeout, this, [this] { vigilar_verificacion(); });
     conclusion_ = new QLabel(contenido);
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
@@ -246,6 +271,7 @@ const comun::Lazo_control* Panel_asistente::lazo() const {
 }
 
 void Panel_asistente::lazo_elegido() {
+    descartar_verificacion();
     prueba_ = {};
     identificacion_.reset();
     verificacion_.reset();
@@ -255,6 +281,8 @@ void Panel_asistente::lazo_elegido() {
     advertencia_->clear();
     conclusion_->clear();
     curva_->fijar({}, {}, {}, 0, 0);
+    curva_t_.clear();
+    curva_op_.clear();
     boton_verificar_->setEnabled(false);
     boton_aplicar_->setEnabled(false);
     boton_aplicar_fila_->setEnabled(false);
@@ -290,6 +318,7 @@ void Panel_asistente::identificar() {
     if (marcado_->isChecked())
         pedido.marcado = sintonia::Escalon_marcado{marca_instante_->value(), marca_tamano_->value()};
     auto r = Identificar_lazo(*programa_, anotador_, pedido);
+    descartar_verificacion();
     identificacion_.reset();
     verificacion_.reset();
     candidatos_.clear();
@@ -298,7 +327,14 @@ void Panel_asistente::identificar() {
     if (!r) {
         modelo_->setText(QStringLiteral("<b>No hay modelo:</b> ") + QString::fromStdString(r.mensaje).toHtmlEscaped());
         advertencia_->clear();
-        curva_->fijar({}, {}, {}, 0, 0);
+        // Sin modelo, la medición del tramo igual, para marcar en ella el escalón.
+        Datos_lazo datos;
+        std::string motivo;
+        if (Leer_datos_lazo(*programa_, descriptor_, *pedido.lazo, anotador_, pedido.desde, pedido.hasta,
+                            datos, motivo))
+            mostrar_curva(datos, {}, NAN, NAN);
+        else
+            mostrar_curva({}, {}, NAN, NAN);
         tabla_->setRowCount(0);
         boton_verificar_->setEnabled(false);
         return;
@@ -328,8 +364,47 @@ void Panel_asistente::mostrar_modelo() {
          C(m.instante_escalon) + QStringLiteral(" s.");
     modelo_->setText(t);
     advertencia_->setText(QString::fromStdString(id.advertencia));
-    curva_->fijar(id.datos.t, id.datos.pv, id.ajuste.curva, m.instante_escalon,
-                  m.instante_escalon + m.theta);
+    mostrar_curva(id.datos, id.ajuste.curva, m.instante_escalon, m.instante_escalon + m.theta);
+}
+
+void Panel_asistente::mostrar_curva(const Datos_lazo& datos, std::vector<double> modelo, double escalon,
+                                    double fin_tiempo_muerto) {
+    curva_t_ = datos.t;
+    curva_op_ = datos.op;
+    curva_->fijar(datos.t, datos.pv, std::move(modelo), escalon, fin_tiempo_muerto);
+}
+
+void Panel_asistente::marcar_en(double t) {
+    const std::size_t n = curva_t_.size();
+    if (n < 2) return;
+    // A unos píxeles del clic: un salto de la salida se ve de una muestra a la otra.
+    const double cerca = 8.0 * curva_->segundos_por_pixel();
+    std::size_t salto = 0;
+    double mayor = 0.0;
+    if (curva_op_.size() == n)
+        for (std::size_t i = 1; i < n; ++i)
+            if (std::fabs(curva_t_[i] - t) <= cerca && std::fabs(curva_op_[i] - curva_op_[i - 1]) > mayor) {
+                mayor = std::fabs(curva_op_[i] - curva_op_[i - 1]);
+                salto = i;
+            }
+    QString texto;
+    if (salto > 0 && mayor >= sintonia::Umbrales{}.escalon_minimo) {
+        // El instante del escalón es el de la primera muestra con la salida nueva.
+        marca_instante_->setValue(curva_t_[salto]);
+        marca_tamano_->setValue(curva_op_[salto] - curva_op_[salto - 1]);
+        texto = QStringLiteral("Escalón marcado en t = ") + C(curva_t_[salto]) + QStringLiteral(" s, de ") +
+                C(curva_op_[salto] - curva_op_[salto - 1], 3) +
+                QStringLiteral(" % (el salto de la salida junto al clic). Pulse «Identificar este tramo».");
+    } else {
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            if (std::fabs(curva_t_[i] - t) < std::fabs(curva_t_[k] - t)) k = i;
+        marca_instante_->setValue(curva_t_[k]);
+        texto = QStringLiteral("Escalón marcado en t = ") + C(curva_t_[k]) +
+                QStringLiteral(" s; la salida no salta cerca del clic: escriba su tamaño.");
+    }
+    marcado_->setChecked(true);
+    estado_escalon_->setText(texto);
 }
 
 void Panel_asistente::mostrar_candidatos() {
@@ -357,22 +432,64 @@ void Panel_asistente::mostrar_candidatos() {
 }
 
 void Panel_asistente::verificar() {
-    if (programa_ == nullptr || !identificacion_ || candidatos_.empty()) return;
+    if (programa_ == nullptr || !identificacion_ || candidatos_.empty() || fondo_ != nullptr) return;
     const Identificacion_lazo& id = *identificacion_;
     Prueba_estandar prueba;
     prueba.escalon_consigna = consigna_->value();
     prueba.escalon_carga = carga_->value();
-    Plan_prueba plan;
     std::string motivo;
-    if (!Planear_prueba(*programa_, descriptor_, *id.lazo, id.ajuste.modelo, prueba, plan, motivo)) {
+    // La copia de partida se toma aquí, entre dos tics de la ventana viva; el
+    // hilo corre sobre ella y la viva sigue.
+    fondo_ = Verificacion_de_fondo::Lanzar(*programa_, descriptor_, *id.lazo, id.ajuste.modelo, prueba,
+                                           {id.ajuste.ruido}, candidatos_, motivo);
+    if (fondo_ == nullptr) {
         conclusion_->setText(QStringLiteral("No se puede verificar: ") + QString::fromStdString(motivo));
         return;
     }
-    // Corre aquí, sin volver al bucle de eventos: ningún tic de la ventana
-    // viva pasa mientras las copias parten de su estado.
-    verificacion_ = Verificar(*programa_, descriptor_, *id.lazo, id.ajuste.modelo,
-                              {id.ajuste.ruido}, candidatos_, plan);
+    verificacion_.reset();
+    boton_aplicar_->setEnabled(false);
+    boton_verificar_->setEnabled(false);
+    boton_cancelar_->setEnabled(true);
+    progreso_verificacion_->setRange(0, int(fondo_->total()));
+    progreso_verificacion_->setValue(0);
+    conclusion_->setTextFormat(Qt::PlainText);
+    conclusion_->setText(QStringLiteral("Verificando en copias de la ventana; ella sigue corriendo…"));
+    vigia_.start();
+}
+
+void Panel_asistente::cancelar_verificacion() {
+    if (fondo_ == nullptr) return;
+    fondo_->cancelar();
+    boton_cancelar_->setEnabled(false);
+    conclusion_->setText(QStringLiteral("Cancelando…"));
+}
+
+void Panel_asistente::descartar_verificacion() {
+    if (fondo_ == nullptr) return;
+    vigia_.stop();
+    fondo_.reset();  // cancela y espera al hilo
+    boton_cancelar_->setEnabled(false);
+    progreso_verificacion_->setValue(0);
+}
+
+void Panel_asistente::vigilar_verificacion() {
+    if (fondo_ == nullptr) {
+        vigia_.stop();
+        return;
+    }
+    progreso_verificacion_->setValue(int(fondo_->hechas()));
+    if (!fondo_->lista()) return;
+    vigia_.stop();
+    verificacion_ = fondo_->tomar();
+    fondo_.reset();
+    boton_cancelar_->setEnabled(false);
+    boton_verificar_->setEnabled(identificacion_.has_value() && !candidatos_.empty());
+    mostrar_verificacion();
+}
+
+void Panel_asistente::mostrar_verificacion() {
     const Verificacion& ver = *verificacion_;
+    if (!ver.cancelada) progreso_verificacion_->setValue(progreso_verificacion_->maximum());
     for (std::size_t i = 0; i < ver.indices.size() && int(i) < tabla_->rowCount(); ++i) {
         const Indices_candidato& r = ver.indices[i];
         if (!r.corrio) {

@@ -8,7 +8,9 @@
 // qué hacer, por qué y qué significan los números.
 //
 // Solo la prueba escalón y "Aplicar" teclean en la ventana, como el usuario;
-// identificar lee la tendencia y la verificación corre sobre copias.
+// identificar lee la tendencia y la verificación corre sobre copias, en un
+// hilo propio (verificacion_de_fondo.h), con su avance y un botón Cancelar,
+// mientras las ventanas vivas siguen a su ritmo.
 #pragma once
 
 #include <QCheckBox>
@@ -19,15 +21,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/nucleo/asistente_anotador.h"
 #include "app/nucleo/asistente_candidatos.h"
+#include "app/nucleo/asistente_datos.h"
 #include "app/nucleo/asistente_escalon.h"
 #include "app/nucleo/asistente_identificacion.h"
 #include "app/nucleo/asistente_verificacion.h"
 #include "app/nucleo/programa.h"
+#include "app/nucleo/verificacion_de_fondo.h"
 #include "app/qt/curva_modelo.h"
 #include "comun/descriptor_ventana.h"
 
@@ -50,9 +56,18 @@ public:
     // Los pasos, para las pruebas de la interfaz y para un guion de la lección.
     void dar_escalon();
     void identificar();
+    // Lanza la verificación en su hilo y vuelve enseguida; el resultado se
+    // muestra cuando el temporizador del panel la ve lista.
     void verificar();
+    bool verificando() const { return fondo_ != nullptr; }
+    // Cancela la que corre: no se propone ni se aplica nada.
+    void cancelar_verificacion();
     void aplicar_verificada();
     void guardar_para_comparar();
+    // Marca el escalón hecho a mano en el instante t de la curva (un clic en
+    // ella): el mayor salto de la salida a unos píxeles de t, con su tamaño;
+    // sin salto cerca, la muestra más cercana y el tamaño queda por escribir.
+    void marcar_en(double t);
 
     const std::optional<Identificacion_lazo>& identificacion() const { return identificacion_; }
     const std::optional<Verificacion>& verificacion() const { return verificacion_; }
@@ -61,8 +76,14 @@ private:
     const comun::Lazo_control* lazo() const;
     void lazo_elegido();
     void mostrar_modelo();
+    void mostrar_curva(const Datos_lazo& datos, std::vector<double> modelo, double escalon,
+                       double fin_tiempo_muerto);
     void mostrar_candidatos();
     void aplicar(const Candidato& c);
+    void vigilar_verificacion();
+    void mostrar_verificacion();
+    // Cancela y espera la que corre, sin mostrar nada (otro lazo, otro modelo).
+    void descartar_verificacion();
     std::vector<Valor_indicador> indicadores_ahora() const;
 
     Programa* programa_;
@@ -73,8 +94,12 @@ private:
     std::optional<Identificacion_lazo> identificacion_;
     std::vector<Candidato> candidatos_;
     std::optional<Verificacion> verificacion_;
+    std::unique_ptr<Verificacion_de_fondo> fondo_;
+    QTimer vigia_;
     std::vector<Valor_indicador> guardados_;
     std::vector<double> guardados_valores_;
+    // Lo que muestra la curva: sus tiempos y la salida, para marcar con un clic.
+    std::vector<double> curva_t_, curva_op_;
 
     QComboBox* lazo_;
     QDoubleSpinBox* tamano_;
@@ -95,6 +120,8 @@ private:
     QDoubleSpinBox* consigna_;
     QDoubleSpinBox* carga_;
     QPushButton* boton_verificar_;
+    QPushButton* boton_cancelar_;
+    QProgressBar* progreso_verificacion_;
     QLabel* conclusion_;
     QPushButton* boton_aplicar_;
     QPushButton* boton_aplicar_fila_;

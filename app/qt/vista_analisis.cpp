@@ -148,9 +148,11 @@ void Vista_analisis::armar_lista_variables() {
     for (std::size_t c = 0; c < d.tendencia.size(); ++c) {
         const comun::Columna_tendencia& col = d.tendencia[c];
         if (col.eje == comun::Eje_tendencia::Tiempo) continue;
-        auto* item = new QListWidgetItem(QIcon(Muestra_de_color(col.color)),
-                                         Texto(col.nombre) + QStringLiteral(" (") + Texto(col.unidad) + ')',
-                                         lista_variables_);
+        // La unidad como en la leyenda de la figura (m³/s), no como en el CSV.
+        const std::string_view unidad = Unidad_de_eje(col.eje);
+        QString texto = Texto(col.nombre);
+        if (!unidad.empty()) texto += QStringLiteral(" (") + Texto(unidad) + ')';
+        auto* item = new QListWidgetItem(QIcon(Muestra_de_color(col.color)), texto, lista_variables_);
         item->setData(Rol_columna, qulonglong(c));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +57,59 @@ TEST(Guion_corridas, InformeEscribeLaFiguraEnLosTresFormatos) {
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "a.pdf").rfind("%PDF-", 0), 0u);
 }
 
+// Los rótulos de las marcas del eje de tiempo de una figura en PDF: la línea
+// de texto sobre "Tiempo (s)", como la lee pdftotext (poppler-utils).
+std::vector<std::string> Marcas_de_tiempo(const std::string& pdf) {
+    FILE* tubo = popen(("pdftotext -layout -enc UTF-8 '" + pdf + "' - 2>&1").c_str(), "r");
+    if (tubo == nullptr) return {};
+    std::string texto;
+    char bloque[4096];
+    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
+    pclose(tubo);
+    std::vector<std::string> lineas = prueba::Lineas(texto), marcas;
+    std::string anterior;
+    for (const std::string& l : lineas) {
+        if (l.find("Tiempo (s)") != std::string::npos) {
+            std::istringstream palabras(anterior);
+            for (std::string m; palabras >> m;) marcas.push_back(m);
+            return marcas;
+        }
+        if (l.find_first_not_of(' ') != std::string::npos) anterior = l;
+    }
+    return marcas;
+}
+
+// En pH ni Cls ni RESET vuelven el tiempo a 0: con desde_su_comienzo cada
+// corrida se dibuja desde su primera fila y el eje de tiempo empieza en 0;
+// sin la opción, en el tiempo de la planta. La corrida no cambia.
+TEST(Guion_corridas, InformeDesdeSuComienzoEmpiezaElTiempoEnCero) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
+    prueba::Carpeta_temporal carpeta;
+    const std::string cls = "ventana ph\ntic Timer1 30\nclic Command3\ntic Timer1 20\n";
+    const Corrida r = Correr(cls + "informe " + Entre_comillas(carpeta / "desde.pdf") + " desde_su_comienzo 1\n" +
+                             "informe " + Entre_comillas(carpeta / "sola.pdf") + " desde_su_comienzo\n" +
+                             "informe " + Entre_comillas(carpeta / "desde.svg") + " desde_su_comienzo 1\n" +
+                             "informe " + Entre_comillas(carpeta / "planta.pdf") + "\nestado\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const struct {
+        const char* archivo;
+        bool desde_cero;
+    } casos[] = {{"desde.pdf", true}, {"sola.pdf", true}, {"planta.pdf", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const std::vector<std::string> marcas = Marcas_de_tiempo(carpeta / c.archivo);
+        ASSERT_GE(marcas.size(), 3u);
+        EXPECT_EQ(marcas.front() == "0", c.desde_cero) << marcas.front();
+    }
+    // La corrida en curso empezó en t = 31: sin la opción, su eje arranca ahí.
+    EXPECT_GE(std::stod(Marcas_de_tiempo(carpeta / "planta.pdf").front()), 31.0);
+    // El SVG de Cairo lleva las letras como trazos (el texto se lee en el PDF).
+    EXPECT_NE(prueba::Leer_archivo(carpeta / "desde.svg").find("<svg"), std::string::npos);
+    // Dibujar no toca la corrida.
+    EXPECT_EQ(r.salida, Correr(cls + "estado\n").salida);
+}
+
 TEST(Guion_corridas, UnNumeroDeCorridaOUnaExtensionMalosSonLineasMalas) {
     prueba::Carpeta_temporal carpeta;
     const std::string png = Entre_comillas(carpeta / "f.png");
@@ -68,6 +123,9 @@ TEST(Guion_corridas, UnNumeroDeCorridaOUnaExtensionMalosSonLineasMalas) {
         {"informe " + png + " uno", "número no válido: uno (solo cifras decimales, hasta 9223372036854775807)"},
         {"informe " + png + " -1", "número no válido: -1 (solo cifras decimales, hasta 9223372036854775807)"},
         {"informe " + png + " 1 \"2\"", "se esperaba el número de una corrida, no un texto entre comillas"},
+        {"informe " + png + " 1 desde_su_comienzo", "desde_su_comienzo va antes de los números de las corridas"},
+        {"informe " + png + " desde_su_comienzo desde_su_comienzo",
+         "desde_su_comienzo va antes de los números de las corridas"},
         {"informe " + Entre_comillas(carpeta / "f.jpg") + " 1",
          "la figura se guarda como .png, .svg o .pdf; \"f.jpg\" tiene .jpg"},
         {"informe " + Entre_comillas(carpeta / "f"), "la figura se guarda como .png, .svg o .pdf; \"f\" no tiene extensión"},

@@ -9,6 +9,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
@@ -16,13 +20,16 @@
 #include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/nucleo/csv_dialecto.h"
+#include "app/nucleo/csv_tendencia.h"
 #include "app/nucleo/programa.h"
 #include "app/qt/dialecto_csv.h"
+#include "app/qt/dialogos_archivo.h"
 #include "app/qt/escritorio.h"
 #include "app/qt/panel_indicadores.h"
 #include "app/qt/vista_analisis.h"
@@ -276,6 +283,31 @@ TEST_F(Vista_de_analisis, EnLaVentanaDePhCadaClaseDeVariableVaContraSuEjeRotulad
     EXPECT_FALSE(vista.grafico().composicion().leyenda.ancho == 0);
 }
 
+// Cada variable de la lista se nombra como en la leyenda de la figura, con la
+// misma forma de la unidad (m³/s); el CSV conserva la suya (m3/s).
+TEST_F(Vista_de_analisis, LaListaDeVariablesDiceLaUnidadComoLaLeyenda) {
+    for (const Descriptor_ventana* d : {&Nivel, &Ph}) {
+        SCOPED_TRACE(std::string(d->nombre));
+        escritorio.ir_a(*d);
+        QCoreApplication::processEvents();
+        Tics(*d, 20);
+        Vista_analisis& vista = Abrir(*d);
+        std::vector<std::string> leyenda;
+        for (const figuras::Texto_colocado& t : vista.grafico().composicion().textos) leyenda.push_back(t.texto);
+        ASSERT_EQ(std::size_t(vista.lista_variables().count()), d->tendencia.size() - 1);
+        for (int i = 0; i < vista.lista_variables().count(); ++i) {
+            const std::string texto = vista.lista_variables().item(i)->text().toStdString();
+            EXPECT_TRUE(std::find(leyenda.begin(), leyenda.end(), texto) != leyenda.end()) << texto;
+            EXPECT_EQ(texto.find("m3/s"), std::string::npos) << texto;
+        }
+    }
+    ASSERT_NE(programa.tendencia(Nivel), nullptr);
+    const std::string csv = app::Texto_csv(*programa.tendencia(Nivel));
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "Tiempo (s),Nivel PV (%),Posición de la válvula (%),Consigna SP (%),"
+              "Flujo de entrada (m3/s),Flujo de salida (m3/s),Salida OP (%)");
+}
+
 TEST_F(Vista_de_analisis, DesdeSuComienzoSuperponeCorridasQueEmpezaronEnOtroTiempoDeLaPlanta) {
     escritorio.ir_a(Ph);
     QCoreApplication::processEvents();
@@ -415,6 +447,46 @@ TEST_F(Vista_de_analisis, ExportaLaFiguraEnLosTresFormatosYElCsvEnLosDosDialecto
     EXPECT_EQ(ultima[0], double(primera.numero()));
     for (std::size_t k = 0; k < primera.columnas(); ++k)
         EXPECT_EQ(ultima[1 + k], primera.valor(primera.filas() - 1, k)) << k;
+}
+
+// El diálogo de verdad (el de Qt, que es el que hay sin escritorio): el
+// usuario escribe el nombre sin extensión y elige el tipo en la lista; el
+// archivo sale con la extensión del tipo elegido y en ese formato.
+TEST_F(Vista_de_analisis, LaFiguraSinExtensionSaleConLaDelTipoElegido) {
+    Tics(Nivel, 30);
+    Vista_analisis& vista = Abrir(Nivel);
+    escritorio.dialogos.guardar = app::interfaz::Dialogos_del_escritorio().guardar;
+    const struct {
+        int tipo;  // en la lista del diálogo: PNG, SVG, PDF
+        const char* extension;
+        const char* comienzo;  // del archivo escrito
+    } casos[] = {{0, "png", "\x89PNG"}, {1, "svg", "<?xml"}, {2, "pdf", "%PDF-"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.extension);
+        prueba::Carpeta_temporal carpeta;
+        const QString escrito = QString::fromStdString(carpeta / "figura");
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            auto* tipos = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(tipos, nullptr);
+            ASSERT_NE(nombre, nullptr);
+            visto = true;
+            // Como el usuario: elige el tipo en la lista y escribe el nombre.
+            tipos->setCurrentIndex(c.tipo);
+            emit tipos->activated(c.tipo);
+            emit tipos->textActivated(tipos->currentText());
+            nombre->setText(escrito);
+            QMetaObject::invokeMethod(dialogo, "accept");
+        });
+        vista.exportar_figura();
+        EXPECT_TRUE(visto);
+        ASSERT_TRUE(avisos.empty()) << avisos.front();
+        EXPECT_EQ(carpeta.contenido(), std::vector<std::string>{std::string("figura.") + c.extension});
+        EXPECT_EQ(prueba::Leer_archivo(carpeta / (std::string("figura.") + c.extension)).rfind(c.comienzo, 0), 0u);
+    }
 }
 
 // El dialecto que corresponde a cada idioma: el de planilla donde los
