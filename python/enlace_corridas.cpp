@@ -89,17 +89,21 @@ void Enlazar_corridas(py::module_& m) {
             "(al empezar, al terminar)) y opciones (marco → (al empezar, al terminar)).")
         .def(
             "informe",
-            [](const V& v, const Bytes_de_python& ruta, const std::vector<std::uint64_t>& corridas) {
+            [](const V& v, const Bytes_de_python& ruta, const std::vector<std::uint64_t>& corridas,
+               bool desde_su_comienzo) {
                 const std::string r = ruta.copia();
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->informe(*v.descriptor, r, corridas);
+                v.sesion->informe(*v.descriptor, r, corridas, desde_su_comienzo);
             },
             py::arg("ruta"), py::arg("corridas") = std::vector<std::uint64_t>{},
-            "Como informe \"RUTA\" N…: la figura de análisis de la corrida en curso con las "
-            "archivadas de esos números superpuestas, como PNG, SVG o PDF según la extensión, "
-            "por el mismo dibujante que la vista de análisis. ValueError si un número no es de "
-            "una archivada o la extensión no es de figura; OSError si no se puede escribir.");
+            py::arg("desde_su_comienzo") = false,
+            "Como informe \"RUTA\" [desde_su_comienzo] N…: la figura de análisis de la corrida "
+            "en curso con las archivadas de esos números superpuestas, como PNG, SVG o PDF según "
+            "la extensión, por el mismo dibujante que la vista de análisis; con "
+            "desde_su_comienzo=True, cada corrida con su tiempo contado desde su primera fila. "
+            "ValueError si un número no es de una archivada o la extensión no es de figura; "
+            "OSError si no se puede escribir.");
 }
 
 }  // namespace modulo

@@ -85,7 +85,7 @@ void Sesion::exportar(const Descriptor& d, const std::string& ruta, app::Dialect
 }
 
 void Sesion::informe(const Descriptor& d, const std::string& ruta,
-                     std::span<const std::uint64_t> corridas) {
+                     std::span<const std::uint64_t> corridas, bool desde_su_comienzo) {
     // Lo que no es del archivo ni del disco, antes: así se distingue del
     // error al escribir.
     std::string error;
@@ -94,7 +94,8 @@ void Sesion::informe(const Descriptor& d, const std::string& ruta,
         throw Error_valor(error);
     figuras::Formato formato;
     if (!figuras::Formato_de_ruta(ruta, formato, error)) throw Error_valor(error);
-    if (!app::Escribir_informe(programa_, d, ruta, corridas, error)) throw Error_archivo(error);
+    if (!app::Escribir_informe(programa_, d, ruta, corridas, error, {}, desde_su_comienzo))
+        throw Error_archivo(error);
 }
 
 const app::Identificacion_lazo& Sesion::identificar(const Descriptor& d,

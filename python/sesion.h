@@ -65,11 +65,12 @@ public:
                   app::Dialecto_csv dialecto = app::Dialecto_csv::Coma);
     void grafico(const Descriptor& d, const std::string& ruta);
 
-    // "informe" de la ventana del descriptor: Error_valor si un número no es
+    // "informe" de la ventana del descriptor (con desde_su_comienzo, cada
+    // corrida con su tiempo desde su primera fila): Error_valor si un número no es
     // de una corrida archivada o la extensión no es de figura (nada se
     // escribe), Error_archivo si no se puede escribir.
     void informe(const Descriptor& d, const std::string& ruta,
-                 std::span<const std::uint64_t> corridas);
+                 std::span<const std::uint64_t> corridas, bool desde_su_comienzo = false);
 
     // "identificar" sobre la ventana del descriptor: el modelo queda como el
     // último de la sesión y se devuelve, con lo que la orden imprime en

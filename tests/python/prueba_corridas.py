@@ -166,3 +166,24 @@ def prueba_informe_malo_da_el_mensaje_de_la_orden(numeros, ruta, linea, excepcio
     assert r.errores == f"guion:{len(pasos) + 1}: {e.value}\n"
     # El programa sigue como estaba.
     assert p.correr("corridas\n") == simulador.correr_guion(guion_de(pasos) + "corridas\n").salida
+
+
+@pytest.mark.parametrize("desde_su_comienzo", [False, True])
+def prueba_informe_es_el_archivo_de_la_orden(desde_su_comienzo, tmp_path):
+    pasos = CASOS["ph"]
+    opcion = " desde_su_comienzo" if desde_su_comienzo else ""
+    # El subtítulo lleva la hora de pared (al minuto) en que empezó cada
+    # corrida: si las dos corridas caen a ambos lados de un cambio de minuto,
+    # se repite.
+    for _ in range(3):
+        _, v, _ = manejar(pasos, tmp_path)
+        v.informe(str(tmp_path / "py.png"), [1, 2], desde_su_comienzo=desde_su_comienzo)
+        r = simulador.correr_guion(guion_de(pasos) + f'informe "{tmp_path / "guion.png"}"{opcion} 1 2\n')
+        assert r.codigo == 0, r.errores
+        if (tmp_path / "py.png").read_bytes() == (tmp_path / "guion.png").read_bytes():
+            break
+    assert (tmp_path / "py.png").read_bytes() == (tmp_path / "guion.png").read_bytes()
+    # En la ventana de pH las corridas empiezan en tiempos distintos: la otra
+    # manera de dibujarlas da otra figura.
+    v.informe(str(tmp_path / "otro.png"), [1, 2], desde_su_comienzo=not desde_su_comienzo)
+    assert (tmp_path / "otro.png").read_bytes() != (tmp_path / "py.png").read_bytes()
