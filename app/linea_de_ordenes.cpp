@@ -24,7 +24,7 @@ struct Opcion_de_modo {
     const Opcion_modo* opcion;
 };
 
-std::vector<Opcion_de_modo> opciones_de_modos(std::span<const Modo_programa> modos) {
+std::vector<Opcion_de_modo> Opciones_de_modos(std::span<const Modo_programa> modos) {
     std::vector<Opcion_de_modo> todas;
     for (const Modo_programa& m : modos)
         for (const Opcion_modo& o : m.opciones) todas.push_back({&m, &o});
@@ -32,12 +32,12 @@ std::vector<Opcion_de_modo> opciones_de_modos(std::span<const Modo_programa> mod
 }
 
 // La forma corta si la tiene, como en "[-j HILOS]" del uso.
-std::string nombre_de_opcion(const Opcion_modo& o) {
+std::string Nombre_de_opcion(const Opcion_modo& o) {
     if (o.corta != 0) return std::string("-") + o.corta;
     return std::string("--") + o.larga;
 }
 
-Pedido error(std::string texto) {
+Pedido Error(std::string texto) {
     Pedido p;
     p.que = Pedido::Que::Error;
     p.error = std::move(texto);
@@ -47,7 +47,7 @@ Pedido error(std::string texto) {
 }  // namespace
 
 Pedido Leer_linea_de_ordenes(int argc, char** argv, std::span<const Modo_programa> modos) {
-    const std::vector<Opcion_de_modo> de_modos = opciones_de_modos(modos);
+    const std::vector<Opcion_de_modo> de_modos = Opciones_de_modos(modos);
     // ':' al principio: un argumento que falta se distingue de una opción desconocida.
     std::string cortas = ":h";
     std::vector<option> largas;
@@ -82,20 +82,20 @@ Pedido Leer_linea_de_ordenes(int argc, char** argv, std::span<const Modo_program
         const char* escrita = argv[optind - 1];
         const bool larga = escrita[0] == '-' && escrita[1] == '-';
         if (c == '?') {
-            if (!larga) return error("opción desconocida: -" + std::string(1, char(optopt)));
-            if (optopt == 0) return error("opción desconocida o ambigua: " + Nombre_citado(escrita));
-            return error("opción que no lleva argumento: " + Nombre_citado(escrita));
+            if (!larga) return Error("opción desconocida: -" + std::string(1, char(optopt)));
+            if (optopt == 0) return Error("opción desconocida o ambigua: " + Nombre_citado(escrita));
+            return Error("opción que no lleva argumento: " + Nombre_citado(escrita));
         }
         if (c == ':') {
             for (const option& o : largas)
                 if (o.name != nullptr && o.val == optopt && larga)
-                    return error(std::string("a --") + o.name + " le falta su argumento");
-            return error("a -" + std::string(1, char(optopt)) + " le falta su argumento");
+                    return Error(std::string("a --") + o.name + " le falta su argumento");
+            return Error("a -" + std::string(1, char(optopt)) + " le falta su argumento");
         }
         if (c >= Valor_modo && c < Valor_modo + int(modos.size())) {
             const Modo_programa* modo = &modos[std::size_t(c - Valor_modo)];
             if (pedido.modo != nullptr)
-                return error(pedido.modo == modo
+                return Error(pedido.modo == modo
                                  ? std::string("--") + modo->nombre + " va una sola vez"
                                  : std::string("--") + pedido.modo->nombre + " y --" +
                                        modo->nombre + " no van juntas");
@@ -123,17 +123,17 @@ Pedido Leer_linea_de_ordenes(int argc, char** argv, std::span<const Modo_program
             pedido.invocacion.opciones.emplace_back(propia->opcion, valor);
             continue;
         }
-        std::string texto = nombre_de_opcion(*ajena->opcion) + " va con --" + ajena->modo->nombre;
+        std::string texto = Nombre_de_opcion(*ajena->opcion) + " va con --" + ajena->modo->nombre;
         if (pedido.modo != nullptr) (texto += ", no con --") += pedido.modo->nombre;
-        return error(texto);
+        return Error(texto);
     }
     if (pedido.modo == nullptr) {
         if (!pedido.invocacion.sueltos.empty())
-            return error("sobra un argumento: " + Nombre_citado(pedido.invocacion.sueltos.front()));
+            return Error("sobra un argumento: " + Nombre_citado(pedido.invocacion.sueltos.front()));
         return pedido;
     }
     if (pedido.modo->sueltos == nullptr && !pedido.invocacion.sueltos.empty())
-        return error("sobra un argumento: " + Nombre_citado(pedido.invocacion.sueltos.front()));
+        return Error("sobra un argumento: " + Nombre_citado(pedido.invocacion.sueltos.front()));
     pedido.que = Pedido::Que::Modo;
     return pedido;
 }
@@ -151,7 +151,7 @@ std::string Texto_uso(std::span<const Modo_programa> modos) {
         if (m.sueltos != nullptr) (uso += ' ') += m.sueltos;
         for (const Opcion_modo& o : m.opciones) {
             uso += " [";
-            uso += nombre_de_opcion(o);
+            uso += Nombre_de_opcion(o);
             (uso += ' ') += o.valor;
             uso += ']';
         }

@@ -29,7 +29,7 @@ namespace {
 std::atomic<bool>* bandera_cancelar = nullptr;
 volatile std::sig_atomic_t senal_recibida = 0;
 
-extern "C" void al_recibir_senal(int senal) {
+extern "C" void Al_recibir_senal(int senal) {
     senal_recibida = senal;
     if (bandera_cancelar != nullptr) bandera_cancelar->store(true);
 }
@@ -44,7 +44,7 @@ public:
     explicit Senales_cancelan(std::atomic<bool>& cancelar) {
         bandera_cancelar = &cancelar;
         struct sigaction accion {};
-        accion.sa_handler = al_recibir_senal;
+        accion.sa_handler = Al_recibir_senal;
         sigemptyset(&accion.sa_mask);
         sigaction(SIGINT, &accion, &antes_int_);
         sigaction(SIGTERM, &accion, &antes_term_);

@@ -11,14 +11,14 @@
 namespace app {
 namespace {
 
-bool definida(const char* variable) {
+bool Definida(const char* variable) {
     const char* valor = std::getenv(variable);
     return valor != nullptr && *valor != '\0';
 }
 
-bool plataforma_con_pantalla(std::string_view plataforma) {
-    if (plataforma == "xcb") return definida("DISPLAY");
-    if (plataforma.substr(0, 7) == "wayland") return definida("WAYLAND_DISPLAY");
+bool Plataforma_con_pantalla(std::string_view plataforma) {
+    if (plataforma == "xcb") return Definida("DISPLAY");
+    if (plataforma.substr(0, 7) == "wayland") return Definida("WAYLAND_DISPLAY");
     return true;
 }
 
@@ -26,13 +26,13 @@ bool plataforma_con_pantalla(std::string_view plataforma) {
 
 bool Hay_pantalla() {
     const char* pedida = std::getenv("QT_QPA_PLATFORM");
-    if (pedida == nullptr || *pedida == '\0') return definida("DISPLAY") || definida("WAYLAND_DISPLAY");
+    if (pedida == nullptr || *pedida == '\0') return Definida("DISPLAY") || Definida("WAYLAND_DISPLAY");
     // Qt prueba las plataformas de la lista en orden: basta con una.
     std::string_view lista = pedida;
     while (!lista.empty()) {
         const std::size_t punto_y_coma = lista.find(';');
         const std::string_view una = lista.substr(0, punto_y_coma);
-        if (!una.empty() && plataforma_con_pantalla(una.substr(0, una.find(':')))) return true;
+        if (!una.empty() && Plataforma_con_pantalla(una.substr(0, una.find(':')))) return true;
         lista = punto_y_coma == std::string_view::npos ? std::string_view()
                                                        : lista.substr(punto_y_coma + 1);
     }

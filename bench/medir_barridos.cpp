@@ -58,14 +58,14 @@ constexpr const char* Plantilla_cascada =
     "estado\n"
     "indicadores\n";
 
-app::Parametro_barrido parametro(const char* argumento) {
+app::Parametro_barrido Parametro(const char* argumento) {
     app::Parametro_barrido p;
     std::string error;
     if (!app::Leer_parametro_barrido(argumento, p, error)) std::abort();
     return p;
 }
 
-app::Plantilla_barrido plantilla(std::vector<app::Parametro_barrido> parametros) {
+app::Plantilla_barrido Plantilla(std::vector<app::Parametro_barrido> parametros) {
     app::Plantilla_barrido p;
     std::string error;
     if (!app::Plantilla_barrido::Preparar(Plantilla_cascada, std::move(parametros), p, error)) {
@@ -75,7 +75,7 @@ app::Plantilla_barrido plantilla(std::vector<app::Parametro_barrido> parametros)
     return p;
 }
 
-double segundos_de(const app::Plantilla_barrido& p, unsigned hilos, std::size_t& bytes) {
+double Segundos_de(const app::Plantilla_barrido& p, unsigned hilos, std::size_t& bytes) {
     const auto inicio = std::chrono::steady_clock::now();
     app::Opciones_barrido opciones;
     opciones.hilos = hilos;
@@ -87,10 +87,10 @@ double segundos_de(const app::Plantilla_barrido& p, unsigned hilos, std::size_t&
 // El mapa del motor con todos los hilos, con su tabla CSV.
 void Barrido_pH_20x20(benchmark::State& estado) {
     const app::Plantilla_barrido mapa =
-        plantilla({parametro("K=0.02:0.4:20"), parametro("TI=0.2:4:20")});
+        Plantilla({Parametro("K=0.02:0.4:20"), Parametro("TI=0.2:4:20")});
     std::size_t bytes = 0;
     for (auto _ : estado) {
-        estado.SetIterationTime(segundos_de(mapa, 0, bytes));
+        estado.SetIterationTime(Segundos_de(mapa, 0, bytes));
         benchmark::DoNotOptimize(bytes);
     }
     estado.counters["variantes"] = double(mapa.variantes());
@@ -105,12 +105,12 @@ void Barrido_aceleracion(benchmark::State& estado) {
     app::Parametro_barrido k;
     k.nombre = "K";
     for (unsigned i = 0; i < 2 * procesadores; ++i) k.valores.push_back(std::to_string(0.02 + 0.01 * i));
-    const app::Plantilla_barrido variantes = plantilla({k, parametro("TI=1")});
+    const app::Plantilla_barrido variantes = Plantilla({k, Parametro("TI=1")});
     double uno = 0, todos = 0;
     std::size_t bytes = 0;
     for (auto _ : estado) {
-        const double s1 = segundos_de(variantes, 1, bytes);
-        const double sn = segundos_de(variantes, 0, bytes);
+        const double s1 = Segundos_de(variantes, 1, bytes);
+        const double sn = Segundos_de(variantes, 0, bytes);
         uno += s1;
         todos += sn;
         estado.SetIterationTime(sn);

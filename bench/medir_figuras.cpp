@@ -30,7 +30,7 @@ struct Corridas {
     }
 };
 
-Grafico_series grafico(const Corridas& d, double cursor) {
+Grafico_series Grafico(const Corridas& d, double cursor) {
     Grafico_series g;
     g.titulo = "Ventana de pH · corridas 1 y 2";
     g.subtitulo = "cascada pH / caudal";
@@ -52,7 +52,7 @@ Grafico_series grafico(const Corridas& d, double cursor) {
     return g;
 }
 
-const Dibujante& dibujante() {
+const Dibujante& Dibujante() {
     std::string error;
     return *Dibujante_cargado(error);
 }
@@ -65,23 +65,23 @@ void Figura_trama_1600x900(benchmark::State& e) {
     double cursor = 100;
     for (auto _ : e) {
         cursor = cursor > 29000 ? 100 : cursor + 337;
-        if (!dibujante().trama(grafico(d, cursor), Lienzo{}, t, &c, error)) e.SkipWithError(error.c_str());
+        if (!Dibujante().trama(Grafico(d, cursor), Lienzo{}, t, &c, error)) e.SkipWithError(error.c_str());
     }
 }
 
 // Con cada movimiento del ratón: el cursor sobre la trama ya dibujada.
 void Figura_cursor_sobre_trama(benchmark::State& e) {
     const Corridas d;
-    Grafico_series g = grafico(d, 0);
+    Grafico_series g = Grafico(d, 0);
     g.cursor.reset();
     Trama_argb base, t;
     std::string error;
-    dibujante().trama(g, Lienzo{}, base, nullptr, error);
+    Dibujante().trama(g, Lienzo{}, base, nullptr, error);
     double cursor = 100;
     for (auto _ : e) {
         cursor = cursor > 29000 ? 100 : cursor + 337;
         g.cursor = cursor;
-        if (!dibujante().trama_con_cursor(g, Lienzo{}, base, t, nullptr, error)) e.SkipWithError(error.c_str());
+        if (!Dibujante().trama_con_cursor(g, Lienzo{}, base, t, nullptr, error)) e.SkipWithError(error.c_str());
     }
 }
 
@@ -90,14 +90,14 @@ void Figura_componer(benchmark::State& e) {
     Composicion_series c;
     std::string error;
     for (auto _ : e)
-        if (!dibujante().componer(grafico(d, 15000), Lienzo{}, c, error)) e.SkipWithError(error.c_str());
+        if (!Dibujante().componer(Grafico(d, 15000), Lienzo{}, c, error)) e.SkipWithError(error.c_str());
 }
 
 void Figura_archivo(benchmark::State& e, Formato f) {
     const Corridas d;
     std::string bytes, error;
     for (auto _ : e)
-        if (!dibujante().archivo(grafico(d, 15000), f, Lienzo{}, bytes, error)) e.SkipWithError(error.c_str());
+        if (!Dibujante().archivo(Grafico(d, 15000), f, Lienzo{}, bytes, error)) e.SkipWithError(error.c_str());
     e.counters["bytes"] = double(bytes.size());
 }
 
@@ -116,7 +116,7 @@ void Figura_mapa_20x20(benchmark::State& e) {
     Trama_argb t;
     std::string error;
     for (auto _ : e)
-        if (!dibujante().trama(m, Lienzo{}, t, nullptr, error)) e.SkipWithError(error.c_str());
+        if (!Dibujante().trama(m, Lienzo{}, t, nullptr, error)) e.SkipWithError(error.c_str());
 }
 
 BENCHMARK(Figura_trama_1600x900)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void medir_tic(benchmark::State& estado, const comun::Descriptor_ventana& d, std::size_t fila) {
+void Medir_tic(benchmark::State& estado, const comun::Descriptor_ventana& d, std::size_t fila) {
     app::Programa programa;
     comun::Ventana& ventana = programa.activar(d);
     for (std::size_t i = 0; i < ventana.tabla().size(); ++i)
@@ -23,7 +23,7 @@ void medir_tic(benchmark::State& estado, const comun::Descriptor_ventana& d, std
     }
 }
 
-[[maybe_unused]] const bool registradas = [] {
+[[maybe_unused]] const bool Registradas = [] {
     for (const comun::Descriptor_ventana* d : app::Ventanas_del_simulador()) {
         const auto tabla = d->tabla();
         for (std::size_t i = 0; i < tabla.size(); ++i) {
@@ -32,7 +32,7 @@ void medir_tic(benchmark::State& estado, const comun::Descriptor_ventana& d, std
                                  std::string(tabla[i].nombre);
             if (tabla[i].nombre == d->tic_proceso) nombre += "/proceso";
             benchmark::RegisterBenchmark(nombre.c_str(), [d, i](benchmark::State& estado) {
-                medir_tic(estado, *d, i);
+                Medir_tic(estado, *d, i);
             });
         }
     }

@@ -35,10 +35,10 @@ struct Fuente_numero {
     constexpr bool hay() const { return origen != Origen::Ninguno; }
 };
 
-constexpr Fuente_numero del_campo(std::string_view nombre) {
+constexpr Fuente_numero Del_campo(std::string_view nombre) {
     return {Fuente_numero::Origen::Campo, nombre};
 }
-constexpr Fuente_numero del_estado(std::string_view nombre) {
+constexpr Fuente_numero Del_estado(std::string_view nombre) {
     return {Fuente_numero::Origen::Estado, nombre};
 }
 

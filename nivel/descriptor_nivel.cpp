@@ -6,27 +6,27 @@
 namespace nivel {
 namespace {
 
-using comun::del_campo;
+using comun::Del_campo;
 using Eje = comun::Eje_tendencia;
 using Medida = comun::Medida_indicador;
 
 // Lo que traza el gráfico (nivel medido en negro, válvula en rojo y consigna
 // en azul, como en la ventana) y los valores que lo acompañan, leídos tras
 // cada tic de Timer2.
-constexpr comun::Columna_tendencia tendencia[] = {
-    {"Tiempo", "s", del_campo("tiempo"), Eje::Tiempo, comun::Negro},
-    {"Nivel PV", "%", del_campo("PV_controlador"), Eje::Porcentaje, comun::Negro},
-    {"Posición de la válvula", "%", del_campo("Posicion_real_valvula"), Eje::Porcentaje,
+constexpr comun::Columna_tendencia Tendencia[] = {
+    {"Tiempo", "s", Del_campo("tiempo"), Eje::Tiempo, comun::Negro},
+    {"Nivel PV", "%", Del_campo("PV_controlador"), Eje::Porcentaje, comun::Negro},
+    {"Posición de la válvula", "%", Del_campo("Posicion_real_valvula"), Eje::Porcentaje,
      comun::Rojo},
-    {"Consigna SP", "%", del_campo("Setpoint"), Eje::Porcentaje, comun::Azul},
-    {"Flujo de entrada", "m3/s", del_campo("Flujo_entrada"), Eje::Caudal_m3_s, comun::Verde},
-    {"Flujo de salida", "m3/s", del_campo("Flujo_salida"), Eje::Caudal_m3_s, comun::Naranja},
-    {"Salida OP", "%", del_campo("OP_controlador"), Eje::Porcentaje, comun::Violeta},
+    {"Consigna SP", "%", Del_campo("Setpoint"), Eje::Porcentaje, comun::Azul},
+    {"Flujo de entrada", "m3/s", Del_campo("Flujo_entrada"), Eje::Caudal_m3_s, comun::Verde},
+    {"Flujo de salida", "m3/s", Del_campo("Flujo_salida"), Eje::Caudal_m3_s, comun::Naranja},
+    {"Salida OP", "%", Del_campo("OP_controlador"), Eje::Porcentaje, comun::Violeta},
 };
 
 // Parámetros del tanque, la entrada, la válvula, el controlador, el
 // transmisor y la marcha.
-constexpr std::string_view entradas[] = {
+constexpr std::string_view Entradas[] = {
     "Diametro_tanque", "Altura_tanque", "Flujo_entrada_promedio", "Sigma_flujo",
     "CV_valvula", "Banda_muerta", "Stiction", "Tiempo_de_reaccion",
     "Ganancia", "Tiempo_integral", "Tiempo_derivativo", "Setpoint",
@@ -46,11 +46,11 @@ constexpr std::string_view entradas[] = {
 // otro con cualquier sintonía: ninguna banda más angosta que ese ruido se
 // cumple "para siempre" muestra a muestra. Promediado en 30 s el nivel bien
 // controlado queda a ±3 %, dentro de ±5 %.
-constexpr comun::Lazo_control lazos[] = {
+constexpr comun::Lazo_control Lazos[] = {
     {
         .nombre = "nivel",
         .titulo = "Nivel del tanque",
-        .pv = del_campo("PV_controlador"),
+        .pv = Del_campo("PV_controlador"),
         .sp = "Setpoint",
         .op = "OP_controlador",
         .kc = "Ganancia",
@@ -69,7 +69,7 @@ constexpr comun::Lazo_control lazos[] = {
 };
 
 // El error es Setpoint − PV_controlador (% de la altura del tanque).
-constexpr comun::Indicador_lazo indicadores[] = {
+constexpr comun::Indicador_lazo Indicadores[] = {
     {"IAE", Medida::Error_absoluto, "nivel", "% · s",
      "Integral del error absoluto de nivel (SP − PV)"},
     {"ISE", Medida::Error_cuadratico, "nivel", "%² · s", "Integral del error cuadrático de nivel"},
@@ -84,7 +84,7 @@ constexpr comun::Indicador_lazo indicadores[] = {
 };
 
 // RESET vuelve a inicializar el tanque y borra el gráfico.
-constexpr comun::Cierre_corrida cierres[] = {
+constexpr comun::Cierre_corrida Cierres[] = {
     {"RESET", "reset"},
 };
 
@@ -105,11 +105,11 @@ constexpr comun::Descriptor_ventana Descriptor_nivel{
     .crear = comun::Crear_ventana<Ventana_nivel>,
     .tic_proceso = "Timer2",
     .grafico = "Grafico",
-    .tendencia = tendencia,
-    .entradas = entradas,
-    .lazos = lazos,
-    .indicadores = indicadores,
-    .cierres = cierres,
+    .tendencia = Tendencia,
+    .entradas = Entradas,
+    .lazos = Lazos,
+    .indicadores = Indicadores,
+    .cierres = Cierres,
 };
 
 }  // namespace nivel

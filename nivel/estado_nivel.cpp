@@ -6,7 +6,7 @@ namespace nivel {
 namespace {
 
 // Cada número del registro con su nombre, en el orden de declaración.
-constexpr comun::Numero_con_nombre<Estado_nivel> numeros[] = {
+constexpr comun::Numero_con_nombre<Estado_nivel> Numeros[] = {
     {"Nivel_real", comun::Leer_miembro<&Estado_nivel::Nivel_real>},
     {"Caudal_entrada", comun::Leer_miembro<&Estado_nivel::Caudal_entrada>},
     {"Caudal_salida", comun::Leer_miembro<&Estado_nivel::Caudal_salida>},
@@ -39,11 +39,11 @@ constexpr comun::Numero_con_nombre<Estado_nivel> numeros[] = {
 }  // namespace
 
 std::vector<comun::Valor_estado> Valores_estado(const Estado_nivel& e) {
-    return comun::Valores_de<Estado_nivel>(numeros, e);
+    return comun::Valores_de<Estado_nivel>(Numeros, e);
 }
 
 std::function<double()> Lector_estado(const Estado_nivel& e, std::string_view nombre) {
-    return comun::Lector_de<Estado_nivel>(numeros, e, nombre);
+    return comun::Lector_de<Estado_nivel>(Numeros, e, nombre);
 }
 
 }  // namespace nivel

@@ -6,31 +6,31 @@
 namespace ph {
 namespace {
 
-using comun::del_campo;
-using comun::del_estado;
+using comun::Del_campo;
+using comun::Del_estado;
 using Eje = comun::Eje_tendencia;
 using Medida = comun::Medida_indicador;
 
 // Lo que traza el gráfico, con sus colores (pH en rojo, caudal de
 // neutralizante en azul, consigna de pH en negro y consigna del esclavo en
 // violeta), y los valores que lo acompañan, leídos tras cada tic de Timer1.
-constexpr comun::Columna_tendencia tendencia[] = {
-    {"Tiempo", "s", del_campo("Tiempo_corrida"), Eje::Tiempo, comun::Negro},
-    {"pH del efluente", "pH", del_campo("ph_proceso"), Eje::pH, comun::Rojo},
-    {"pH del analizador", "pH", del_campo("ph_analisis"), Eje::pH, comun::Naranja},
+constexpr comun::Columna_tendencia Tendencia[] = {
+    {"Tiempo", "s", Del_campo("Tiempo_corrida"), Eje::Tiempo, comun::Negro},
+    {"pH del efluente", "pH", Del_campo("ph_proceso"), Eje::pH, comun::Rojo},
+    {"pH del analizador", "pH", Del_campo("ph_analisis"), Eje::pH, comun::Naranja},
     // El caudal que traza el gráfico no tiene campo propio: sale del registro.
-    {"Flujo de neutralizante", "l/s", del_estado("Flujo_neutralizante"), Eje::Caudal_l_s,
+    {"Flujo de neutralizante", "l/s", Del_estado("Flujo_neutralizante"), Eje::Caudal_l_s,
      comun::Azul},
-    {"Consigna de pH", "pH", del_campo("SP_pH_efluente"), Eje::pH, comun::Negro},
-    {"Consigna de flujo del esclavo", "l/s", del_campo("SP_flujo_en_esclavo"), Eje::Caudal_l_s,
+    {"Consigna de pH", "pH", Del_campo("SP_pH_efluente"), Eje::pH, comun::Negro},
+    {"Consigna de flujo del esclavo", "l/s", Del_campo("SP_flujo_en_esclavo"), Eje::Caudal_l_s,
      comun::Violeta},
-    {"Salida OP del esclavo", "%", del_campo("OP_controlador_esclavo"), Eje::Porcentaje,
+    {"Salida OP del esclavo", "%", Del_campo("OP_controlador_esclavo"), Eje::Porcentaje,
      comun::Verde},
 };
 
 // Química de la pileta, analizador, los dos controladores, la medición de
 // caudal, la válvula, el caudal de ácido y la velocidad.
-constexpr std::string_view entradas[] = {
+constexpr std::string_view Entradas[] = {
     "Concentracion_afluente", "KA_afluente", "Relacion_molasr_afluente",
     "Concentracion_neutralizante", "Kb_neutralizante", "Relacion_molar_neutralizante",
     "Volumen_piscina",
@@ -48,7 +48,7 @@ constexpr std::string_view entradas[] = {
 
 // La cascada, en el orden en que se sintoniza: de adentro hacia afuera.
 // Los dos controladores son de acción directa.
-constexpr comun::Lazo_control lazos[] = {
+constexpr comun::Lazo_control Lazos[] = {
     // Esclavo: el caudal de neutralizante medido, que mueve la válvula. Su
     // caudal depende solo de la apertura y del rango de la válvula, que es
     // también el rango de la medición: ningún campo lo perturba sin cambiar
@@ -57,7 +57,7 @@ constexpr comun::Lazo_control lazos[] = {
     {
         .nombre = "flujo",
         .titulo = "Caudal de neutralizante (esclavo)",
-        .pv = del_campo("PV_flujo_neutralizante"),
+        .pv = Del_campo("PV_flujo_neutralizante"),
         .sp = "SP_flujo_en_esclavo",
         .op = "OP_controlador_esclavo",
         .kc = "Ganancia_control_esclavo",
@@ -88,7 +88,7 @@ constexpr comun::Lazo_control lazos[] = {
     {
         .nombre = "ph",
         .titulo = "pH del efluente (maestro)",
-        .pv = del_estado("pH_efluente"),
+        .pv = Del_estado("pH_efluente"),
         .sp = "SP_pH_efluente",
         .op = "OP_del_controlador_maestro",
         .kc = "Ganancia_control_maestro",
@@ -116,7 +116,7 @@ constexpr comun::Lazo_control lazos[] = {
 // el analizado); el del esclavo, SP_flujo_en_esclavo − PV_flujo_neutralizante
 // (l/s). La válvula de neutralizante se mueve en el tic de Timer2 y se
 // muestrea tras el de proceso.
-constexpr comun::Indicador_lazo indicadores[] = {
+constexpr comun::Indicador_lazo Indicadores[] = {
     {"IAE_pH", Medida::Error_absoluto, "ph", "pH · s",
      "Integral del error absoluto de pH (SP − pH)"},
     {"ISE_pH", Medida::Error_cuadratico, "ph", "pH² · s", "Integral del error cuadrático de pH"},
@@ -140,7 +140,7 @@ constexpr comun::Indicador_lazo indicadores[] = {
 
 // RESET (Command4) vuelve a inicializar la corrida; Cls (Command3) solo
 // borra el gráfico, pero también empieza otra corrida de la tendencia.
-constexpr comun::Cierre_corrida cierres[] = {
+constexpr comun::Cierre_corrida Cierres[] = {
     {"Command4", "reset"},
     {"Command3", "cls"},
 };
@@ -162,11 +162,11 @@ constexpr comun::Descriptor_ventana Descriptor_pH{
     .crear = comun::Crear_ventana<Ventana_pH>,
     .tic_proceso = "Timer1",
     .grafico = "Grafico_senal_tiempo",
-    .tendencia = tendencia,
-    .entradas = entradas,
-    .lazos = lazos,
-    .indicadores = indicadores,
-    .cierres = cierres,
+    .tendencia = Tendencia,
+    .entradas = Entradas,
+    .lazos = Lazos,
+    .indicadores = Indicadores,
+    .cierres = Cierres,
 };
 
 }  // namespace ph

@@ -6,7 +6,7 @@ namespace ph {
 namespace {
 
 // Cada número del registro con su nombre, en el orden de declaración.
-constexpr comun::Numero_con_nombre<Estado_pH> numeros[] = {
+constexpr comun::Numero_con_nombre<Estado_pH> Numeros[] = {
     {"Tiempo_simulado", comun::Leer_miembro<&Estado_pH::Tiempo_simulado>},
     {"Paso_integracion", comun::Leer_miembro<&Estado_pH::Paso_integracion>},
     {"Tiempo_limite", comun::Leer_miembro<&Estado_pH::Tiempo_limite>},
@@ -52,11 +52,11 @@ constexpr comun::Numero_con_nombre<Estado_pH> numeros[] = {
 }  // namespace
 
 std::vector<comun::Valor_estado> Valores_estado(const Estado_pH& e) {
-    return comun::Valores_de<Estado_pH>(numeros, e);
+    return comun::Valores_de<Estado_pH>(Numeros, e);
 }
 
 std::function<double()> Lector_estado(const Estado_pH& e, std::string_view nombre) {
-    return comun::Lector_de<Estado_pH>(numeros, e, nombre);
+    return comun::Lector_de<Estado_pH>(Numeros, e, nombre);
 }
 
 }  // namespace ph

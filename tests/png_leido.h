@@ -22,7 +22,7 @@ struct Lectura {
     const std::string* bytes;
     std::size_t posicion = 0;
 };
-inline cairo_status_t leer(void* cierre, unsigned char* datos, unsigned int largo) {
+inline cairo_status_t Leer(void* cierre, unsigned char* datos, unsigned int largo) {
     auto* l = static_cast<Lectura*>(cierre);
     if (l->posicion + largo > l->bytes->size()) return CAIRO_STATUS_READ_ERROR;
     l->bytes->copy(reinterpret_cast<char*>(datos), largo, l->posicion);
@@ -35,7 +35,7 @@ inline cairo_status_t leer(void* cierre, unsigned char* datos, unsigned int larg
 inline Png_leido Leer_png(const std::string& png) {
     Png_leido leido;
     detalle::Lectura lectura{&png};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(detalle::leer, &lectura);
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(detalle::Leer, &lectura);
     EXPECT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
     if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
         leido.ancho = cairo_image_surface_get_width(s);

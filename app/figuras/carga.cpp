@@ -18,14 +18,14 @@ struct Carga {
     std::string error;
 };
 
-Carga de_la_entrada(Entrada entrada, const std::string& donde) {
+Carga De_la_entrada(Entrada entrada, const std::string& donde) {
     const Dibujante* d = entrada(Version_dibujante);
     if (d == nullptr) return {nullptr, "la biblioteca de figuras " + donde + " es de otra versión del programa"};
     return {d, {}};
 }
 
 // La carpeta del ejecutable que corre, con la barra final.
-bool carpeta_del_programa(std::string& carpeta, std::string& error) {
+bool Carpeta_del_programa(std::string& carpeta, std::string& error) {
     std::string ruta(4096, '\0');
     const ssize_t largo = readlink("/proc/self/exe", ruta.data(), ruta.size());
     if (largo <= 0 || std::size_t(largo) >= ruta.size()) {
@@ -38,12 +38,12 @@ bool carpeta_del_programa(std::string& carpeta, std::string& error) {
     return true;
 }
 
-Carga cargar() {
+Carga Cargar() {
     // Ya en el proceso: quien enlazó la biblioteca no la abre de nuevo.
     if (void* f = dlsym(RTLD_DEFAULT, Simbolo))
-        return de_la_entrada(reinterpret_cast<Entrada>(f), "enlazada");
+        return De_la_entrada(reinterpret_cast<Entrada>(f), "enlazada");
     std::string carpeta, error;
-    if (!carpeta_del_programa(carpeta, error)) return {nullptr, error};
+    if (!Carpeta_del_programa(carpeta, error)) return {nullptr, error};
     const std::vector<std::string> rutas = {
         carpeta + Nombre_biblioteca,
         carpeta + SIMULADOR_FIGURAS_RELATIVA + "/" + Nombre_biblioteca,
@@ -58,7 +58,7 @@ Carga cargar() {
         }
         void* f = dlsym(biblioteca, Simbolo);
         if (f == nullptr) return {nullptr, ruta + " no es la biblioteca de figuras del programa"};
-        return de_la_entrada(reinterpret_cast<Entrada>(f), ruta);
+        return De_la_entrada(reinterpret_cast<Entrada>(f), ruta);
     }
     return {nullptr, std::string("no se encuentra la biblioteca de figuras ") + Nombre_biblioteca +
                          " (se buscó en " + rutas[0] + " y " + rutas[1] + ")"};
@@ -67,7 +67,7 @@ Carga cargar() {
 }  // namespace
 
 const Dibujante* Dibujante_cargado(std::string& error) {
-    static const Carga carga = cargar();
+    static const Carga carga = Cargar();
     if (carga.dibujante == nullptr) error = carga.error;
     return carga.dibujante;
 }

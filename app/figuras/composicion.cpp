@@ -6,19 +6,19 @@
 namespace figuras {
 namespace {
 
-double a_escala(const Eje_compuesto& e, double v) { return e.logaritmico ? std::log10(v) : v; }
-double de_escala(const Eje_compuesto& e, double u) { return e.logaritmico ? std::pow(10.0, u) : u; }
+double A_escala(const Eje_compuesto& e, double v) { return e.logaritmico ? std::log10(v) : v; }
+double De_escala(const Eje_compuesto& e, double u) { return e.logaritmico ? std::pow(10.0, u) : u; }
 
 }  // namespace
 
 double Eje_compuesto::pixel(double v) const {
-    const double u0 = a_escala(*this, rango.desde), u1 = a_escala(*this, rango.hasta);
-    return pixel_desde + (a_escala(*this, v) - u0) / (u1 - u0) * (pixel_hasta - pixel_desde);
+    const double u0 = A_escala(*this, rango.desde), u1 = A_escala(*this, rango.hasta);
+    return pixel_desde + (A_escala(*this, v) - u0) / (u1 - u0) * (pixel_hasta - pixel_desde);
 }
 
 double Eje_compuesto::valor(double p) const {
-    const double u0 = a_escala(*this, rango.desde), u1 = a_escala(*this, rango.hasta);
-    return de_escala(*this, u0 + (p - pixel_desde) / (pixel_hasta - pixel_desde) * (u1 - u0));
+    const double u0 = A_escala(*this, rango.desde), u1 = A_escala(*this, rango.hasta);
+    return De_escala(*this, u0 + (p - pixel_desde) / (pixel_hasta - pixel_desde) * (u1 - u0));
 }
 
 std::optional<Celda> Composicion_mapa::celda_en(double x, double y) const {

@@ -24,7 +24,7 @@ std::mutex& Cerrojo_texto() {
 // Corre trabajo con la letra cargada, el cerrojo tomado y las excepciones
 // (memoria) convertidas en un error.
 template <class Trabajo>
-bool con_letra(std::string& error, Trabajo&& trabajo) {
+bool Con_letra(std::string& error, Trabajo&& trabajo) {
     try {
         const Letra* letra = Letra::Comun(error);
         if (letra == nullptr) return false;
@@ -45,35 +45,35 @@ template <> struct Plan_de<Mapa_calor> { using Tipo = Plan_mapa; };
 
 // Compone la figura y le pasa el plan a hacer, que lo dibuja o lo entrega.
 template <class Figura, class Hacer>
-bool con_plan(const Figura& figura, const Lienzo& l, std::string& error, Hacer&& hacer) {
+bool Con_plan(const Figura& figura, const Lienzo& l, std::string& error, Hacer&& hacer) {
     if (!Validar_lienzo(l, error)) return false;
-    return con_letra(error, [&](Renglon& r) {
+    return Con_letra(error, [&](Renglon& r) {
         typename Plan_de<Figura>::Tipo plan;
         return Componer(figura, l, r, plan, error) && hacer(r, plan);
     });
 }
 
 template <class Figura, class Composicion>
-bool componer_figura(const Figura& figura, const Lienzo& l, Composicion& c, std::string& error) {
-    return con_plan(figura, l, error, [&](Renglon&, auto& plan) {
+bool Componer_figura(const Figura& figura, const Lienzo& l, Composicion& c, std::string& error) {
+    return Con_plan(figura, l, error, [&](Renglon&, auto& plan) {
         c = std::move(plan.composicion);
         return true;
     });
 }
 
 template <class Figura>
-bool archivo_de(const Figura& figura, Formato f, const Lienzo& l, std::string& bytes,
+bool Archivo_de(const Figura& figura, Formato f, const Lienzo& l, std::string& bytes,
                 std::string& error) {
-    return con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
+    return Con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
         const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, Resolucion(f, l)); };
         return Dibujar_archivo(f, l, figura.titulo, dibujo, bytes, error);
     });
 }
 
 template <class Figura, class Composicion>
-bool trama_de(const Figura& figura, const Lienzo& l, Trama_argb& t, Composicion* c,
+bool Trama_de(const Figura& figura, const Lienzo& l, Trama_argb& t, Composicion* c,
               std::string& error) {
-    return con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
+    return Con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
         const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, l.escala); };
         if (!Dibujar_trama(l, dibujo, t, error)) return false;
         if (c != nullptr) *c = std::move(plan.composicion);
@@ -85,33 +85,33 @@ class Dibujante_cairo final : public Dibujante {
 public:
     bool componer(const Grafico_series& g, const Lienzo& l, Composicion_series& c,
                   std::string& error) const override {
-        return componer_figura(g, l, c, error);
+        return Componer_figura(g, l, c, error);
     }
     bool componer(const Mapa_calor& m, const Lienzo& l, Composicion_mapa& c,
                   std::string& error) const override {
-        return componer_figura(m, l, c, error);
+        return Componer_figura(m, l, c, error);
     }
     bool archivo(const Grafico_series& g, Formato f, const Lienzo& l, std::string& bytes,
                  std::string& error) const override {
-        return archivo_de(g, f, l, bytes, error);
+        return Archivo_de(g, f, l, bytes, error);
     }
     bool archivo(const Mapa_calor& m, Formato f, const Lienzo& l, std::string& bytes,
                  std::string& error) const override {
-        return archivo_de(m, f, l, bytes, error);
+        return Archivo_de(m, f, l, bytes, error);
     }
     bool trama(const Grafico_series& g, const Lienzo& l, Trama_argb& t, Composicion_series* c,
                std::string& error) const override {
-        return trama_de(g, l, t, c, error);
+        return Trama_de(g, l, t, c, error);
     }
     bool trama(const Mapa_calor& m, const Lienzo& l, Trama_argb& t, Composicion_mapa* c,
                std::string& error) const override {
-        return trama_de(m, l, t, c, error);
+        return Trama_de(m, l, t, c, error);
     }
 
     bool trama_con_cursor(const Grafico_series& g, const Lienzo& l, const Trama_argb& sin_cursor,
                           Trama_argb& destino, Composicion_series* c,
                           std::string& error) const override {
-        return con_plan(g, l, error, [&](Renglon& r, Plan_series& plan) {
+        return Con_plan(g, l, error, [&](Renglon& r, Plan_series& plan) {
             if (&destino != &sin_cursor) destino = sin_cursor;
             const auto dibujo = [&](cairo_t* cr) { Dibujar_cursor(cr, r, plan); };
             if (!Dibujar_sobre_trama(l, dibujo, destino, error)) return false;

@@ -13,7 +13,7 @@ namespace {
 // Los dos archivos que trae el paquete fonts-dejavu-core.
 const char* const Archivos_letra[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
 
-cairo_font_options_t* opciones_de_letra() {
+cairo_font_options_t* Opciones_de_letra() {
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
@@ -58,7 +58,7 @@ const Letra* Letra::Comun(std::string& error) {
 Renglon::Renglon(const Letra& letra)
     : contexto_(pango_font_map_create_context(letra.mapa())),
       descripcion_(pango_font_description_from_string("DejaVu Sans")) {
-    cairo_font_options_t* opciones = opciones_de_letra();
+    cairo_font_options_t* opciones = Opciones_de_letra();
     pango_cairo_context_set_font_options(contexto_, opciones);
     cairo_font_options_destroy(opciones);
     pango_context_set_round_glyph_positions(contexto_, FALSE);

@@ -26,7 +26,7 @@ struct Escala {
     }
 };
 
-Escala escala_de(const Mapa_calor& m) {
+Escala Escala_de(const Mapa_calor& m) {
     Escala e;
     double minimo = std::numeric_limits<double>::infinity(), maximo = -minimo;
     for (double v : m.valores) {
@@ -43,18 +43,18 @@ Escala escala_de(const Mapa_calor& m) {
     return e;
 }
 
-std::string texto_parametro(const Eje_parametro& p, std::size_t i) {
+std::string Texto_parametro(const Eje_parametro& p, std::size_t i) {
     return i < p.textos.size() ? p.textos[i] : Texto_corto(p.valores[i]);
 }
 
 // Cada cuántos rótulos se escribe uno para que no se encimen.
-std::size_t cada_cuantos(double lugar_por_celda, double lugar_por_rotulo, std::size_t n) {
+std::size_t Cada_cuantos(double lugar_por_celda, double lugar_por_rotulo, std::size_t n) {
     std::size_t k = 1;
     while (k < n && lugar_por_celda * double(k) < lugar_por_rotulo) ++k;
     return k;
 }
 
-bool validar(const Mapa_calor& m, std::string& error) {
+bool Validar(const Mapa_calor& m, std::string& error) {
     const std::size_t columnas = m.x.valores.size(), filas = m.y.valores.size();
     if (columnas == 0 || filas == 0) {
         error = "el mapa no tiene celdas";
@@ -87,7 +87,7 @@ bool validar(const Mapa_calor& m, std::string& error) {
 
 bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_mapa& plan,
               std::string& error) {
-    if (!validar(mapa, error)) return false;
+    if (!Validar(mapa, error)) return false;
     plan = Plan_mapa{};
     const Medidas m = Medidas_de(l);
     plan.m = m;
@@ -98,7 +98,7 @@ bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_ma
     c.columnas = mapa.x.valores.size();
     c.filas = mapa.y.valores.size();
     c.mejor = Mejor_celda(mapa);
-    const Escala escala = escala_de(mapa);
+    const Escala escala = Escala_de(mapa);
     const bool hay_sin_valor =
         std::any_of(mapa.valores.begin(), mapa.valores.end(), [](double v) { return !std::isfinite(v); });
 
@@ -118,7 +118,7 @@ bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_ma
     std::string nota_mejor;
     if (c.mejor) {
         const auto parametro = [&](const Eje_parametro& p, std::size_t i) {
-            return p.rotulo + " = " + texto_parametro(p, i) + (p.unidad.empty() ? "" : " " + p.unidad);
+            return p.rotulo + " = " + Texto_parametro(p, i) + (p.unidad.empty() ? "" : " " + p.unidad);
         };
         const double v = mapa.valores[c.mejor->fila * c.columnas + c.mejor->columna];
         nota_mejor = "Mejor: " + parametro(mapa.x, c.mejor->columna) + "; " +
@@ -152,9 +152,9 @@ bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_ma
     const Estilo_texto estilo_marca{m.marca, false}, estilo_rotulo{m.rotulo, false};
     double ancho_y = 0, ancho_x = 0;
     for (std::size_t j = 0; j < c.filas; ++j)
-        ancho_y = std::max(ancho_y, tx.medir(texto_parametro(mapa.y, j), estilo_marca).ancho);
+        ancho_y = std::max(ancho_y, tx.medir(Texto_parametro(mapa.y, j), estilo_marca).ancho);
     for (std::size_t i = 0; i < c.columnas; ++i)
-        ancho_x = std::max(ancho_x, tx.medir(texto_parametro(mapa.x, i), estilo_marca).ancho);
+        ancho_x = std::max(ancho_x, tx.medir(Texto_parametro(mapa.x, i), estilo_marca).ancho);
     const std::string rotulo_x = Con_unidad(mapa.x.rotulo, mapa.x.unidad);
     const std::string rotulo_y = Con_unidad(mapa.y.rotulo, mapa.y.unidad);
     const std::string rotulo_barra = Con_unidad(mapa.indicador, mapa.unidad);
@@ -208,15 +208,15 @@ bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_ma
     const double alto_celda = area.alto / double(c.filas);
 
     // Marcas de los parámetros en el centro de cada celda, salteadas si no caben.
-    const std::size_t cada_x = cada_cuantos(ancho_celda, ancho_x + 0.8 * b, c.columnas);
+    const std::size_t cada_x = Cada_cuantos(ancho_celda, ancho_x + 0.8 * b, c.columnas);
     for (std::size_t i = 0; i < c.columnas; i += cada_x) {
-        const std::size_t k = tx.agregar(texto_parametro(mapa.x, i), estilo_marca, Tinta_suave, 0, 0);
+        const std::size_t k = tx.agregar(Texto_parametro(mapa.x, i), estilo_marca, Tinta_suave, 0, 0);
         tx.textos[k].x = area.x + (double(i) + 0.5) * ancho_celda - tx.textos[k].medida.ancho / 2;
         tx.textos[k].y = area.abajo() + m.largo_marca + m.separacion;
     }
-    const std::size_t cada_y = cada_cuantos(alto_celda, 1.3 * alto_marca, c.filas);
+    const std::size_t cada_y = Cada_cuantos(alto_celda, 1.3 * alto_marca, c.filas);
     for (std::size_t j = 0; j < c.filas; j += cada_y) {
-        const std::size_t k = tx.agregar(texto_parametro(mapa.y, j), estilo_marca, Tinta_suave, 0, 0);
+        const std::size_t k = tx.agregar(Texto_parametro(mapa.y, j), estilo_marca, Tinta_suave, 0, 0);
         tx.textos[k].x = area.x - m.largo_marca - m.separacion - tx.textos[k].medida.ancho;
         tx.textos[k].y = c.caja_de({0, j}).y + alto_celda / 2 - tx.textos[k].medida.alto / 2;
     }
@@ -279,7 +279,7 @@ namespace {
 
 // Gris rayado en diagonal: lo que no tiene valor no se confunde con ningún
 // color de la escala, tampoco impreso en gris.
-void rayado(cairo_t* cr, const Caja& caja, double b) {
+void Rayado(cairo_t* cr, const Caja& caja, double b) {
     cairo_save(cr);
     Rectangulo(cr, caja);
     cairo_clip(cr);
@@ -298,7 +298,7 @@ void rayado(cairo_t* cr, const Caja& caja, double b) {
 
 // Contorno doble, negro por fuera y blanco por dentro, que se ve sobre
 // cualquier color de la escala.
-void contorno_doble(cairo_t* cr, const Caja& c, double grueso) {
+void Contorno_doble(cairo_t* cr, const Caja& c, double grueso) {
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     cairo_set_line_width(cr, grueso);
@@ -332,7 +332,7 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_m
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     for (std::size_t i = 0; i < mapa.valores.size(); ++i)
-        if (!std::isfinite(mapa.valores[i])) rayado(cr, c.caja_de({i % c.columnas, i / c.columnas}), m.b);
+        if (!std::isfinite(mapa.valores[i])) Rayado(cr, c.caja_de({i % c.columnas, i / c.columnas}), m.b);
     if (plan.lineas_entre_celdas) {
         Fijar_color(cr, Fondo);
         cairo_set_line_width(cr, m.linea_rejilla);
@@ -369,7 +369,7 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_m
 
     // Mejor celda y la señalada.
     const double grueso = std::clamp(0.16 * m.b, 1.0, 0.2 * std::min(c.caja_de({0, 0}).ancho, c.caja_de({0, 0}).alto));
-    if (c.mejor) contorno_doble(cr, c.caja_de(*c.mejor), grueso);
+    if (c.mejor) Contorno_doble(cr, c.caja_de(*c.mejor), grueso);
     if (mapa.senalada) {
         const Caja s = c.caja_de(*mapa.senalada);
         Fijar_color(cr, Fondo);
@@ -406,10 +406,10 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_m
         Fijar_color(cr, Color_escala(0.5));
         Rectangulo(cr, plan.muestra_mejor);
         cairo_fill(cr);
-        contorno_doble(cr, plan.muestra_mejor, std::max(1.0, 0.12 * m.b));
+        Contorno_doble(cr, plan.muestra_mejor, std::max(1.0, 0.12 * m.b));
     }
     if (plan.muestra_sin_valor.ancho > 0) {
-        rayado(cr, plan.muestra_sin_valor, m.b * 0.6);
+        Rayado(cr, plan.muestra_sin_valor, m.b * 0.6);
         Fijar_color(cr, Tinta_suave);
         cairo_set_line_width(cr, m.linea_marco);
         Rectangulo(cr, plan.muestra_sin_valor);

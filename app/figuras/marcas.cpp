@@ -6,10 +6,10 @@
 namespace figuras {
 namespace {
 
-bool valido(Rango r) { return std::isfinite(r.desde) && std::isfinite(r.hasta) && r.desde < r.hasta; }
+bool Valido(Rango r) { return std::isfinite(r.desde) && std::isfinite(r.hasta) && r.desde < r.hasta; }
 
 // Cuántas marcas caben en el rango con ese paso.
-long cuantas(Rango r, double paso) {
+long Cuantas(Rango r, double paso) {
     const double primera = std::ceil(r.desde / paso - 1e-9);
     const double ultima = std::floor(r.hasta / paso + 1e-9);
     return long(ultima - primera) + 1;
@@ -18,7 +18,7 @@ long cuantas(Rango r, double paso) {
 }  // namespace
 
 double Paso_marcas(Rango r, int maximo) {
-    if (!valido(r)) return 1.0;
+    if (!Valido(r)) return 1.0;
     maximo = std::max(maximo, 2);
     // El paso justo con maximo - 1 intervalos, subido al siguiente 1-2-5.
     const double justo = (r.hasta - r.desde) / double(maximo - 1);
@@ -26,7 +26,7 @@ double Paso_marcas(Rango r, int maximo) {
     for (int vuelta = 0; vuelta < 4; ++vuelta, potencia *= 10.0) {
         for (double m : {1.0, 2.0, 5.0}) {
             const double paso = m * potencia;
-            if (paso >= justo * (1 - 1e-12) && cuantas(r, paso) <= maximo) return paso;
+            if (paso >= justo * (1 - 1e-12) && Cuantas(r, paso) <= maximo) return paso;
         }
     }
     return 10.0 * potencia;
@@ -34,7 +34,7 @@ double Paso_marcas(Rango r, int maximo) {
 
 std::vector<double> Marcas(Rango r, double paso) {
     std::vector<double> marcas;
-    if (!valido(r) || !(paso > 0) || !std::isfinite(paso)) return marcas;
+    if (!Valido(r) || !(paso > 0) || !std::isfinite(paso)) return marcas;
     const double primera = std::ceil(r.desde / paso - 1e-9);
     const double ultima = std::floor(r.hasta / paso + 1e-9);
     if (ultima - primera > 10000) return marcas;  // paso absurdo para el rango
@@ -83,7 +83,7 @@ Rango Rango_bonito(double minimo, double maximo, int maximo_marcas) {
 }
 
 std::vector<double> Marcas_logaritmicas(Rango r, int maximo) {
-    if (!valido(r) || r.desde <= 0) return {};
+    if (!Valido(r) || r.desde <= 0) return {};
     const double d0 = std::floor(std::log10(r.desde) + 1e-9);
     const double d1 = std::floor(std::log10(r.hasta) + 1e-9);
     if (d1 - d0 < 1) return Marcas(r, Paso_marcas(r, maximo));

@@ -12,7 +12,7 @@ namespace {
 // Un punto de PDF son 4/3 de píxel a 96 píxeles por pulgada.
 constexpr double Puntos_por_pixel = 0.75;
 
-cairo_status_t agregar(void* destino, const unsigned char* datos, unsigned int largo) {
+cairo_status_t Agregar(void* destino, const unsigned char* datos, unsigned int largo) {
     try {
         static_cast<std::string*>(destino)->append(reinterpret_cast<const char*>(datos), largo);
         return CAIRO_STATUS_SUCCESS;
@@ -21,7 +21,7 @@ cairo_status_t agregar(void* destino, const unsigned char* datos, unsigned int l
     }
 }
 
-bool sin_error(cairo_status_t estado, const char* que, std::string& error) {
+bool Sin_error(cairo_status_t estado, const char* que, std::string& error) {
     if (estado == CAIRO_STATUS_SUCCESS) return true;
     error = std::string("no se pudo ") + que + ": " + cairo_status_to_string(estado);
     return false;
@@ -29,7 +29,7 @@ bool sin_error(cairo_status_t estado, const char* que, std::string& error) {
 
 // Dibuja en una superficie de documento (SVG, PDF) y la termina: lo escrito
 // queda en bytes.
-bool dibujar_documento(cairo_surface_t* superficie, double escala, const Dibujo& dibujo,
+bool Dibujar_documento(cairo_surface_t* superficie, double escala, const Dibujo& dibujo,
                        const char* que, std::string& error) {
     cairo_t* cr = cairo_create(superficie);
     cairo_scale(cr, escala, escala);
@@ -37,8 +37,8 @@ bool dibujar_documento(cairo_surface_t* superficie, double escala, const Dibujo&
     const cairo_status_t estado = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(superficie);
-    const bool bien = sin_error(estado, que, error) &&
-                      sin_error(cairo_surface_status(superficie), que, error);
+    const bool bien = Sin_error(estado, que, error) &&
+                      Sin_error(cairo_surface_status(superficie), que, error);
     cairo_surface_destroy(superficie);
     return bien;
 }
@@ -67,9 +67,9 @@ double Resolucion(Formato formato, const Lienzo& lienzo) {
 
 bool Escribir_png(cairo_surface_t* superficie, std::string& bytes, std::string& error) {
     bytes.clear();
-    const cairo_status_t estado = cairo_surface_write_to_png_stream(superficie, agregar, &bytes);
+    const cairo_status_t estado = cairo_surface_write_to_png_stream(superficie, Agregar, &bytes);
     if (estado != CAIRO_STATUS_SUCCESS) bytes.clear();
-    return sin_error(estado, "escribir el PNG", error);
+    return Sin_error(estado, "escribir el PNG", error);
 }
 
 bool Dibujar_archivo(Formato formato, const Lienzo& l, const std::string& titulo,
@@ -86,24 +86,24 @@ bool Dibujar_archivo(Formato formato, const Lienzo& l, const std::string& titulo
             dibujo(cr);
             const cairo_status_t estado = cairo_status(cr);
             cairo_destroy(cr);
-            const bool bien = sin_error(estado, "dibujar la figura", error) &&
+            const bool bien = Sin_error(estado, "dibujar la figura", error) &&
                               Escribir_png(s, bytes, error);
             cairo_surface_destroy(s);
             return bien;
         }
         case Formato::Svg: {
-            cairo_surface_t* s = cairo_svg_surface_create_for_stream(agregar, &bytes, l.ancho, l.alto);
+            cairo_surface_t* s = cairo_svg_surface_create_for_stream(Agregar, &bytes, l.ancho, l.alto);
             cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
-            return dibujar_documento(s, 1.0, dibujo, "escribir el SVG", error);
+            return Dibujar_documento(s, 1.0, dibujo, "escribir el SVG", error);
         }
         case Formato::Pdf: {
             cairo_surface_t* s = cairo_pdf_surface_create_for_stream(
-                agregar, &bytes, l.ancho * Puntos_por_pixel, l.alto * Puntos_por_pixel);
+                Agregar, &bytes, l.ancho * Puntos_por_pixel, l.alto * Puntos_por_pixel);
             if (!titulo.empty())
                 cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, titulo.c_str());
             cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_CREATOR,
                                            "Simulador de lazos de control");
-            return dibujar_documento(s, Puntos_por_pixel, dibujo, "escribir el PDF", error);
+            return Dibujar_documento(s, Puntos_por_pixel, dibujo, "escribir el PDF", error);
         }
     }
     error = "formato de figura desconocido";
@@ -138,7 +138,7 @@ bool Dibujar_sobre_trama(const Lienzo& l, const Dibujo& dibujo, Trama_argb& tram
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
-    return sin_error(estado, "dibujar la figura", error);
+    return Sin_error(estado, "dibujar la figura", error);
 }
 
 }  // namespace figuras

@@ -15,13 +15,13 @@ namespace {
 
 constexpr double Infinito = std::numeric_limits<double>::infinity();
 
-bool rango_valido(const Rango& r) {
+bool Rango_valido(const Rango& r) {
     return std::isfinite(r.desde) && std::isfinite(r.hasta) && r.desde < r.hasta;
 }
 
 // Índices [desde, hasta) de las muestras con tiempo en t; con_vecinas, una
 // más a cada lado para que la línea llegue hasta el borde del área.
-std::pair<std::size_t, std::size_t> tramo_visible(const Serie& s, Rango t, bool con_vecinas) {
+std::pair<std::size_t, std::size_t> Tramo_visible(const Serie& s, Rango t, bool con_vecinas) {
     const auto inicio = s.tiempos.begin(), fin = s.tiempos.end();
     std::size_t desde = std::size_t(std::lower_bound(inicio, fin, t.desde) - inicio);
     std::size_t hasta = std::size_t(std::upper_bound(inicio, fin, t.hasta) - inicio);
@@ -32,7 +32,7 @@ std::pair<std::size_t, std::size_t> tramo_visible(const Serie& s, Rango t, bool 
     return {desde, hasta};
 }
 
-Rango rango_de_tiempo(const Grafico_series& g) {
+Rango Rango_de_tiempo(const Grafico_series& g) {
     if (g.tiempo) return *g.tiempo;
     double t0 = Infinito, t1 = -Infinito;
     for (const Serie& s : g.series) {
@@ -50,8 +50,8 @@ struct Extremos {
     bool hay() const { return minimo <= maximo; }
 };
 
-void agregar_visibles(const Serie& s, Rango t, Extremos& e) {
-    const auto [desde, hasta] = tramo_visible(s, t, false);
+void Agregar_visibles(const Serie& s, Rango t, Extremos& e) {
+    const auto [desde, hasta] = Tramo_visible(s, t, false);
     for (std::size_t i = desde; i < hasta; ++i) {
         const double v = s.valores[i];
         if (!std::isfinite(v)) continue;
@@ -66,7 +66,7 @@ struct Entrada {
     Trazo trazo;
 };
 
-std::vector<std::string> corridas_de(const Grafico_series& g) {
+std::vector<std::string> Corridas_de(const Grafico_series& g) {
     std::vector<std::string> corridas;
     for (const Serie& s : g.series)
         if (!s.corrida.empty() && std::find(corridas.begin(), corridas.end(), s.corrida) == corridas.end())
@@ -74,12 +74,12 @@ std::vector<std::string> corridas_de(const Grafico_series& g) {
     return corridas;
 }
 
-bool varias_corridas(const Grafico_series& g) { return corridas_de(g).size() >= 2; }
+bool Varias_corridas(const Grafico_series& g) { return Corridas_de(g).size() >= 2; }
 
 // Una entrada por serie; con dos corridas o más, una por variable (su color,
 // línea sólida) y otra por corrida (su estilo, en gris).
-std::vector<Entrada> entradas_de_leyenda(const Grafico_series& g) {
-    const std::vector<std::string> corridas = corridas_de(g);
+std::vector<Entrada> Entradas_de_leyenda(const Grafico_series& g) {
+    const std::vector<std::string> corridas = Corridas_de(g);
     const auto nombre = [&](const Serie& s) {
         return g.ejes.size() > 1 ? Con_unidad(s.nombre, s.unidad) : s.nombre;
     };
@@ -103,7 +103,7 @@ std::vector<Entrada> entradas_de_leyenda(const Grafico_series& g) {
 
 // El color del eje: el de sus series si todas tienen uno solo y la figura
 // tiene más de un eje (así se ve qué serie va contra qué eje).
-Color color_de_eje(const Grafico_series& g, std::size_t eje) {
+Color Color_de_eje(const Grafico_series& g, std::size_t eje) {
     std::optional<Color> color;
     for (const Serie& s : g.series) {
         if (s.eje != eje) continue;
@@ -113,7 +113,7 @@ Color color_de_eje(const Grafico_series& g, std::size_t eje) {
     return g.ejes.size() > 1 && color ? *color : Tinta_suave;
 }
 
-bool validar(const Grafico_series& g, std::string& error) {
+bool Validar(const Grafico_series& g, std::string& error) {
     for (const Serie& s : g.series) {
         if (s.tiempos.size() != s.valores.size()) {
             error = "la serie «" + s.nombre + "» tiene " + std::to_string(s.tiempos.size()) +
@@ -136,12 +136,12 @@ bool validar(const Grafico_series& g, std::string& error) {
         }
     }
     for (const Eje_vertical& e : g.ejes) {
-        if (e.rango && !rango_valido(*e.rango)) {
+        if (e.rango && !Rango_valido(*e.rango)) {
             error = "el rango del eje «" + Con_unidad(e.rotulo, e.unidad) + "» está vacío o no es finito";
             return false;
         }
     }
-    if (g.tiempo && !rango_valido(*g.tiempo)) {
+    if (g.tiempo && !Rango_valido(*g.tiempo)) {
         error = "el rango de tiempo está vacío o no es finito";
         return false;
     }
@@ -170,7 +170,7 @@ private:
 };
 
 // Marcas de tiempo (en la unidad del eje) que dejan lugar entre sus rótulos.
-void marcas_de_tiempo(Rango en_unidad, double largo, const Medidas& m, Anchos& anchos,
+void Marcas_de_tiempo(Rango en_unidad, double largo, const Medidas& m, Anchos& anchos,
                       std::vector<double>& marcas, std::vector<std::string>& rotulos) {
     double anterior = 0;
     for (int maximo = std::max(2, int(largo / (4.0 * m.b)) + 1); maximo >= 2; --maximo) {
@@ -190,7 +190,7 @@ struct Posicion_leyenda {
 };
 
 // Las entradas en filas de a lo sumo ancho; devuelve cuántas filas.
-int ubicar_leyenda(const std::vector<double>& anchos, double ancho, const Medidas& m,
+int Ubicar_leyenda(const std::vector<double>& anchos, double ancho, const Medidas& m,
                    std::vector<Posicion_leyenda>& pos) {
     pos.assign(anchos.size(), {});
     int fila = 0;
@@ -208,7 +208,7 @@ int ubicar_leyenda(const std::vector<double>& anchos, double ancho, const Medida
 
 constexpr double Muestra_leyenda = 1.9;  // largo de la muestra de línea, en b
 
-void componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_series& plan) {
+void Componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_series& plan) {
     Textos_plan tx(renglon);
     const Composicion_series& c = plan.composicion;
     const Medidas& m = plan.m;
@@ -222,7 +222,7 @@ void componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_s
     if (c.segundos_por_unidad != 1)
         linea_tiempo += " (" + Texto_valor(t / c.segundos_por_unidad) + " " + c.unidad_tiempo + ")";
 
-    const bool con_corrida = varias_corridas(g);
+    const bool con_corrida = Varias_corridas(g);
     struct Linea {
         std::string texto;
         const Serie* serie;
@@ -272,7 +272,7 @@ void componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_s
 
 bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_series& plan,
               std::string& error) {
-    if (!validar(g, error)) return false;
+    if (!Validar(g, error)) return false;
     plan = Plan_series{};
     const Medidas m = Medidas_de(l);
     plan.m = m;
@@ -284,7 +284,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     std::vector<Eje_vertical> ejes = g.ejes;
     if (ejes.empty()) ejes.emplace_back();  // una figura sin series igual lleva su marco
 
-    const Rango t = rango_de_tiempo(g);
+    const Rango t = Rango_de_tiempo(g);
     const Unidad_tiempo unidad = Unidad_para(t.hasta - t.desde);
     c.unidad_tiempo = unidad.nombre;
     c.segundos_por_unidad = unidad.segundos;
@@ -304,7 +304,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     if (i_titulo || i_subtitulo) y += 0.5 * b;
     const double y_leyenda = y;
 
-    const std::vector<Entrada> entradas = entradas_de_leyenda(g);
+    const std::vector<Entrada> entradas = Entradas_de_leyenda(g);
     const Estilo_texto estilo_leyenda{m.leyenda, false};
     std::vector<double> anchos_entradas;
     for (const Entrada& e : entradas)
@@ -319,7 +319,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     const double abajo = m.margen + alto_rotulo + 0.3 * b + alto_marca + m.separacion + m.largo_marca;
 
     std::vector<Extremos> extremos(ejes.size());
-    for (const Serie& s : g.series) agregar_visibles(s, t, extremos[s.eje]);
+    for (const Serie& s : g.series) Agregar_visibles(s, t, extremos[s.eje]);
     plan.sin_datos = std::none_of(extremos.begin(), extremos.end(), [](const Extremos& e) { return e.hay(); });
 
     std::vector<std::string> titulos_ejes;
@@ -342,7 +342,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     std::vector<std::string> rotulos_t;
     c.ejes.assign(ejes.size(), {});
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
-        filas_leyenda = ubicar_leyenda(anchos_entradas, x1 - x0, m, pos_leyenda);
+        filas_leyenda = Ubicar_leyenda(anchos_entradas, x1 - x0, m, pos_leyenda);
         area.y = y_leyenda + filas_leyenda * alto_fila + (filas_leyenda > 0 ? 0.6 * b : 0.0);
         area.alto = l.alto - abajo - area.y;
         if (area.alto < 2 * b) {
@@ -366,7 +366,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
         }
         const double nx0 = m.margen + izquierda;
         double nx1 = l.ancho - m.margen - derecha;
-        marcas_de_tiempo(t_en_unidad, nx1 - nx0, m, anchos_marca, marcas_t, rotulos_t);
+        Marcas_de_tiempo(t_en_unidad, nx1 - nx0, m, anchos_marca, marcas_t, rotulos_t);
         // Sin eje a la derecha, el último rótulo de tiempo no debe salirse.
         if (derecha == 0) {
             const double medio = rotulos_t.empty() ? 0.0 : anchos_marca.de(rotulos_t.back()) / 2;
@@ -426,7 +426,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
         Eje_plan ep;
         ep.lado = ejes[k].lado;
         ep.linea_x = izq ? area.x - corrido : area.derecha() + corrido;
-        ep.color = k < g.ejes.size() ? color_de_eje(g, k) : Tinta_suave;
+        ep.color = k < g.ejes.size() ? Color_de_eje(g, k) : Tinta_suave;
         const double signo = izq ? -1.0 : 1.0;
         const double borde_rotulos = ep.linea_x + signo * (m.largo_marca + m.separacion);
         const Eje_compuesto& e = c.ejes[k];
@@ -472,7 +472,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     }
 
     if (g.cursor && std::isfinite(*g.cursor) && *g.cursor >= t.desde && *g.cursor <= t.hasta)
-        componer_cursor(g, *g.cursor, renglon, plan);
+        Componer_cursor(g, *g.cursor, renglon, plan);
 
     plan.textos = std::move(tx.textos);
     c.textos = Colocados(plan.textos);
@@ -484,7 +484,7 @@ namespace {
 
 // Coordenadas acotadas a una franja amplia alrededor del área: Cairo trabaja
 // en punto fijo y un valor enorme (un eje ampliado mucho) lo desbordaría.
-double acotar(double v, double desde, double hasta) {
+double Acotar(double v, double desde, double hasta) {
     const double margen = 1e5;
     return std::clamp(v, desde - margen, hasta + margen);
 }
@@ -545,18 +545,18 @@ private:
 // el orden en que vinieron: la línea cubre lo mismo (de la menor a la mayor
 // de cada columna) y 30000 filas cuestan lo que el ancho de la figura. Con
 // una o dos muestras por columna se dibujan todas.
-void trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, double resolucion,
+void Trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, double resolucion,
                   const Medidas& m) {
     const Caja& a = c.area;
-    const auto [desde, hasta] = tramo_visible(s, c.tiempo.rango, true);
+    const auto [desde, hasta] = Tramo_visible(s, c.tiempo.rango, true);
     const long col_min = long(std::floor(a.x * resolucion)) - 1;
     const long col_max = long(std::ceil(a.derecha() * resolucion)) + 1;
 
     Fijar_color(cr, s.color);
     Trazador trazador(cr, s.trazo, m.linea_serie, m.b);
     const auto punto = [&](std::size_t i) {
-        trazador.punto(acotar(c.x_de_tiempo(s.tiempos[i]), a.x, a.derecha()),
-                       acotar(c.y_de_valor(s.eje, s.valores[i]), a.y, a.abajo()));
+        trazador.punto(Acotar(c.x_de_tiempo(s.tiempos[i]), a.x, a.derecha()),
+                       Acotar(c.y_de_valor(s.eje, s.valores[i]), a.y, a.abajo()));
     };
     const auto cerrar_tramo = [&] { trazador.cortar(); };
 
@@ -592,16 +592,16 @@ void trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, doub
     cerrar_tramo();
 }
 
-void linea(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void Linea(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
 }
 
-void dibujar_muestras(cairo_t* cr, const std::vector<Entrada_leyenda>& muestras, const Medidas& m) {
+void Dibujar_muestras(cairo_t* cr, const std::vector<Entrada_leyenda>& muestras, const Medidas& m) {
     for (const Entrada_leyenda& e : muestras) {
         Fijar_color(cr, e.color);
         Fijar_trazo(cr, e.trazo, m.linea_serie, m.b);
-        linea(cr, e.x0, e.y, e.x1, e.y);
+        Linea(cr, e.x0, e.y, e.x1, e.y);
         cairo_stroke(cr);
     }
 }
@@ -623,13 +623,13 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_
     Fijar_color(cr, Rejilla);
     for (double t : c.tiempo.marcas) {
         const double x = c.x_de_tiempo(t);
-        if (x > a.x + 0.5 && x < a.derecha() - 0.5) linea(cr, x, a.y, x, a.abajo());
+        if (x > a.x + 0.5 && x < a.derecha() - 0.5) Linea(cr, x, a.y, x, a.abajo());
     }
     if (plan.eje_rejilla >= 0 && std::size_t(plan.eje_rejilla) < c.ejes.size()) {
         const Eje_compuesto& e = c.ejes[std::size_t(plan.eje_rejilla)];
         for (double v : e.marcas) {
             const double y = e.pixel(v);
-            if (y > a.y + 0.5 && y < a.abajo() - 0.5) linea(cr, a.x, y, a.derecha(), y);
+            if (y > a.y + 0.5 && y < a.abajo() - 0.5) Linea(cr, a.x, y, a.derecha(), y);
         }
     }
     cairo_stroke(cr);
@@ -640,7 +640,7 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_
     const double h = m.linea_serie / 2;
     cairo_rectangle(cr, a.x - h, a.y - h, a.ancho + 2 * h, a.alto + 2 * h);
     cairo_clip(cr);
-    for (const Serie& s : g.series) trazar_serie(cr, s, c, resolucion, m);
+    for (const Serie& s : g.series) Trazar_serie(cr, s, c, resolucion, m);
     cairo_restore(cr);
 
     // Marco, ejes y marcas.
@@ -653,21 +653,21 @@ void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_
         const Eje_plan& ep = plan.ejes[k];
         const double afuera = ep.lado == Lado::Izquierda ? -m.largo_marca : m.largo_marca;
         Fijar_color(cr, ep.color);
-        linea(cr, ep.linea_x, a.y, ep.linea_x, a.abajo());
+        Linea(cr, ep.linea_x, a.y, ep.linea_x, a.abajo());
         for (double v : c.ejes[k].marcas) {
             const double y = c.ejes[k].pixel(v);
-            linea(cr, ep.linea_x, y, ep.linea_x + afuera, y);
+            Linea(cr, ep.linea_x, y, ep.linea_x + afuera, y);
         }
         cairo_stroke(cr);
     }
     Fijar_color(cr, Tinta_suave);
     for (double t : c.tiempo.marcas) {
         const double x = c.x_de_tiempo(t);
-        linea(cr, x, a.abajo(), x, a.abajo() + m.largo_marca);
+        Linea(cr, x, a.abajo(), x, a.abajo() + m.largo_marca);
     }
     cairo_stroke(cr);
 
-    dibujar_muestras(cr, plan.leyenda, m);
+    Dibujar_muestras(cr, plan.leyenda, m);
     Dibujar_textos(cr, renglon, plan.textos);
 
     Dibujar_cursor(cr, renglon, plan);
@@ -681,7 +681,7 @@ void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan) {
         Fijar_trazo(cr, Trazo::Solido, m.linea_marco, m.b);
         const double guion[] = {0.35 * m.b, 0.25 * m.b};
         cairo_set_dash(cr, guion, 2, 0);
-        linea(cr, plan.cursor_x, a.y, plan.cursor_x, a.abajo());
+        Linea(cr, plan.cursor_x, a.y, plan.cursor_x, a.abajo());
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
         for (const Punto_cursor& p : plan.puntos_cursor) {
@@ -699,7 +699,7 @@ void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan) {
         Fijar_color(cr, 0xB3B3B3);
         cairo_set_line_width(cr, m.linea_marco);
         cairo_stroke(cr);
-        dibujar_muestras(cr, plan.muestras_cursor, m);
+        Dibujar_muestras(cr, plan.muestras_cursor, m);
         Dibujar_textos(cr, renglon, plan.textos_cursor);
     }
 }

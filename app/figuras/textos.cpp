@@ -11,7 +11,7 @@ const char* const Menos = "\u2212";
 const char* const Espacio_fino = "\u202F";
 
 // Dígitos de |v| con decimales fijos, en la configuración "C".
-std::string fijo(double v, int decimales) {
+std::string Fijo(double v, int decimales) {
     char texto[400];
     const auto r = std::to_chars(texto, texto + sizeof texto, std::abs(v), std::chars_format::fixed,
                                  decimales);
@@ -19,14 +19,14 @@ std::string fijo(double v, int decimales) {
 }
 
 // El número de un texto de fijo(), sin depender del locale.
-double leido(const std::string& digitos) {
+double Leido(const std::string& digitos) {
     double v = 0;
     std::from_chars(digitos.data(), digitos.data() + digitos.size(), v);
     return v;
 }
 
 // Coma decimal y miles agrupados en la parte entera si tiene cinco cifras o más.
-std::string a_espanol(const std::string& digitos) {
+std::string A_espanol(const std::string& digitos) {
     const std::size_t punto = std::min(digitos.find('.'), digitos.size());
     std::string entera = digitos.substr(0, punto);
     std::string salida;
@@ -42,7 +42,7 @@ std::string a_espanol(const std::string& digitos) {
     return salida;
 }
 
-std::string superindice(int n) {
+std::string Superindice(int n) {
     static const char* const cifras[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string s = n < 0 ? "⁻" : "";
     const std::string d = std::to_string(std::abs(n));
@@ -50,21 +50,21 @@ std::string superindice(int n) {
     return s;
 }
 
-std::string con_signo(double v, const std::string& cuerpo) {
+std::string Con_signo(double v, const std::string& cuerpo) {
     const bool es_cero = cuerpo.find_first_not_of("0,") == std::string::npos;
     return (v < 0 && !es_cero ? std::string(Menos) : std::string()) + cuerpo;
 }
 
 // m·10^e con decimales en la mantisa.
-std::string cientifico(double v, int decimales) {
+std::string Cientifico(double v, int decimales) {
     int e = int(std::floor(std::log10(std::abs(v))));
     double m = std::abs(v) / std::pow(10.0, e);
-    std::string cuerpo = fijo(m, decimales);
+    std::string cuerpo = Fijo(m, decimales);
     if (cuerpo.rfind("10", 0) == 0) {  // la mantisa redondeó a 10
         ++e;
-        cuerpo = fijo(std::abs(v) / std::pow(10.0, e), decimales);
+        cuerpo = Fijo(std::abs(v) / std::pow(10.0, e), decimales);
     }
-    return con_signo(v, a_espanol(cuerpo) + "·10" + superindice(e));
+    return Con_signo(v, A_espanol(cuerpo) + "·10" + Superindice(e));
 }
 
 }  // namespace
@@ -87,9 +87,9 @@ std::vector<std::string> Textos_marcas(const std::vector<double>& marcas, double
             // Los decimales de la mantisa: los que pide el paso frente al
             // valor; el cero, solo.
             const int e = valor == 0 ? 0 : int(std::floor(std::log10(std::abs(valor))));
-            textos.push_back(valor == 0 ? "0" : cientifico(valor, std::clamp(e - potencia, 0, 15)));
+            textos.push_back(valor == 0 ? "0" : Cientifico(valor, std::clamp(e - potencia, 0, 15)));
         } else {
-            textos.push_back(con_signo(valor, a_espanol(fijo(valor, std::clamp(-potencia, 0, 15)))));
+            textos.push_back(Con_signo(valor, A_espanol(Fijo(valor, std::clamp(-potencia, 0, 15)))));
         }
     }
     return textos;
@@ -101,14 +101,14 @@ std::string Texto_valor(double valor, int cifras) {
     if (valor == 0) return "0";
     int e = int(std::floor(std::log10(std::abs(valor))));
     // 9,9996 con cuatro cifras redondea a 10,00: una cifra entera más.
-    if (leido(fijo(valor, std::max(0, cifras - 1 - e))) >= std::pow(10.0, e + 1)) ++e;
-    if (e < -4 || e >= 9) return cientifico(valor, cifras - 1);
-    return con_signo(valor, a_espanol(fijo(valor, std::max(0, cifras - 1 - e))));
+    if (Leido(Fijo(valor, std::max(0, cifras - 1 - e))) >= std::pow(10.0, e + 1)) ++e;
+    if (e < -4 || e >= 9) return Cientifico(valor, cifras - 1);
+    return Con_signo(valor, A_espanol(Fijo(valor, std::max(0, cifras - 1 - e))));
 }
 
 std::string Texto_fijo(double valor, int decimales) {
     if (!std::isfinite(valor)) return "—";
-    return con_signo(valor, a_espanol(fijo(valor, std::clamp(decimales, 0, 15))));
+    return Con_signo(valor, A_espanol(Fijo(valor, std::clamp(decimales, 0, 15))));
 }
 
 std::string Texto_corto(double valor) {

@@ -17,9 +17,9 @@ Columnas_anotadas::Columnas_anotadas(const comun::Descriptor_ventana& d) {
         const std::string lazo(l.nombre);
         const auto eje = comun::Eje_tendencia::Porcentaje;  // no se grafica por eje
         agregar(lazo + " PV", l.unidad_pv, l.pv, eje);
-        agregar(lazo + " SP", l.unidad_pv, comun::del_campo(l.sp), eje);
-        agregar(lazo + " OP", l.unidad_op, comun::del_campo(l.op), eje);
-        if (!l.valvula.empty()) agregar(lazo + " válvula", "%", comun::del_campo(l.valvula), eje);
+        agregar(lazo + " SP", l.unidad_pv, comun::Del_campo(l.sp), eje);
+        agregar(lazo + " OP", l.unidad_op, comun::Del_campo(l.op), eje);
+        if (!l.valvula.empty()) agregar(lazo + " válvula", "%", comun::Del_campo(l.valvula), eje);
     }
 }
 

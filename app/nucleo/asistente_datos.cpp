@@ -36,9 +36,9 @@ Columnas_lazo Buscar_columnas(const Tendencia& t, const comun::Lazo_control& laz
             break;
         }
     c.pv = Columna_de(t, lazo.pv);
-    c.sp = Columna_de(t, comun::del_campo(lazo.sp));
-    c.op = Columna_de(t, comun::del_campo(lazo.op));
-    if (!lazo.valvula.empty()) c.valvula = Columna_de(t, comun::del_campo(lazo.valvula));
+    c.sp = Columna_de(t, comun::Del_campo(lazo.sp));
+    c.op = Columna_de(t, comun::Del_campo(lazo.op));
+    if (!lazo.valvula.empty()) c.valvula = Columna_de(t, comun::Del_campo(lazo.valvula));
     return c;
 }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t Trozo = std::size_t(1) << 16;  // bytes
 
 // Carpeta ("." si la ruta no tiene) y nombre final de una ruta sin barra final.
-void partir(const std::string& ruta, std::string& carpeta, std::string& nombre) {
+void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre) {
     const std::size_t barra = ruta.rfind('/');
     if (barra == std::string::npos) {
         carpeta = ".";
@@ -35,7 +35,7 @@ void partir(const std::string& ruta, std::string& carpeta, std::string& nombre) 
 
 // Nombre oculto sorteado para un temporal: 64 bits al azar del núcleo, que
 // nadie puede adivinar para adelantarse a crearlo.
-bool sortear_nombre(std::string& nombre) {
+bool Sortear_nombre(std::string& nombre) {
     unsigned char azar[8];
     std::size_t leidos = 0;
     while (leidos < sizeof azar) {
@@ -57,9 +57,9 @@ bool sortear_nombre(std::string& nombre) {
 }
 
 // Ruta por la que el núcleo da el archivo abierto en fd, para linkat.
-std::string ruta_de_descriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+std::string Ruta_de_descriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-bool escribir_todo(int fd, const char* p, std::size_t resto, int& error) {
+bool Escribir_todo(int fd, const char* p, std::size_t resto, int& error) {
     while (resto > 0) {
         const ssize_t n = ::write(fd, p, resto);
         if (n < 0) {
@@ -123,7 +123,7 @@ bool Escritor_seguro::revisar_destino(std::string& error) {
             return fallar(error, "el enlace simbólico cambió mientras se revisaba");
     }
     existia_ = hay;
-    partir(destino, carpeta_, nombre_);
+    Partir(destino, carpeta_, nombre_);
 
     if (existia_) {
         if (!S_ISREG(datos.st_mode)) return fallar(error, Clase_de_archivo(datos.st_mode));
@@ -187,7 +187,7 @@ bool Escritor_seguro::con_nombre_sorteado(const std::function<int(const std::str
                                           const std::string& si_falla, std::string& error) {
     for (int intento = 0; intento < 16; ++intento) {
         std::string nombre;
-        if (!sortear_nombre(nombre))
+        if (!Sortear_nombre(nombre))
             return fallar(error, "no se pudo sortear el nombre del temporal: " + Motivo_sistema(errno));
         // Anotado antes de existir: una señal entre crearlo y anotarlo no lo deja atrás.
         if (!anotacion_.anotar(carpeta_fd_, nombre))
@@ -206,7 +206,7 @@ bool Escritor_seguro::con_nombre_sorteado(const std::function<int(const std::str
 bool Escritor_seguro::vaciar() {
     if (error_escritura_ != 0) return false;
     if (bufer_.empty()) return true;
-    const bool bien = escribir_todo(fd_, bufer_.data(), bufer_.size(), error_escritura_);
+    const bool bien = Escribir_todo(fd_, bufer_.data(), bufer_.size(), error_escritura_);
     bufer_.clear();
     return bien;
 }
@@ -222,7 +222,7 @@ bool Escritor_seguro::escribir(std::string_view bytes) {
         return true;
     }
     // Un trozo grande va directo, sin copiarlo al búfer.
-    return vaciar() && escribir_todo(fd_, bytes.data(), bytes.size(), error_escritura_);
+    return vaciar() && Escribir_todo(fd_, bytes.data(), bytes.size(), error_escritura_);
 }
 
 // El destino sigue siendo el archivo que se revisó al abrir (o sigue sin
@@ -238,7 +238,7 @@ bool Escritor_seguro::sigue_igual() const {
 // Da un nombre oculto sorteado al temporal sin nombre (para reemplazar con
 // él un archivo que existe: linkat no pisa nada).
 bool Escritor_seguro::dar_nombre_temporal(std::string& error) {
-    const std::string origen = ruta_de_descriptor(fd_);
+    const std::string origen = Ruta_de_descriptor(fd_);
     return con_nombre_sorteado(
         [&](const std::string& nombre) {
             return ::linkat(AT_FDCWD, origen.c_str(), carpeta_fd_, nombre.c_str(),
@@ -257,7 +257,7 @@ bool Escritor_seguro::poner_en_lugar(std::string& error) {
     if (sin_nombre_ && !existia_) {
         // Un archivo nuevo recibe su nombre de una vez; si otro apareció con
         // ese nombre entre tanto, linkat no lo pisa.
-        if (::linkat(AT_FDCWD, ruta_de_descriptor(fd_).c_str(), carpeta_fd_, nombre_.c_str(),
+        if (::linkat(AT_FDCWD, Ruta_de_descriptor(fd_).c_str(), carpeta_fd_, nombre_.c_str(),
                      AT_SYMLINK_FOLLOW) != 0)
             return fallar(error, errno == EEXIST ? "apareció un archivo con ese nombre mientras "
                                                    "se escribía; no se reemplazó"

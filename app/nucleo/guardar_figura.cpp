@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 template <class Figura>
-bool guardar(const Figura& figura, const std::string& ruta, const figuras::Lienzo& lienzo,
+bool Guardar(const Figura& figura, const std::string& ruta, const figuras::Lienzo& lienzo,
              std::string& error) {
     figuras::Formato formato;
     if (!figuras::Formato_de_ruta(ruta, formato, error)) return false;
@@ -23,12 +23,12 @@ bool guardar(const Figura& figura, const std::string& ruta, const figuras::Lienz
 
 bool Guardar_figura(const figuras::Grafico_series& g, const std::string& ruta,
                     const figuras::Lienzo& lienzo, std::string& error) {
-    return guardar(g, ruta, lienzo, error);
+    return Guardar(g, ruta, lienzo, error);
 }
 
 bool Guardar_figura(const figuras::Mapa_calor& m, const std::string& ruta,
                     const figuras::Lienzo& lienzo, std::string& error) {
-    return guardar(m, ruta, lienzo, error);
+    return Guardar(m, ruta, lienzo, error);
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@ constexpr std::size_t Trozo = std::size_t(1) << 16;  // bytes por lectura
 
 // Lee fd hasta su fin o hasta pasar el tope. Un descriptor sin bloqueo (una
 // tubería heredada así) se espera con poll en lugar de darlo por terminado.
-Lectura_archivo leer_hasta_el_tope(int fd, std::size_t tope, std::size_t previsto,
+Lectura_archivo Leer_hasta_el_tope(int fd, std::size_t tope, std::size_t previsto,
                                    std::string& contenido, std::string& motivo) {
     contenido.clear();
     contenido.reserve(std::min(previsto, tope));
@@ -73,7 +73,7 @@ Lectura_archivo Leer_archivo_acotado(const std::string& ruta, std::size_t tope,
     Lectura_archivo resultado = Lectura_archivo::Fallo;
     if (::fstat(fd, &datos) != 0) motivo = Motivo_sistema(errno);
     else if (!S_ISREG(datos.st_mode)) motivo = Clase_de_archivo(datos.st_mode);
-    else resultado = leer_hasta_el_tope(fd, tope, std::size_t(datos.st_size), contenido, motivo);
+    else resultado = Leer_hasta_el_tope(fd, tope, std::size_t(datos.st_size), contenido, motivo);
     ::close(fd);
     return resultado;
 }
@@ -91,7 +91,7 @@ Lectura_archivo Leer_entrada_estandar_acotada(std::size_t tope, std::string& con
         return Lectura_archivo::Fallo;
     }
     const std::size_t previsto = S_ISREG(datos.st_mode) ? std::size_t(datos.st_size) : 0;
-    return leer_hasta_el_tope(STDIN_FILENO, tope, previsto, contenido, motivo);
+    return Leer_hasta_el_tope(STDIN_FILENO, tope, previsto, contenido, motivo);
 }
 
 }  // namespace app

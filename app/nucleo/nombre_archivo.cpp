@@ -9,14 +9,14 @@ namespace {
 constexpr std::size_t Largo_citado = 4096;
 
 // true si en s[i] empieza un carácter de control: C0, DEL o C1 en UTF-8.
-bool es_control(std::string_view s, std::size_t i) {
+bool Es_control(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x20 || c == 0x7F) return true;
     return c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
            static_cast<unsigned char>(s[i + 1]) <= 0x9F;
 }
 
-void agregar_hex(std::string& texto, unsigned char c) {
+void Agregar_hex(std::string& texto, unsigned char c) {
     static constexpr char cifras[] = "0123456789ABCDEF";
     texto += "\\x";
     texto += cifras[c >> 4];
@@ -27,7 +27,7 @@ void agregar_hex(std::string& texto, unsigned char c) {
 
 bool Nombre_archivo_aceptable(std::string_view nombre, std::string& motivo) {
     for (std::size_t i = 0; i < nombre.size(); ++i) {
-        if (!es_control(nombre, i)) continue;
+        if (!Es_control(nombre, i)) continue;
         motivo = "el nombre de archivo " + Nombre_citado(nombre) +
                  " tiene un carácter de control; no se escribió nada";
         return false;
@@ -50,11 +50,11 @@ std::string Nombre_citado(std::string_view nombre) {
             default: break;
         }
         const std::size_t n = Largo_utf8(nombre, i);
-        if (n == 0 || es_control(nombre, i)) {
+        if (n == 0 || Es_control(nombre, i)) {
             // Un carácter de control C1 son dos bytes; cada uno va como \xNN.
             const std::size_t bytes = n == 0 ? 1 : n;
             for (std::size_t k = 0; k < bytes; ++k)
-                agregar_hex(citado, static_cast<unsigned char>(nombre[i + k]));
+                Agregar_hex(citado, static_cast<unsigned char>(nombre[i + k]));
             i += bytes;
             continue;
         }

@@ -10,13 +10,13 @@
 namespace app {
 namespace {
 
-bool es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+bool Es_letra(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool Es_cifra(char c) { return c >= '0' && c <= '9'; }
 
-std::string citar(std::string_view texto) { return "\"" + Palabra_para_mensaje(texto) + "\""; }
+std::string Citar(std::string_view texto) { return "\"" + Palabra_para_mensaje(texto) + "\""; }
 
 // Número decimal entero (todo el texto), con signo opcional; finito.
-bool leer_extremo(std::string_view texto, double& valor) {
+bool Leer_extremo(std::string_view texto, double& valor) {
     std::string_view cifras = texto;
     bool negativo = false;
     if (!cifras.empty() && (cifras.front() == '+' || cifras.front() == '-')) {
@@ -24,7 +24,7 @@ bool leer_extremo(std::string_view texto, double& valor) {
         cifras.remove_prefix(1);
     }
     // from_chars no admite signo: va aparte. Tampoco "0x": ya no es decimal.
-    if (cifras.empty() || !(es_cifra(cifras.front()) || cifras.front() == '.')) return false;
+    if (cifras.empty() || !(Es_cifra(cifras.front()) || cifras.front() == '.')) return false;
     const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor,
                                    std::chars_format::general);
     if (r.ec != std::errc{} || r.ptr != cifras.data() + cifras.size()) return false;
@@ -33,20 +33,20 @@ bool leer_extremo(std::string_view texto, double& valor) {
     return true;
 }
 
-bool leer_cantidad(std::string_view texto, std::int64_t& n) {
+bool Leer_cantidad(std::string_view texto, std::int64_t& n) {
     if (texto.empty()) return false;
     for (char c : texto)
-        if (!es_cifra(c)) return false;
+        if (!Es_cifra(c)) return false;
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n, 10);
     return r.ec == std::errc{} && r.ptr == texto.data() + texto.size();
 }
 
-bool leer_rango(std::string_view nombre, std::string_view rango, Parametro_barrido& parametro,
+bool Leer_rango(std::string_view nombre, std::string_view rango, Parametro_barrido& parametro,
                 std::string& error) {
     const std::size_t a = rango.find(':');
     const std::size_t b = rango.find(':', a + 1);
     const auto mal = [&](std::string motivo) {
-        error = "rango mal escrito para " + Con_llaves(nombre) + ": " + citar(rango) + ": " +
+        error = "rango mal escrito para " + Con_llaves(nombre) + ": " + Citar(rango) + ": " +
                 std::move(motivo);
         return false;
     };
@@ -54,16 +54,16 @@ bool leer_rango(std::string_view nombre, std::string_view rango, Parametro_barri
         return mal("se escribe DESDE:HASTA:N");
     double desde = 0, hasta = 0;
     std::int64_t n = 0;
-    if (!leer_extremo(rango.substr(0, a), desde)) return mal("DESDE no es un número");
-    if (!leer_extremo(rango.substr(a + 1, b - a - 1), hasta)) return mal("HASTA no es un número");
-    if (!leer_cantidad(rango.substr(b + 1), n))
+    if (!Leer_extremo(rango.substr(0, a), desde)) return mal("DESDE no es un número");
+    if (!Leer_extremo(rango.substr(a + 1, b - a - 1), hasta)) return mal("HASTA no es un número");
+    if (!Leer_cantidad(rango.substr(b + 1), n))
         return mal("N no es un número entero de valores (solo cifras)");
     std::string motivo;
     if (!Valores_de_rango(desde, hasta, n, parametro.valores, motivo)) return mal(std::move(motivo));
     return true;
 }
 
-bool leer_lista(std::string_view nombre, std::string_view lista, Parametro_barrido& parametro,
+bool Leer_lista(std::string_view nombre, std::string_view lista, Parametro_barrido& parametro,
                 std::string& error) {
     std::size_t desde = 0;
     for (;;) {
@@ -71,7 +71,7 @@ bool leer_lista(std::string_view nombre, std::string_view lista, Parametro_barri
         const std::string_view valor =
             lista.substr(desde, coma == std::string_view::npos ? std::string_view::npos : coma - desde);
         if (valor.empty()) {
-            error = "valor vacío en la lista de " + Con_llaves(nombre) + ": " + citar(lista);
+            error = "valor vacío en la lista de " + Con_llaves(nombre) + ": " + Citar(lista);
             return false;
         }
         if (!Valor_de_lista_aceptable(nombre, valor, error)) return false;
@@ -89,10 +89,10 @@ bool leer_lista(std::string_view nombre, std::string_view lista, Parametro_barri
 
 std::string Con_llaves(std::string_view nombre) { return "{" + std::string(nombre) + "}"; }
 
-bool Es_caracter_de_nombre(char c) { return es_letra(c) || es_cifra(c); }
+bool Es_caracter_de_nombre(char c) { return Es_letra(c) || Es_cifra(c); }
 
 bool Es_nombre_parametro(std::string_view nombre) {
-    if (nombre.empty() || !es_letra(nombre.front())) return false;
+    if (nombre.empty() || !Es_letra(nombre.front())) return false;
     for (char c : nombre)
         if (!Es_caracter_de_nombre(c)) return false;
     return true;
@@ -153,7 +153,7 @@ bool Valor_de_lista_aceptable(std::string_view nombre, std::string_view valor,
     for (char c : valor) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\' || u < 0x20 || u == 0x7F) {
-            error = "el valor " + citar(valor) + " de " + Con_llaves(nombre) +
+            error = "el valor " + Citar(valor) + " de " + Con_llaves(nombre) +
                     " lleva comillas, una barra invertida o un carácter de control: va dentro"
                     " de un texto entre comillas del guion y no puede";
             return false;
@@ -166,13 +166,13 @@ bool Leer_parametro_barrido(std::string_view argumento, Parametro_barrido& param
                             std::string& error) {
     const std::size_t igual = argumento.find('=');
     if (igual == std::string_view::npos) {
-        error = "se esperaba NOMBRE=DESDE:HASTA:N o NOMBRE=V1,V2,...: " + citar(argumento);
+        error = "se esperaba NOMBRE=DESDE:HASTA:N o NOMBRE=V1,V2,...: " + Citar(argumento);
         return false;
     }
     const std::string_view nombre = argumento.substr(0, igual);
     const std::string_view valores = argumento.substr(igual + 1);
     if (!Es_nombre_parametro(nombre)) {
-        error = "nombre de parámetro no válido: " + citar(nombre) +
+        error = "nombre de parámetro no válido: " + Citar(nombre) +
                 " (letras sin acento, cifras y '_', sin empezar por cifra)";
         return false;
     }
@@ -180,8 +180,8 @@ bool Leer_parametro_barrido(std::string_view argumento, Parametro_barrido& param
     leido.nombre = std::string(nombre);
     const bool es_rango =
         valores.find(',') == std::string_view::npos && valores.find(':') != std::string_view::npos;
-    if (!(es_rango ? leer_rango(nombre, valores, leido, error)
-                   : leer_lista(nombre, valores, leido, error)))
+    if (!(es_rango ? Leer_rango(nombre, valores, leido, error)
+                   : Leer_lista(nombre, valores, leido, error)))
         return false;
     parametro = std::move(leido);
     return true;

@@ -10,13 +10,13 @@
 namespace app {
 namespace {
 
-std::string en_linea(std::size_t numero, const std::string& motivo) {
+std::string En_linea(std::size_t numero, const std::string& motivo) {
     return "guion:" + std::to_string(numero) + ": " + motivo;
 }
 
 // El primer marcador {NOMBRE} de texto desde la posición desde: su comienzo
 // (la llave) y su largo con las llaves, o false si no hay.
-bool siguiente_marcador(std::string_view texto, std::size_t desde, std::size_t& inicio,
+bool Siguiente_marcador(std::string_view texto, std::size_t desde, std::size_t& inicio,
                         std::size_t& largo) {
     for (std::size_t i = texto.find('{', desde); i != std::string_view::npos;
          i = texto.find('{', i + 1)) {
@@ -31,7 +31,7 @@ bool siguiente_marcador(std::string_view texto, std::size_t desde, std::size_t& 
     return false;
 }
 
-std::string lista_de_nombres(const std::vector<Parametro_barrido>& parametros) {
+std::string Lista_de_nombres(const std::vector<Parametro_barrido>& parametros) {
     std::string lista;
     for (const Parametro_barrido& p : parametros) {
         if (!lista.empty()) lista += ", ";
@@ -126,9 +126,9 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
             primera = false;
             std::size_t inicio = 0, largo = 0;
             if (!palabra.entre_comillas) {
-                if (siguiente_marcador(palabra.suelta, 0, inicio, largo) &&
+                if (Siguiente_marcador(palabra.suelta, 0, inicio, largo) &&
                     buscar(palabra.suelta.substr(inicio + 1, largo - 2)) != Literal) {
-                    error = en_linea(lineas.numero(),
+                    error = En_linea(lineas.numero(),
                                      Palabra_para_mensaje(palabra.suelta.substr(inicio, largo)) +
                                          " está fuera de un texto entre comillas: los valores"
                                          " solo se sustituyen dentro de las comillas");
@@ -140,14 +140,14 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
             // ni los nombres ni las llaves tienen secuencias de escape.
             const std::string_view crudo = linea.substr(palabra.desde + 1, palabra.hasta - palabra.desde - 2);
             const std::size_t base_crudo = base + palabra.desde + 1;
-            for (std::size_t desde = 0; siguiente_marcador(crudo, desde, inicio, largo);
+            for (std::size_t desde = 0; Siguiente_marcador(crudo, desde, inicio, largo);
                  desde = inicio + largo) {
                 const std::string_view nombre = crudo.substr(inicio + 1, largo - 2);
                 const std::size_t k = buscar(nombre);
                 if (k == Literal) {
-                    error = en_linea(lineas.numero(), Con_llaves(Palabra_para_mensaje(nombre)) +
+                    error = En_linea(lineas.numero(), Con_llaves(Palabra_para_mensaje(nombre)) +
                                                           " no es un parámetro del barrido (son " +
-                                                          lista_de_nombres(parametros_) + ")");
+                                                          Lista_de_nombres(parametros_) + ")");
                     return false;
                 }
                 usado[k] = true;
@@ -180,11 +180,11 @@ bool Plantilla_barrido::comprobar_archivos(std::string& error) const {
             palabras.siguiente(palabra);
             const auto [donde, nuevo] = escritos.emplace(palabra.texto, v);
             if (nuevo) continue;
-            error = en_linea(l.numero, "las variantes " + std::to_string(donde->second + 1) + " y " +
+            error = En_linea(l.numero, "las variantes " + std::to_string(donde->second + 1) + " y " +
                                            std::to_string(v + 1) + " escribirían el mismo archivo \"" +
                                            Palabra_para_mensaje(palabra.texto) +
                                            "\": corren a la vez; el nombre debe llevar " +
-                                           lista_de_nombres(parametros_));
+                                           Lista_de_nombres(parametros_));
             return false;
         }
     }

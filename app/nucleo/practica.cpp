@@ -121,7 +121,7 @@ bool Es_otra_orden_del_guion(std::string_view orden) {
 }
 
 // Valida una línea no vacía y la deja en orden; false con el motivo.
-bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
+bool Leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
                 const comun::Descriptor_ventana*& activa, Orden_practica& orden) {
     if (lector.actual().entre_comillas) {
         lector.motivo = "se esperaba una orden, no un texto entre comillas";
@@ -187,7 +187,7 @@ bool leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
 // Los topes, antes que ninguna otra cosa: la primera línea de más de 1 MiB
 // o, si el archivo pasa de 16 MiB, la línea en que los pasa (contenido tiene
 // entonces sus primeros 16 MiB, y nada más se leyó).
-bool revisar_topes(std::string_view contenido, bool pasa_el_tope, Error_practica& error) {
+bool Revisar_topes(std::string_view contenido, bool pasa_el_tope, Error_practica& error) {
     std::size_t linea = 1, desde = 0;
     for (;;) {
         const std::size_t salto = contenido.find('\n', desde);
@@ -216,7 +216,7 @@ bool Leer_archivo(const std::string& ruta, std::string& contenido, Error_practic
         error = {0, "no se puede leer " + Nombre_citado(ruta) + ": " + motivo};
         return false;
     }
-    return revisar_topes(contenido, lectura == Lectura_archivo::Pasa_el_tope, error);
+    return Revisar_topes(contenido, lectura == Lectura_archivo::Pasa_el_tope, error);
 }
 
 }  // namespace
@@ -302,7 +302,7 @@ bool Leer_practica(std::string_view contenido, const Registro_ventanas& registro
         if (primera == Lectura::Fin) continue;  // en blanco o comentario
         if (primera == Lectura::Error) return fallar(lector.motivo);
         Orden_practica orden;
-        if (!leer_orden(lector, registro, actual, orden)) return fallar(lector.motivo);
+        if (!Leer_orden(lector, registro, actual, orden)) return fallar(lector.motivo);
         ordenes.push_back(std::move(orden));
     }
     return true;

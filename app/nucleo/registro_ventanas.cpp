@@ -7,12 +7,12 @@ namespace app {
 namespace {
 
 // Agregar una planta es agregar su carpeta y su descriptor a esta lista.
-constexpr const comun::Descriptor_ventana* ventanas_del_simulador[] = {
+constexpr const comun::Descriptor_ventana* Ventanas_del_simulador[] = {
     &nivel::Descriptor_nivel,
     &ph::Descriptor_pH,
 };
 
-constexpr Registro_ventanas registro_del_simulador{ventanas_del_simulador};
+constexpr Registro_ventanas Registro_del_simulador{Ventanas_del_simulador};
 
 }  // namespace
 
@@ -28,6 +28,6 @@ std::size_t Registro_ventanas::indice(const comun::Descriptor_ventana& d) const 
     return ventanas_.size();
 }
 
-const Registro_ventanas& Ventanas_del_simulador() { return registro_del_simulador; }
+const Registro_ventanas& Ventanas_del_simulador() { return Registro_del_simulador; }
 
 }  // namespace app

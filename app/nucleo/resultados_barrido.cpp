@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-bool es_nombre(std::string_view texto) {
+bool Es_nombre(std::string_view texto) {
     if (texto.empty()) return false;
     for (char c : texto)
         if (!Es_caracter_de_nombre(c)) return false;
@@ -29,8 +29,8 @@ bool Leer_valor_impreso(std::string_view linea, Valor_impreso& valor) {
     if (igual == std::string_view::npos) return false;
     const std::string_view nombre = linea.substr(0, igual);
     const std::size_t punto = nombre.find('.');
-    if (punto == std::string_view::npos || !es_nombre(nombre.substr(0, punto)) ||
-        !es_nombre(nombre.substr(punto + 1)))
+    if (punto == std::string_view::npos || !Es_nombre(nombre.substr(0, punto)) ||
+        !Es_nombre(nombre.substr(punto + 1)))
         return false;
     valor.nombre.assign(nombre);
     valor.valor.assign(linea.substr(igual + 1));

@@ -33,18 +33,18 @@ constexpr int Cuantas_senales = int(sizeof Senales / sizeof Senales[0]);
 struct sigaction anteriores[Cuantas_senales];
 std::once_flag instalacion;
 
-bool es_funcion(const struct sigaction& a) {
+bool Es_funcion(const struct sigaction& a) {
     if (a.sa_flags & SA_SIGINFO) return a.sa_sigaction != nullptr;
     return a.sa_handler != SIG_DFL && a.sa_handler != SIG_IGN;
 }
 
 // Solo llama funciones seguras en un manejador (unlinkat, sigaction, raise).
-extern "C" void al_recibir(int senal, siginfo_t* info, void* contexto) {
+extern "C" void Al_recibir(int senal, siginfo_t* info, void* contexto) {
     int i = 0;
     while (i < Cuantas_senales && Senales[i] != senal) ++i;
     if (i == Cuantas_senales) return;
     const struct sigaction& antes = anteriores[i];
-    if (es_funcion(antes)) {
+    if (Es_funcion(antes)) {
         if (antes.sa_flags & SA_SIGINFO) antes.sa_sigaction(senal, info, contexto);
         else antes.sa_handler(senal);
         return;
@@ -62,14 +62,14 @@ extern "C" void al_recibir(int senal, siginfo_t* info, void* contexto) {
     errno = guardado;
 }
 
-void instalar() {
+void Instalar() {
     for (int i = 0; i < Cuantas_senales; ++i) {
         if (::sigaction(Senales[i], nullptr, &anteriores[i]) != 0) continue;
         const bool ignorada =
             !(anteriores[i].sa_flags & SA_SIGINFO) && anteriores[i].sa_handler == SIG_IGN;
         if (ignorada) continue;
         struct sigaction nueva {};
-        nueva.sa_sigaction = al_recibir;
+        nueva.sa_sigaction = Al_recibir;
         nueva.sa_flags = SA_SIGINFO | SA_RESTART;
         // Ninguna otra de las tres interrumpe al manejador a medio borrar.
         sigemptyset(&nueva.sa_mask);
@@ -83,7 +83,7 @@ void instalar() {
 bool Anotacion_temporal::anotar(int carpeta, std::string_view nombre) {
     quitar();
     if (nombre.empty() || nombre.size() >= Largo_nombre) return false;
-    std::call_once(instalacion, instalar);
+    std::call_once(instalacion, Instalar);
     for (int i = 0; i < Ranuras; ++i) {
         int libre = Libre;
         if (!ranuras[i].estado.compare_exchange_strong(libre, Llenando, std::memory_order_acquire))

@@ -37,24 +37,24 @@ using app::Opciones_escritura;
 const std::string Nuevo = "contenido nuevo\n";
 const std::string Viejo = "contenido viejo\n";
 
-struct stat datos_de(const std::string& ruta) {
+struct stat Datos_de(const std::string& ruta) {
     struct stat d {};
     ::lstat(ruta.c_str(), &d);
     return d;
 }
 
-mode_t umask_actual() {
+mode_t Umask_actual() {
     const mode_t m = ::umask(0);
     ::umask(m);
     return m;
 }
 
-std::vector<std::string> ordenados(std::vector<std::string> v) {
+std::vector<std::string> Ordenados(std::vector<std::string> v) {
     std::sort(v.begin(), v.end());
     return v;
 }
 
-bool es_root() { return ::geteuid() == 0; }
+bool Es_root() { return ::geteuid() == 0; }
 
 // --- La tabla de destinos -------------------------------------------------------
 
@@ -70,31 +70,31 @@ struct Caso_destino {
     std::function<void(prueba::Carpeta_temporal&)> comprobar;
 };
 
-std::string archivo(prueba::Carpeta_temporal& c, const std::string& nombre, mode_t modo) {
+std::string Archivo(prueba::Carpeta_temporal& c, const std::string& nombre, mode_t modo) {
     prueba::Escribir_archivo(c / nombre, Viejo);
     ::chmod((c / nombre).c_str(), modo);
     return c / nombre;
 }
 
-void sigue_viejo(prueba::Carpeta_temporal& c, const std::string& nombre, mode_t modo) {
+void Sigue_viejo(prueba::Carpeta_temporal& c, const std::string& nombre, mode_t modo) {
     EXPECT_EQ(prueba::Leer_archivo(c / nombre), Viejo);
-    EXPECT_EQ(datos_de(c / nombre).st_mode & 07777, modo);
+    EXPECT_EQ(Datos_de(c / nombre).st_mode & 07777, modo);
 }
 
 // Un archivo común que el usuario puede escribir: se reemplaza y el nuevo
 // tiene los permisos del viejo.
-Caso_destino se_reemplaza_con_sus_permisos(const char* caso, std::string nombre, mode_t modo) {
+Caso_destino Se_reemplaza_con_sus_permisos(const char* caso, std::string nombre, mode_t modo) {
     return {caso,
-            [=](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, nombre, modo); },
+            [=](prueba::Carpeta_temporal& c, std::string&) { return Archivo(c, nombre, modo); },
             nullptr,
             {nombre},
             [=](prueba::Carpeta_temporal& c) {
                 EXPECT_EQ(prueba::Leer_archivo(c / nombre), Nuevo);
-                EXPECT_EQ(datos_de(c / nombre).st_mode & 07777, modo);
+                EXPECT_EQ(Datos_de(c / nombre).st_mode & 07777, modo);
             }};
 }
 
-std::vector<Caso_destino> casos_destino() {
+std::vector<Caso_destino> Casos_destino() {
     return {
         {"carpeta_inexistente",
          [](prueba::Carpeta_temporal& c, std::string&) { return c / "no_existe/t.csv"; },
@@ -118,7 +118,7 @@ std::vector<Caso_destino> casos_destino() {
          },
          "dispositivo de caracteres", {"nulo"},
          [](prueba::Carpeta_temporal& c) {
-             const struct stat d = datos_de(c / "nulo");
+             const struct stat d = Datos_de(c / "nulo");
              EXPECT_TRUE(S_ISCHR(d.st_mode));
              EXPECT_EQ(d.st_rdev, makedev(1, 3));
          }},
@@ -128,7 +128,7 @@ std::vector<Caso_destino> casos_destino() {
              return c / "tubo";
          },
          "FIFO", {"tubo"},
-         [](prueba::Carpeta_temporal& c) { EXPECT_TRUE(S_ISFIFO(datos_de(c / "tubo").st_mode)); }},
+         [](prueba::Carpeta_temporal& c) { EXPECT_TRUE(S_ISFIFO(Datos_de(c / "tubo").st_mode)); }},
         {"socket",
          [](prueba::Carpeta_temporal& c, std::string& saltar) {
              sockaddr_un direccion{};
@@ -146,12 +146,12 @@ std::vector<Caso_destino> casos_destino() {
          },
          "socket", {"enchufe"},
          [](prueba::Carpeta_temporal& c) {
-             EXPECT_TRUE(S_ISSOCK(datos_de(c / "enchufe").st_mode));
+             EXPECT_TRUE(S_ISSOCK(Datos_de(c / "enchufe").st_mode));
          }},
         {"enlace_vivo_a_otra_carpeta",
          [](prueba::Carpeta_temporal& c, std::string&) {
              fs::create_directory(c / "otra");
-             archivo(c, "otra/real.csv", 0640);
+             Archivo(c, "otra/real.csv", 0640);
              fs::create_symlink("otra/real.csv", c / "enlace.csv");
              return c / "enlace.csv";
          },
@@ -162,7 +162,7 @@ std::vector<Caso_destino> casos_destino() {
              EXPECT_TRUE(fs::is_symlink(c / "enlace.csv"));
              EXPECT_EQ(fs::read_symlink(c / "enlace.csv"), "otra/real.csv");
              EXPECT_EQ(prueba::Leer_archivo(c / "otra/real.csv"), Nuevo);
-             EXPECT_EQ(datos_de(c / "otra/real.csv").st_mode & 07777, 0640u);
+             EXPECT_EQ(Datos_de(c / "otra/real.csv").st_mode & 07777, 0640u);
              EXPECT_EQ(prueba::Nombres(c / "otra"),
                        std::vector<std::string>{"real.csv"});
          }},
@@ -178,29 +178,29 @@ std::vector<Caso_destino> casos_destino() {
          }},
         {"enlace_duro",
          [](prueba::Carpeta_temporal& c, std::string&) {
-             archivo(c, "uno.csv", 0644);
+             Archivo(c, "uno.csv", 0644);
              fs::create_hard_link(c / "uno.csv", c / "dos.csv");
              return c / "uno.csv";
          },
          "2 enlaces duros", {"uno.csv", "dos.csv"},
          [](prueba::Carpeta_temporal& c) {
-             sigue_viejo(c, "uno.csv", 0644);
-             EXPECT_EQ(datos_de(c / "uno.csv").st_ino, datos_de(c / "dos.csv").st_ino);
+             Sigue_viejo(c, "uno.csv", 0644);
+             EXPECT_EQ(Datos_de(c / "uno.csv").st_ino, Datos_de(c / "dos.csv").st_ino);
          }},
         {"solo_lectura",
          // Sin ningún permiso de escritura: protegido también para root.
-         [](prueba::Carpeta_temporal& c, std::string&) { return archivo(c, "ro.csv", 0444); },
+         [](prueba::Carpeta_temporal& c, std::string&) { return Archivo(c, "ro.csv", 0444); },
          "protegido contra escritura", {"ro.csv"},
-         [](prueba::Carpeta_temporal& c) { sigue_viejo(c, "ro.csv", 0444); }},
-        se_reemplaza_con_sus_permisos("archivo_0600", "p.csv", 0600),
+         [](prueba::Carpeta_temporal& c) { Sigue_viejo(c, "ro.csv", 0444); }},
+        Se_reemplaza_con_sus_permisos("archivo_0600", "p.csv", 0600),
         // Los bits especiales también se conservan.
-        se_reemplaza_con_sus_permisos("archivo_2751", "x.csv", 02751),
+        Se_reemplaza_con_sus_permisos("archivo_2751", "x.csv", 02751),
         {"archivo_nuevo",
          [](prueba::Carpeta_temporal& c, std::string&) { return c / "nuevo.csv"; }, nullptr,
          {"nuevo.csv"},
          [](prueba::Carpeta_temporal& c) {
              EXPECT_EQ(prueba::Leer_archivo(c / "nuevo.csv"), Nuevo);
-             EXPECT_EQ(datos_de(c / "nuevo.csv").st_mode & 07777, 0666u & ~umask_actual());
+             EXPECT_EQ(Datos_de(c / "nuevo.csv").st_mode & 07777, 0666u & ~Umask_actual());
          }},
         {"ruta_vacia", [](prueba::Carpeta_temporal&, std::string&) { return std::string(); },
          "falta el nombre", {}, nullptr},
@@ -233,12 +233,12 @@ TEST_P(Destinos, CadaDestinoTieneSuResultadoYNoQuedaNingunTemporal) {
         EXPECT_NE(error.find(caso.motivo), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
-    EXPECT_EQ(ordenados(carpeta.contenido()), ordenados(caso.contenido));
+    EXPECT_EQ(Ordenados(carpeta.contenido()), Ordenados(caso.contenido));
     if (caso.comprobar) caso.comprobar(carpeta);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabla, Destinos, ::testing::Combine(::testing::ValuesIn(casos_destino()), ::testing::Bool()),
+    Tabla, Destinos, ::testing::Combine(::testing::ValuesIn(Casos_destino()), ::testing::Bool()),
     [](const ::testing::TestParamInfo<Destinos::ParamType>& info) {
         return std::string(std::get<0>(info.param).nombre) +
                (std::get<1>(info.param) ? "_sin_nombre" : "_con_nombre");
@@ -249,13 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr uid_t Nadie = 65534;
 
 TEST(Escritor_seguro, ElArchivoReemplazadoConservaDuenoYGrupo) {
-    if (!es_root()) GTEST_SKIP() << "solo root puede dar un archivo a otro dueño";
+    if (!Es_root()) GTEST_SKIP() << "solo root puede dar un archivo a otro dueño";
     prueba::Carpeta_temporal carpeta;
-    const std::string ruta = archivo(carpeta, "ajeno.csv", 0664);
+    const std::string ruta = Archivo(carpeta, "ajeno.csv", 0664);
     ASSERT_EQ(::chown(ruta.c_str(), Nadie, Nadie), 0);
     std::string error;
     ASSERT_TRUE(app::Escribir_archivo_entero(ruta, Nuevo, error)) << error;
-    const struct stat d = datos_de(ruta);
+    const struct stat d = Datos_de(ruta);
     EXPECT_EQ(d.st_uid, Nadie);
     EXPECT_EQ(d.st_gid, Nadie);
     EXPECT_EQ(d.st_mode & 07777, 0664u);
@@ -266,17 +266,17 @@ TEST(Escritor_seguro, ElArchivoReemplazadoConservaDuenoYGrupo) {
 // ajeno sin permiso de escritura para él se rechaza aunque la carpeta deje
 // reemplazarlo; el suyo se escribe.
 TEST(Escritor_seguro, UnArchivoQueElUsuarioNoPuedeEscribirSeRechazaAunqueLaCarpetaLoPermita) {
-    if (!es_root()) GTEST_SKIP() << "hace falta root para correr la prueba como otro usuario";
+    if (!Es_root()) GTEST_SKIP() << "hace falta root para correr la prueba como otro usuario";
     prueba::Carpeta_temporal carpeta;
     ASSERT_EQ(::chmod(carpeta.ruta().c_str(), 0777), 0);
-    const std::string ajeno = archivo(carpeta, "de_root.csv", 0644);
-    const std::string propio = archivo(carpeta, "propio.csv", 0600);
+    const std::string ajeno = Archivo(carpeta, "de_root.csv", 0644);
+    const std::string propio = Archivo(carpeta, "propio.csv", 0600);
     ASSERT_EQ(::chown(propio.c_str(), Nadie, Nadie), 0);
     // En una carpeta compartida como /tmp, uno ajeno que todos pueden escribir
     // tampoco se reemplaza: el núcleo no deja, y se dice antes de escribir.
     std::filesystem::create_directory(carpeta / "compartida");
     ASSERT_EQ(::chmod((carpeta / "compartida").c_str(), 01777), 0);
-    const std::string compartido = archivo(carpeta, "compartida/de_todos.csv", 0666);
+    const std::string compartido = Archivo(carpeta, "compartida/de_todos.csv", 0666);
     const prueba::Fin_hijo fin = prueba::En_un_hijo([&](std::string& informe) {
         if (::setgid(Nadie) != 0 || ::setuid(Nadie) != 0) return 10;
         std::string error_ajeno, error_propio, error_compartido;
@@ -293,16 +293,16 @@ TEST(Escritor_seguro, UnArchivoQueElUsuarioNoPuedeEscribirSeRechazaAunqueLaCarpe
     EXPECT_NE(fin.informe.find("carpeta compartida"), std::string::npos) << fin.informe;
     EXPECT_EQ(prueba::Leer_archivo(compartido), Viejo);
     EXPECT_EQ(prueba::Nombres(carpeta / "compartida"), std::vector<std::string>{"de_todos.csv"});
-    sigue_viejo(carpeta, "de_root.csv", 0644);
+    Sigue_viejo(carpeta, "de_root.csv", 0644);
     EXPECT_EQ(prueba::Leer_archivo(propio), Nuevo);
-    EXPECT_EQ(datos_de(propio).st_uid, Nadie);
-    EXPECT_EQ(ordenados(carpeta.contenido()), ordenados({"compartida", "de_root.csv", "propio.csv"}));
+    EXPECT_EQ(Datos_de(propio).st_uid, Nadie);
+    EXPECT_EQ(Ordenados(carpeta.contenido()), Ordenados({"compartida", "de_root.csv", "propio.csv"}));
 }
 
 TEST(Escritor_seguro, PorPartesEsLoMismoYSinTerminarNoCambiaNada) {
     for (const bool sin_nombre : {true, false}) {
         prueba::Carpeta_temporal carpeta;
-        const std::string ruta = archivo(carpeta, "filas.csv", 0644);
+        const std::string ruta = Archivo(carpeta, "filas.csv", 0644);
         std::string esperado, error;
         {
             app::Escritor_seguro escritor;
@@ -337,7 +337,7 @@ TEST(Escritor_seguro, UnDestinoQueCambiaMientrasSeEscribeNoSePisa) {
     for (const bool sin_nombre : {true, false}) {
         prueba::Carpeta_temporal carpeta;
         std::string error;
-        const std::string existente = archivo(carpeta, "e.csv", 0644);
+        const std::string existente = Archivo(carpeta, "e.csv", 0644);
         app::Escritor_seguro sobre_existente;
         ASSERT_TRUE(sobre_existente.abrir(existente, error, Opciones_escritura{sin_nombre}));
         sobre_existente.escribir(Nuevo);
@@ -355,7 +355,7 @@ TEST(Escritor_seguro, UnDestinoQueCambiaMientrasSeEscribeNoSePisa) {
         EXPECT_FALSE(sobre_nuevo.terminar(error));
         EXPECT_NE(error.find("apareció un archivo"), std::string::npos) << error;
         EXPECT_EQ(prueba::Leer_archivo(nuevo), "de otro\n");
-        EXPECT_EQ(ordenados(carpeta.contenido()), ordenados({"e.csv", "n.csv"}));
+        EXPECT_EQ(Ordenados(carpeta.contenido()), Ordenados({"e.csv", "n.csv"}));
     }
 }
 
@@ -363,7 +363,7 @@ TEST(Escritor_seguro, UnDestinoQueCambiaMientrasSeEscribeNoSePisa) {
 
 // Una carpeta en memoria si la hay: cientos de escrituras de varios MiB no
 // tienen por qué ir al disco.
-std::string carpeta_rapida() {
+std::string Carpeta_rapida() {
     return ::access("/dev/shm", W_OK | X_OK) == 0 ? std::string("/dev/shm") : std::string();
 }
 
@@ -379,8 +379,8 @@ TEST(Escritor_seguro, UnaSenalEnCualquierMomentoDejaElDestinoEnteroYNingunTempor
     int muertes = 0;
     for (const int senal : {SIGTERM, SIGINT, SIGHUP}) {
         for (const bool sin_nombre : {true, false}) {
-            prueba::Carpeta_temporal carpeta(carpeta_rapida());
-            const std::string ruta = archivo(carpeta, "destino.csv", 0644);
+            prueba::Carpeta_temporal carpeta(Carpeta_rapida());
+            const std::string ruta = Archivo(carpeta, "destino.csv", 0644);
             for (int vez = 0; vez < 25; ++vez) {
                 const pid_t hijo = ::fork();
                 ASSERT_GE(hijo, 0);
@@ -415,7 +415,7 @@ TEST(Escritor_seguro, UnaSenalEnCualquierMomentoDejaElDestinoEnteroYNingunTempor
 TEST(Escritor_seguro, UnaEscrituraQueNoCabeFallaYDejaElArchivoViejo) {
     for (const bool sin_nombre : {true, false}) {
         prueba::Carpeta_temporal carpeta;
-        const std::string ruta = archivo(carpeta, "t.csv", 0644);
+        const std::string ruta = Archivo(carpeta, "t.csv", 0644);
         const prueba::Fin_hijo fin = prueba::En_un_hijo(
             [&](std::string& informe) {
                 ::signal(SIGXFSZ, SIG_IGN);
@@ -438,7 +438,7 @@ TEST(Escritor_seguro, UnaEscrituraQueNoCabeFallaYDejaElArchivoViejo) {
 // espacio de montajes propio del hijo (desaparece con él). Las comprobaciones
 // se hacen dentro, mientras el montaje existe.
 TEST(Escritor_seguro, EnUnSistemaDeArchivosLlenoFallaYDejaElArchivoViejo) {
-    if (!es_root()) GTEST_SKIP() << "montar un sistema de archivos pequeño requiere root";
+    if (!Es_root()) GTEST_SKIP() << "montar un sistema de archivos pequeño requiere root";
     prueba::Carpeta_temporal carpeta;
     const prueba::Fin_hijo fin = prueba::En_un_hijo(
         [&](std::string& informe) {
@@ -449,7 +449,7 @@ TEST(Escritor_seguro, EnUnSistemaDeArchivosLlenoFallaYDejaElArchivoViejo) {
                 return 77;
             }
             for (const bool sin_nombre : {true, false}) {
-                const std::string ruta = archivo(carpeta, "t.csv", 0644);
+                const std::string ruta = Archivo(carpeta, "t.csv", 0644);
                 std::string error;
                 if (app::Escribir_archivo_entero(ruta, std::string(1 << 20, 'x'), error,
                                                  Opciones_escritura{sin_nombre})) {

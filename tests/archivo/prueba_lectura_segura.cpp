@@ -34,7 +34,7 @@ struct Caso_origen {
     const char* motivo;  // nullptr: se lee Texto
 };
 
-std::string socket_en(const std::string& ruta) {
+std::string Socket_en(const std::string& ruta) {
     sockaddr_un direccion{};
     direccion.sun_family = AF_UNIX;
     std::strncpy(direccion.sun_path, ruta.c_str(), sizeof direccion.sun_path - 1);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_origen{"dispositivo", [](prueba::Carpeta_temporal&) { return std::string("/dev/zero"); },
                     "dispositivo de caracteres"},
         Caso_origen{"socket",
-                    [](prueba::Carpeta_temporal& c) { return socket_en(c / "enchufe"); },
+                    [](prueba::Carpeta_temporal& c) { return Socket_en(c / "enchufe"); },
                     "socket"},
         Caso_origen{"byte_nulo",
                     [](prueba::Carpeta_temporal& c) { return c / std::string("a\0b", 3); },
@@ -136,14 +136,14 @@ TEST(Lectura_segura, ElTopeCuentaCadaByteTambienLosSaltos) {
 
 // Pico de memoria del proceso desde la última vez que se puso a cero, en
 // bytes; -1 si el sistema no deja medirlo.
-long long pico_de_memoria() {
+long long Pico_de_memoria() {
     std::ifstream estado("/proc/self/status");
     for (std::string linea; std::getline(estado, linea);)
         if (linea.rfind("VmHWM:", 0) == 0) return std::stoll(linea.substr(6)) * 1024;
     return -1;
 }
 
-bool poner_pico_a_cero() {
+bool Poner_pico_a_cero() {
     std::ofstream borrar("/proc/self/clear_refs");
     borrar << "5";
     borrar.flush();
@@ -162,11 +162,11 @@ TEST(Lectura_segura, CienMegabytesDeSaltosDeLineaSeRechazanConLaMemoriaAcotada) 
     }
     app::Programa programa;
     const std::string antes = programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto();
-    const bool se_mide = poner_pico_a_cero();
-    const long long base = pico_de_memoria();
+    const bool se_mide = Poner_pico_a_cero();
+    const long long base = Pico_de_memoria();
     app::Error_practica error;
     EXPECT_FALSE(app::Abrir_practica(programa, ruta, error));
-    const long long pico = pico_de_memoria();
+    const long long pico = Pico_de_memoria();
     EXPECT_EQ(error.linea, (std::size_t(16) << 20) + 1);
     EXPECT_NE(error.motivo.find("16 MiB"), std::string::npos) << error.motivo;
     EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), antes);

@@ -141,9 +141,9 @@ protected:
         comun::Fila_campo("B", " ", 0, 0, 100, 100),
         comun::Fila_superficie("G", 0, 0, 300, 300, comun::Blanco),
     };
-    static constexpr comun::Columna_tendencia columnas_[] = {
-        {"A", "s", comun::del_campo("A")},
-        {"B", "%", comun::del_campo("B")},
+    static constexpr comun::Columna_tendencia Columnas[] = {
+        {"A", "s", comun::Del_campo("A")},
+        {"B", "%", comun::Del_campo("B")},
     };
     class Ventana_suelta : public comun::Ventana {
     public:
@@ -157,7 +157,7 @@ protected:
     comun::Campo& a = ventana.campo("A");
     comun::Campo& b = ventana.campo("B");
     comun::Superficie& g = ventana.superficie("G");
-    app::Tendencia t{columnas_, ventana, g, 3};
+    app::Tendencia t{Columnas, ventana, g, 3};
 };
 
 TEST_F(Tendencia_suelta, PasadoElTopeDescartaLasFilasMasViejas) {

@@ -16,7 +16,7 @@
 namespace {
 
 // Las líneas de una salida sin el eco de dibujos (sus líneas no llevan '=').
-std::string sin_dibujos(const std::string& salida) {
+std::string Sin_dibujos(const std::string& salida) {
     std::istringstream lineas(salida);
     std::string linea, valores;
     while (std::getline(lineas, linea))
@@ -25,14 +25,14 @@ std::string sin_dibujos(const std::string& salida) {
 }
 
 // Lo que "simulador --guion" imprime sin el eco de dibujos, y el código.
-std::string valores_de_corrida(const std::string& guion, int& codigo, std::string& errores) {
+std::string Valores_de_corrida(const std::string& guion, int& codigo, std::string& errores) {
     std::ostringstream salida, err;
     codigo = app::Ejecutar_guion(guion, salida, err);
     errores = err.str();
-    return sin_dibujos(salida.str());
+    return Sin_dibujos(salida.str());
 }
 
-std::string unidas(const app::Resultado_variante& r) {
+std::string Unidas(const app::Resultado_variante& r) {
     std::string texto;
     for (const app::Valor_impreso& v : r.valores) texto += v.nombre + "=" + v.valor + "\n";
     return texto;
@@ -40,7 +40,7 @@ std::string unidas(const app::Resultado_variante& r) {
 
 // Variantes distintas de las dos ventanas, con eco de dibujos, textos con
 // escapes, una línea mala a media corrida y la misma impresión repetida.
-std::vector<std::string> guiones() {
+std::vector<std::string> Guiones() {
     std::vector<std::string> g;
     for (const char* ganancia : {"0.3", "1", "2.5"}) {
         g.push_back(std::string("escribir Ganancia \"") + ganancia +
@@ -55,10 +55,10 @@ std::vector<std::string> guiones() {
 }
 
 TEST(Motor_barrido, CadaVarianteEsSuGuionCorridoSoloConCualquierCantidadDeHilos) {
-    const std::vector<std::string> g = guiones();
+    const std::vector<std::string> g = Guiones();
     std::vector<std::string> esperados(g.size()), errores(g.size());
     std::vector<int> codigos(g.size());
-    for (std::size_t i = 0; i < g.size(); ++i) esperados[i] = valores_de_corrida(g[i], codigos[i], errores[i]);
+    for (std::size_t i = 0; i < g.size(); ++i) esperados[i] = Valores_de_corrida(g[i], codigos[i], errores[i]);
     ASSERT_EQ(codigos[4], 2);  // la variante con la línea mala
 
     for (unsigned hilos : {1u, 3u, 8u}) {
@@ -70,7 +70,7 @@ TEST(Motor_barrido, CadaVarianteEsSuGuionCorridoSoloConCualquierCantidadDeHilos)
         EXPECT_FALSE(r.cancelado);
         for (std::size_t i = 0; i < g.size(); ++i) {
             EXPECT_TRUE(r.variantes[i].corrida);
-            EXPECT_EQ(unidas(r.variantes[i]), esperados[i]) << "variante " << i;
+            EXPECT_EQ(Unidas(r.variantes[i]), esperados[i]) << "variante " << i;
             EXPECT_EQ(r.variantes[i].codigo, codigos[i]);
             EXPECT_EQ(r.variantes[i].errores, errores[i]);
         }
@@ -89,7 +89,7 @@ TEST(Motor_barrido, CadaCorridaDoradaDaSusValoresEsperados) {
         const app::Resultado_variante r = app::Correr_variante(prueba::Leer_archivo(ruta.string()), nunca);
         EXPECT_TRUE(r.corrida);
         EXPECT_EQ(r.codigo, 0) << ruta;
-        EXPECT_EQ(unidas(r), sin_dibujos(prueba::Leer_archivo(esperado.string()))) << ruta;
+        EXPECT_EQ(Unidas(r), Sin_dibujos(prueba::Leer_archivo(esperado.string()))) << ruta;
         ++casos;
     }
     EXPECT_GT(casos, 10u);

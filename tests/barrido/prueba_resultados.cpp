@@ -52,7 +52,7 @@ TEST(Texto_de_valor, UnTextoDeCampoSinComillasNiEscapes) {
     EXPECT_EQ(app::Texto_de_valor("-1.5E-05"), "-1.5E-05");
 }
 
-Resultado_variante variante(std::vector<Valor_impreso> valores, int codigo = 0) {
+Resultado_variante Variante(std::vector<Valor_impreso> valores, int codigo = 0) {
     Resultado_variante r;
     r.valores = std::move(valores);
     r.codigo = codigo;
@@ -62,9 +62,9 @@ Resultado_variante variante(std::vector<Valor_impreso> valores, int codigo = 0) 
 
 TEST(Tabular, ColumnasEnOrdenDePrimeraAparicionConRepetidasYFaltantes) {
     const std::vector<Resultado_variante> resultados{
-        variante({{"V.A", "1"}, {"V.B", "2"}, {"V.A", "3"}}),
-        variante({{"V.A", "4"}, {"V.C", "\"x\""}, {"V.B", "5"}, {"V.A", "6"}, {"V.A", "7"}}),
-        variante({}, 2),
+        Variante({{"V.A", "1"}, {"V.B", "2"}, {"V.A", "3"}}),
+        Variante({{"V.A", "4"}, {"V.C", "\"x\""}, {"V.B", "5"}, {"V.A", "6"}, {"V.A", "7"}}),
+        Variante({}, 2),
     };
     const app::Tabla_barrido t = app::Tabular(resultados);
     EXPECT_EQ(t.columnas, (std::vector<std::string>{"V.A", "V.B", "V.A#2", "V.C", "V.A#3"}));
@@ -77,8 +77,8 @@ TEST(Tabular, ColumnasEnOrdenDePrimeraAparicionConRepetidasYFaltantes) {
 
 TEST(Csv_barrido, ParametrosValoresYCodigoConComillasDondeHaceFalta) {
     const std::vector<Resultado_variante> resultados{
-        variante({{"V.T", "\"a,b\""}, {"V.N", "1.5"}}),
-        variante({{"V.T", "\"di \\\"si\\\"\\r\\n\""}}, 2),
+        Variante({{"V.T", "\"a,b\""}, {"V.N", "1.5"}}),
+        Variante({{"V.T", "\"di \\\"si\\\"\\r\\n\""}}, 2),
     };
     const std::string csv = app::Csv_barrido({"K", "Nota"}, {{"0.5", "x,y"}, {"1", "z"}}, resultados);
     EXPECT_EQ(csv,

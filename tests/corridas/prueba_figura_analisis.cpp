@@ -190,8 +190,8 @@ constexpr comun::Declaracion Tabla_suelta[] = {
     comun::Fila_superficie("G", 0, 0, 300, 300, comun::Blanco),
 };
 constexpr comun::Columna_tendencia Columnas_sueltas[] = {
-    {"Tiempo", "s", comun::del_campo("T"), comun::Eje_tendencia::Tiempo, comun::Negro},
-    {"X", "%", comun::del_campo("X"), comun::Eje_tendencia::Porcentaje, comun::Rojo},
+    {"Tiempo", "s", comun::Del_campo("T"), comun::Eje_tendencia::Tiempo, comun::Negro},
+    {"X", "%", comun::Del_campo("X"), comun::Eje_tendencia::Porcentaje, comun::Rojo},
 };
 constexpr Descriptor_ventana Descriptor_suelto{
     .nombre_en_guion = "suelta",

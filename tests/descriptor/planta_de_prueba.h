@@ -110,9 +110,9 @@ inline std::unique_ptr<c::Ventana> Crear_calefactor(c::Reloj& reloj, c::Generado
 }
 
 inline constexpr c::Columna_tendencia Tendencia_calefactor[] = {
-    {"Tiempo", "s", c::del_campo("Tiempo"), c::Eje_tendencia::Tiempo, c::Negro},
-    {"Temperatura", "%", c::del_campo("Temperatura"), c::Eje_tendencia::Porcentaje, c::Rojo},
-    {"Calor", "%", c::del_estado("Calor"), c::Eje_tendencia::Porcentaje, c::Azul},
+    {"Tiempo", "s", c::Del_campo("Tiempo"), c::Eje_tendencia::Tiempo, c::Negro},
+    {"Temperatura", "%", c::Del_campo("Temperatura"), c::Eje_tendencia::Porcentaje, c::Rojo},
+    {"Calor", "%", c::Del_estado("Calor"), c::Eje_tendencia::Porcentaje, c::Azul},
 };
 
 inline constexpr std::string_view Entradas_calefactor[] = {"Consigna", "Ganancia", "Potencia"};
@@ -121,7 +121,7 @@ inline constexpr c::Lazo_control Lazos_calefactor[] = {
     {
         .nombre = "calor",
         .titulo = "Temperatura",
-        .pv = c::del_campo("Temperatura"),
+        .pv = c::Del_campo("Temperatura"),
         .sp = "Consigna",
         .op = "Potencia",
         .kc = "Ganancia",

@@ -25,7 +25,7 @@ using comun::Clase_control;
 using comun::Descriptor_ventana;
 
 // Clase de la fila de ese nombre, si la hay.
-bool es_de_clase(const Descriptor_ventana& d, std::string_view nombre, Clase_control clase) {
+bool Es_de_clase(const Descriptor_ventana& d, std::string_view nombre, Clase_control clase) {
     const comun::Declaracion* fila = comun::Buscar_en_tabla(d, nombre);
     if (fila == nullptr) return false;
     if (clase == Clase_control::Campo) return fila->clase == Clase_control::Campo ||
@@ -54,8 +54,8 @@ TEST_P(Descriptor, LaFabricaCreaLaVentanaQueDescribe) {
 }
 
 TEST_P(Descriptor, ElTicDeProcesoYElGraficoSonDeSuClase) {
-    EXPECT_TRUE(es_de_clase(d, d.tic_proceso, Clase_control::Temporizador)) << d.tic_proceso;
-    EXPECT_TRUE(es_de_clase(d, d.grafico, Clase_control::Superficie)) << d.grafico;
+    EXPECT_TRUE(Es_de_clase(d, d.tic_proceso, Clase_control::Temporizador)) << d.tic_proceso;
+    EXPECT_TRUE(Es_de_clase(d, d.grafico, Clase_control::Superficie)) << d.grafico;
 }
 
 TEST_P(Descriptor, CadaColumnaDeLaTendenciaSaleDeUnNumeroQueExiste) {
@@ -76,7 +76,7 @@ TEST_P(Descriptor, CadaColumnaDeLaTendenciaSaleDeUnNumeroQueExiste) {
             }
         }
         if (c.fuente.origen == comun::Fuente_numero::Origen::Campo) {
-            EXPECT_TRUE(es_de_clase(d, c.fuente.nombre, Clase_control::Campo));
+            EXPECT_TRUE(Es_de_clase(d, c.fuente.nombre, Clase_control::Campo));
         } else {
             EXPECT_TRUE(v->lector_estado(c.fuente.nombre)) << "no está en el registro de estado";
         }
@@ -86,7 +86,7 @@ TEST_P(Descriptor, CadaColumnaDeLaTendenciaSaleDeUnNumeroQueExiste) {
 TEST_P(Descriptor, LasEntradasSonCamposSinRepetir) {
     std::set<std::string_view> vistas;
     for (std::string_view e : d.entradas) {
-        EXPECT_TRUE(es_de_clase(d, e, Clase_control::Campo)) << e;
+        EXPECT_TRUE(Es_de_clase(d, e, Clase_control::Campo)) << e;
         EXPECT_TRUE(vistas.insert(e).second) << e << " repetida";
     }
 }
@@ -101,15 +101,15 @@ TEST_P(Descriptor, CadaLazoNombraControlesDeSuClase) {
         EXPECT_FALSE(l.unidad_pv.empty());
         EXPECT_FALSE(l.unidad_op.empty());
         if (l.pv.origen == comun::Fuente_numero::Origen::Campo) {
-            EXPECT_TRUE(es_de_clase(d, l.pv.nombre, Clase_control::Campo)) << l.pv.nombre;
+            EXPECT_TRUE(Es_de_clase(d, l.pv.nombre, Clase_control::Campo)) << l.pv.nombre;
         } else {
             EXPECT_TRUE(v->lector_estado(l.pv.nombre)) << l.pv.nombre;
         }
-        EXPECT_TRUE(es_de_clase(d, l.op, Clase_control::Campo)) << l.op;
+        EXPECT_TRUE(Es_de_clase(d, l.op, Clase_control::Campo)) << l.op;
         // Lo que se sintoniza y la carga los teclea el usuario: son entradas.
         for (std::string_view campo : {l.sp, l.kc, l.ti, l.td, l.carga, l.minimo_pv, l.maximo_pv}) {
             if (campo.empty()) continue;
-            EXPECT_TRUE(es_de_clase(d, campo, Clase_control::Campo)) << campo;
+            EXPECT_TRUE(Es_de_clase(d, campo, Clase_control::Campo)) << campo;
             EXPECT_TRUE(comun::Es_campo_de_entrada(d, campo)) << campo;
         }
         EXPECT_FALSE(l.sp.empty());
@@ -117,13 +117,13 @@ TEST_P(Descriptor, CadaLazoNombraControlesDeSuClase) {
         // El rango va entero o no va.
         EXPECT_EQ(l.minimo_pv.empty(), l.maximo_pv.empty());
         if (!l.valvula.empty()) {
-            EXPECT_TRUE(es_de_clase(d, l.valvula, Clase_control::Campo)) << l.valvula;
+            EXPECT_TRUE(Es_de_clase(d, l.valvula, Clase_control::Campo)) << l.valvula;
         }
         EXPECT_FALSE(l.modos.manual.empty());
         EXPECT_FALSE(l.modos.automatico.empty());
         for (std::string_view o : {l.modos.manual, l.modos.automatico, l.modos.cascada}) {
             if (!o.empty()) {
-                EXPECT_TRUE(es_de_clase(d, o, Clase_control::Opcion)) << o;
+                EXPECT_TRUE(Es_de_clase(d, o, Clase_control::Opcion)) << o;
             }
         }
     }
@@ -148,7 +148,7 @@ TEST_P(Descriptor, CadaIndicadorMideUnLazoQueLoPermite) {
 // si y solo si el descriptor lo declara como cierre de corrida.
 TEST_P(Descriptor, LosCierresSonLosBotonesQueBorranElGrafico) {
     for (const comun::Cierre_corrida& c : d.cierres) {
-        EXPECT_TRUE(es_de_clase(d, c.boton, Clase_control::Boton)) << c.boton;
+        EXPECT_TRUE(Es_de_clase(d, c.boton, Clase_control::Boton)) << c.boton;
         for (std::string_view propio : {"activacion", "cierre", "en_curso"}) EXPECT_NE(c.como, propio);
     }
     for (const comun::Declaracion& fila : d.tabla()) {

@@ -28,7 +28,7 @@ struct Corrida {
     std::string salida, errores;
 };
 
-Corrida correr(const std::string& guion, const app::Registro_ventanas& registro) {
+Corrida Correr(const std::string& guion, const app::Registro_ventanas& registro) {
     std::ostringstream salida, errores;
     const int codigo = app::Ejecutar_guion(guion, salida, errores, registro);
     return {codigo, salida.str(), errores.str()};
@@ -39,7 +39,7 @@ TEST(Tercera_planta, ElGuionLaCargaLaMuestraYCuentaSusIndicadores) {
     const std::string csv = carpeta / "calor.csv", vacio = carpeta / "vacio.csv";
     // Tres tics en manual (40 %): 20 → 30 → 35 → 37.5; uno en automático con
     // ganancia 1: potencia 50 − 37.5 = 12.5 y la temperatura baja a 25.
-    const Corrida r = correr("ventana calefactor\n"
+    const Corrida r = Correr("ventana calefactor\n"
                              "mostrar\n"
                              "tic Paso 3\n"
                              "clic Opcion_auto\n"
@@ -97,13 +97,13 @@ TEST(Tercera_planta, ElGuionLaCargaLaMuestraYCuentaSusIndicadores) {
 }
 
 TEST(Tercera_planta, LaPrimeraDelRegistroEsLaQueArrancaYElRegistroEsElUnicoQueVale) {
-    const Corrida r = correr("escribir Ganancia \"2\"\n"
+    const Corrida r = Correr("escribir Ganancia \"2\"\n"
                              "ventana ph\n",
                              Registro_calefactor_primero);
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores, "guion:2: ventana desconocida: ph\n");
     // Y con el simulador de siempre, el calefactor no existe.
-    const Corrida s = correr("ventana calefactor\n", app::Ventanas_del_simulador());
+    const Corrida s = Correr("ventana calefactor\n", app::Ventanas_del_simulador());
     EXPECT_EQ(s.codigo, 2);
     EXPECT_EQ(s.errores, "guion:1: ventana desconocida: calefactor\n");
 }

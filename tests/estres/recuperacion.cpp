@@ -19,7 +19,7 @@ std::optional<double> Valor(const comun::Ventana& v, std::string_view nombre) {
 }
 
 // Campos a su texto por omisión y opciones a su estado de carga.
-void restaurar(comun::Ventana& v, Vigilante& vigilante, const comun::Descriptor_ventana& cual) {
+void Restaurar(comun::Ventana& v, Vigilante& vigilante, const comun::Descriptor_ventana& cual) {
     const auto tabla = v.tabla();
     for (std::size_t i = 0; i < tabla.size(); ++i) {
         const comun::Declaracion& d = tabla[i];
@@ -66,8 +66,8 @@ Resultado_recuperacion Recuperar(app::Programa& programa, Vigilante& vigilante, 
     Resultado_recuperacion r;
     comun::Ventana* nivel = &programa.cargar(nivel::Descriptor_nivel);
     comun::Ventana* ph = &programa.cargar(ph::Descriptor_pH);
-    restaurar(*nivel, vigilante, nivel::Descriptor_nivel);
-    restaurar(*ph, vigilante, ph::Descriptor_pH);
+    Restaurar(*nivel, vigilante, nivel::Descriptor_nivel);
+    Restaurar(*ph, vigilante, ph::Descriptor_pH);
     vigilante.revisar("restaurar los textos por omisión");
 
     nivel->boton("RESET").pulsar();

@@ -25,7 +25,7 @@ constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 
 // Ganancia × tiempo integral con valores no equiespaciados, una corrida
 // inestable y el mínimo en (Kc = 2, Ti = 60 s).
-Mapa_calor mapa_de_prueba() {
+Mapa_calor Mapa_de_prueba() {
     Mapa_calor m;
     m.titulo = "Mapa de sintonía";
     m.x = {"Ganancia Kc", "", {0.5, 1, 2, 5}, {}};
@@ -38,7 +38,7 @@ Mapa_calor mapa_de_prueba() {
     return m;
 }
 
-Trama_argb dibujar(const Mapa_calor& m, Composicion_mapa& c) {
+Trama_argb Dibujar(const Mapa_calor& m, Composicion_mapa& c) {
     Trama_argb t;
     std::string error;
     EXPECT_TRUE(Dibujante().trama(m, figuras::Lienzo{}, t, &c, error)) << error;
@@ -46,9 +46,9 @@ Trama_argb dibujar(const Mapa_calor& m, Composicion_mapa& c) {
 }
 
 TEST(Mapa, CeldasDeColorRayadasLaMejorYLaBarra) {
-    const Mapa_calor m = mapa_de_prueba();
+    const Mapa_calor m = Mapa_de_prueba();
     Composicion_mapa c;
-    const Trama_argb t = dibujar(m, c);
+    const Trama_argb t = Dibujar(m, c);
     ASSERT_EQ(c.columnas, 4u);
     ASSERT_EQ(c.filas, 3u);
     ASSERT_TRUE(c.mejor.has_value());
@@ -100,7 +100,7 @@ TEST(Mapa, CeldasDeColorRayadasLaMejorYLaBarra) {
 }
 
 TEST(Mapa, CadaPixelDeLaGrillaEsDeSuCelda) {
-    const Mapa_calor m = mapa_de_prueba();
+    const Mapa_calor m = Mapa_de_prueba();
     Composicion_mapa c;
     std::string error;
     ASSERT_TRUE(Dibujante().componer(m, figuras::Lienzo{}, c, error)) << error;
@@ -135,7 +135,7 @@ TEST(Mapa, MuchasCeldasSaltanRotulosYNoEscribenValores) {
 }
 
 TEST(Mapa, EscalaLogaritmicaCuandoLosValoresAbarcanDecadas) {
-    Mapa_calor m = mapa_de_prueba();
+    Mapa_calor m = Mapa_de_prueba();
     m.valores = {1, 10, 100, 1000, 2, 20, 200, 2000, 5, 50, 500, 5000};
     Composicion_mapa c;
     std::string error;
@@ -154,11 +154,11 @@ TEST(Mapa, UnMapaMalFormadoEsUnErrorClaro) {
         const char* motivo;
     };
     Mapa_calor sin_celdas;
-    Mapa_calor corto = mapa_de_prueba();
+    Mapa_calor corto = Mapa_de_prueba();
     corto.valores.pop_back();
-    Mapa_calor textos = mapa_de_prueba();
+    Mapa_calor textos = Mapa_de_prueba();
     textos.x.textos = {"0.5"};
-    Mapa_calor senalada = mapa_de_prueba();
+    Mapa_calor senalada = Mapa_de_prueba();
     senalada.senalada = Celda{4, 0};
     const std::vector<Caso> casos = {
         {"sin_celdas", sin_celdas, "no tiene celdas"},

@@ -32,7 +32,7 @@ struct Datos {
     }
 };
 
-Grafico_series figura(const Datos& d) {
+Grafico_series Figura(const Datos& d) {
     Grafico_series g;
     g.titulo = "Ventana de nivel · corrida 2";
     g.subtitulo = "válvula con banda muerta de 2 %";
@@ -52,7 +52,7 @@ Grafico_series figura(const Datos& d) {
     return g;
 }
 
-std::string archivo(const Grafico_series& g, Formato f, const Lienzo& l = {}) {
+std::string Archivo(const Grafico_series& g, Formato f, const Lienzo& l = {}) {
     std::string bytes, error;
     EXPECT_TRUE(Dibujante().archivo(g, f, l, bytes, error)) << error;
     return bytes;
@@ -62,7 +62,7 @@ TEST(Salidas, PngDelTamanoPedidoYALaEscalaPedida) {
     const Datos d;
     for (const auto& [l, ancho, alto] : {std::tuple{Lienzo{}, 1600, 900}, std::tuple{Lienzo{800, 450, 2, 0}, 1600, 900},
                                          std::tuple{Lienzo{1600, 900, 1.5, 0}, 2400, 1350}}) {
-        const std::string png = archivo(figura(d), Formato::Png, l);
+        const std::string png = Archivo(Figura(d), Formato::Png, l);
         ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
         const prueba::Png_leido leido = prueba::Leer_png(png);
         EXPECT_EQ(leido.ancho, ancho);
@@ -74,12 +74,12 @@ TEST(Salidas, LaTramaEsArgb32OpacaYTieneLosMismosPixelesQueElPng) {
     const Datos d;
     figuras::Trama_argb t;
     std::string error;
-    ASSERT_TRUE(Dibujante().trama(figura(d), Lienzo{}, t, nullptr, error)) << error;
+    ASSERT_TRUE(Dibujante().trama(Figura(d), Lienzo{}, t, nullptr, error)) << error;
     EXPECT_EQ(t.ancho, 1600);
     EXPECT_EQ(t.alto, 900);
     EXPECT_EQ(t.paso, cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 1600));
     ASSERT_EQ(t.datos.size(), std::size_t(t.paso) * 900);
-    const std::vector<std::uint32_t> png = prueba::Leer_png(archivo(figura(d), Formato::Png)).rgb;
+    const std::vector<std::uint32_t> png = prueba::Leer_png(Archivo(Figura(d), Formato::Png)).rgb;
     ASSERT_EQ(png.size(), 1600u * 900u);
     std::size_t distintos = 0, transparentes = 0;
     for (int y = 0; y < 900; ++y)
@@ -93,18 +93,18 @@ TEST(Salidas, LaTramaEsArgb32OpacaYTieneLosMismosPixelesQueElPng) {
     EXPECT_EQ(distintos, 0u) << "la pantalla y el PNG deben verse iguales";
     // Volver a dibujar en la misma trama reusa su memoria.
     const unsigned char* antes = t.datos.data();
-    ASSERT_TRUE(Dibujante().trama(figura(d), Lienzo{}, t, nullptr, error)) << error;
+    ASSERT_TRUE(Dibujante().trama(Figura(d), Lienzo{}, t, nullptr, error)) << error;
     EXPECT_EQ(t.datos.data(), antes);
 }
 
 TEST(Salidas, SvgYPdfVectorialesDelTamanoDelLienzo) {
     const Datos d;
-    const std::string svg = archivo(figura(d), Formato::Svg);
+    const std::string svg = Archivo(Figura(d), Formato::Svg);
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("width=\"1600px\" height=\"900px\""), std::string::npos);
     EXPECT_NE(svg.find("<path"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.find_last_not_of("\n") - 5, 6), "</svg>");
-    const std::string pdf = archivo(figura(d), Formato::Pdf);
+    const std::string pdf = Archivo(Figura(d), Formato::Pdf);
     EXPECT_EQ(pdf.rfind("%PDF-1.", 0), 0u);
     EXPECT_NE(pdf.find("/MediaBox [ 0 0 1200 675 ]"), std::string::npos) << "1600 × 900 px a 0,75 pt";
     EXPECT_EQ(pdf.substr(pdf.find_last_not_of("\n") - 4, 5), "%%EOF");
@@ -116,7 +116,7 @@ TEST(Salidas, ElPdfTieneSusRotulosComoTexto) {
         GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
     const Datos d;
     const std::string ruta = testing::TempDir() + "figura_de_prueba.pdf";
-    std::ofstream(ruta, std::ios::binary) << archivo(figura(d), Formato::Pdf);
+    std::ofstream(ruta, std::ios::binary) << Archivo(Figura(d), Formato::Pdf);
     FILE* tubo = popen(("pdftotext -enc UTF-8 '" + ruta + "' - 2>&1").c_str(), "r");
     ASSERT_NE(tubo, nullptr);
     std::string texto;
@@ -131,13 +131,13 @@ TEST(Salidas, ElPdfTieneSusRotulosComoTexto) {
 
 TEST(Salidas, VariosHilosDibujanLoMismoQueUno) {
     const Datos d;
-    const std::string uno = archivo(figura(d), Formato::Png, Lienzo{800, 450, 1, 0});
+    const std::string uno = Archivo(Figura(d), Formato::Png, Lienzo{800, 450, 1, 0});
     std::vector<std::string> resultados(6);
     std::vector<std::thread> hilos;
     for (std::string& r : resultados)
         hilos.emplace_back([&] {
             std::string error;
-            if (!Dibujante().archivo(figura(d), Formato::Png, Lienzo{800, 450, 1, 0}, r, error)) r = error;
+            if (!Dibujante().archivo(Figura(d), Formato::Png, Lienzo{800, 450, 1, 0}, r, error)) r = error;
         });
     for (std::thread& h : hilos) h.join();
     for (const std::string& r : resultados) EXPECT_TRUE(r == uno);

@@ -38,25 +38,25 @@ struct Corrida {
     }
 };
 
-Serie serie(const char* nombre, const char* unidad, std::size_t eje, Color color,
+Serie Nueva_serie(const char* nombre, const char* unidad, std::size_t eje, Color color,
             const std::vector<double>& t, const std::vector<double>& v) {
     return {.nombre = nombre, .unidad = unidad, .corrida = {}, .eje = eje, .color = color, .tiempos = t,
             .valores = v};
 }
 
-Grafico_series grafico_de_nivel(const Corrida& c) {
+Grafico_series Grafico_de_nivel(const Corrida& c) {
     Grafico_series g;
     g.titulo = "Ventana de nivel · corrida 1";
     g.subtitulo = "escalón de consigna a los 50 s";
     g.ejes = {{"Nivel y válvula", "%", figuras::Lado::Izquierda, {}},
               {"Caudal", "m³/s", figuras::Lado::Derecha, {}}};
-    g.series = {serie("Nivel PV", "%", 0, figuras::Color_serie(0), c.t, c.nivel),
-                serie("Válvula", "%", 0, figuras::Color_serie(1), c.t, c.valvula),
-                serie("Caudal de entrada", "m³/s", 1, figuras::Color_serie(2), c.t, c.caudal)};
+    g.series = {Nueva_serie("Nivel PV", "%", 0, figuras::Color_serie(0), c.t, c.nivel),
+                Nueva_serie("Válvula", "%", 0, figuras::Color_serie(1), c.t, c.valvula),
+                Nueva_serie("Caudal de entrada", "m³/s", 1, figuras::Color_serie(2), c.t, c.caudal)};
     return g;
 }
 
-Trama_argb dibujar(const Grafico_series& g, const Lienzo& l, Composicion_series& c) {
+Trama_argb Dibujar(const Grafico_series& g, const Lienzo& l, Composicion_series& c) {
     Trama_argb t;
     std::string error;
     EXPECT_TRUE(Dibujante().trama(g, l, t, &c, error)) << error;
@@ -65,9 +65,9 @@ Trama_argb dibujar(const Grafico_series& g, const Lienzo& l, Composicion_series&
 
 TEST(Series, CadaTextoCompuestoEstaDibujadoYLaLeyendaLlevaLaLineaDeSuSerie) {
     const Corrida corrida(30);
-    const Grafico_series g = grafico_de_nivel(corrida);
+    const Grafico_series g = Grafico_de_nivel(corrida);
     Composicion_series c;
-    const Trama_argb t = dibujar(g, Lienzo{}, c);
+    const Trama_argb t = Dibujar(g, Lienzo{}, c);
     ASSERT_EQ(t.ancho, 1600);
     ASSERT_EQ(t.alto, 900);
 
@@ -98,10 +98,10 @@ TEST(Series, CadaTextoCompuestoEstaDibujadoYLaLeyendaLlevaLaLineaDeSuSerie) {
 TEST(Series, NingunTextoSeEnciamaNiSeSaleEnNingunTamano) {
     // Tres corridas superpuestas: una leyenda larga que ocupa varias filas.
     const Corrida a(20), b(40), d(80);
-    Grafico_series g = grafico_de_nivel(a);
+    Grafico_series g = Grafico_de_nivel(a);
     std::vector<Serie> otras;
     for (const Corrida* c : {&b, &d}) {
-        Grafico_series h = grafico_de_nivel(*c);
+        Grafico_series h = Grafico_de_nivel(*c);
         for (Serie s : h.series) {
             s.corrida = c == &b ? "corrida 2" : "corrida 3";
             s.trazo = c == &b ? figuras::Trazo::Guiones : figuras::Trazo::Puntos;
@@ -144,10 +144,10 @@ TEST(Series, NingunTextoSeEnciamaNiSeSaleEnNingunTamano) {
 
 TEST(Series, LaEscalaDePantallaNoCambiaLaComposicion) {
     const Corrida corrida(30);
-    const Grafico_series g = grafico_de_nivel(corrida);
+    const Grafico_series g = Grafico_de_nivel(corrida);
     Composicion_series c1, c2;
-    const Trama_argb t1 = dibujar(g, Lienzo{800, 450, 1, 0}, c1);
-    const Trama_argb t2 = dibujar(g, Lienzo{800, 450, 2, 0}, c2);
+    const Trama_argb t1 = Dibujar(g, Lienzo{800, 450, 1, 0}, c1);
+    const Trama_argb t2 = Dibujar(g, Lienzo{800, 450, 2, 0}, c2);
     EXPECT_EQ(t2.ancho, 1600);
     EXPECT_EQ(t2.alto, 900);
     EXPECT_DOUBLE_EQ(c1.area.x, c2.area.x);
@@ -164,9 +164,9 @@ TEST(Series, UnHuecoConNaNNoSeUneYUnaMuestraSolaQuedaComoPunto) {
     }
     Grafico_series g;
     g.ejes = {{"Nivel", "%", figuras::Lado::Izquierda, figuras::Rango{0, 100}}};
-    g.series = {serie("Nivel", "%", 0, 0xD55E00, t, v)};
+    g.series = {Nueva_serie("Nivel", "%", 0, 0xD55E00, t, v)};
     Composicion_series c;
-    const Trama_argb tr = dibujar(g, Lienzo{}, c);
+    const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     const double y = c.y_de_valor(0, 50);
     const auto color_en = [&](double tiempo) { return Pixel(tr, c.x_de_tiempo(tiempo), y); };
     EXPECT_TRUE(Parecido(color_en(20), 0xD55E00));
@@ -180,9 +180,9 @@ TEST(Series, LaConversionDePixelesCoincideConLoDibujado) {
     std::vector<double> t = {0, 100}, v = {30, 30};
     Grafico_series g;
     g.ejes = {{"Válvula", "%", figuras::Lado::Izquierda, figuras::Rango{0, 100}}};
-    g.series = {serie("Válvula", "%", 0, 0x0072B2, t, v)};
+    g.series = {Nueva_serie("Válvula", "%", 0, 0x0072B2, t, v)};
     Composicion_series c;
-    const Trama_argb tr = dibujar(g, Lienzo{}, c);
+    const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     EXPECT_DOUBLE_EQ(c.x_de_tiempo(0), c.area.x);
     EXPECT_DOUBLE_EQ(c.x_de_tiempo(100), c.area.derecha());
     EXPECT_DOUBLE_EQ(c.y_de_valor(0, 0), c.area.abajo());
@@ -206,10 +206,10 @@ TEST(Series, ElCursorLeeCadaSerieYLaMarcaEnLaTrama) {
     }
     Grafico_series g;
     g.ejes = {{"Nivel", "%", figuras::Lado::Izquierda, figuras::Rango{0, 200}}};
-    g.series = {serie("Rampa", "%", 0, 0x009E73, t, rampa), serie("Doble", "%", 0, 0xCC79A7, t, doble)};
+    g.series = {Nueva_serie("Rampa", "%", 0, 0x009E73, t, rampa), Nueva_serie("Doble", "%", 0, 0xCC79A7, t, doble)};
     g.cursor = 42.4;
     Composicion_series c;
-    const Trama_argb tr = dibujar(g, Lienzo{}, c);
+    const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     // La muestra más cercana (42), y un hueco como "—".
     for (const char* texto : {"t = 42,4 s", "Rampa: 42,00 %", "Doble: —"}) {
         const figuras::Texto_colocado* x = Buscar(c.textos, texto);
@@ -245,10 +245,10 @@ TEST(Series, ElRangoVisibleRecortaYElEjeSeAjustaALoVisible) {
     }
     Grafico_series g;
     g.ejes = {{"Nivel", "%", figuras::Lado::Izquierda, {}}};
-    g.series = {serie("Rampa", "%", 0, 0xE69F00, t, rampa)};
+    g.series = {Nueva_serie("Rampa", "%", 0, 0xE69F00, t, rampa)};
     g.tiempo = figuras::Rango{20, 40};
     Composicion_series c;
-    const Trama_argb tr = dibujar(g, Lienzo{}, c);
+    const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     EXPECT_DOUBLE_EQ(c.tiempo.rango.desde, 20);
     EXPECT_DOUBLE_EQ(c.tiempo.rango.hasta, 40);
     EXPECT_NEAR(c.ejes[0].rango.desde, 20, 1e-9);  // solo lo visible
@@ -267,7 +267,7 @@ TEST(Series, UnaCorridaLargaSeRotulaEnHoras) {
     }
     Grafico_series g;
     g.ejes = {{"pH", "pH", figuras::Lado::Izquierda, figuras::Rango{0, 14}}};
-    g.series = {serie("pH del efluente", "pH", 0, 0x0072B2, t, v)};
+    g.series = {Nueva_serie("pH del efluente", "pH", 0, 0x0072B2, t, v)};
     Composicion_series c;
     std::string error;
     ASSERT_TRUE(Dibujante().componer(g, Lienzo{}, c, error)) << error;
@@ -282,7 +282,7 @@ TEST(Series, SinSeriesDibujaElMarcoYLoDice) {
     Grafico_series g;
     g.titulo = "Ventana de pH · corrida 1";
     Composicion_series c;
-    const Trama_argb tr = dibujar(g, Lienzo{}, c);
+    const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     const figuras::Texto_colocado* x = Buscar(c.textos, "sin datos");
     ASSERT_NE(x, nullptr);
     EXPECT_GT(Tinta_en(tr, x->caja), 15);
@@ -298,15 +298,15 @@ TEST(Series, UnaFiguraMalFormadaEsUnErrorClaro) {
     };
     Grafico_series largos;
     largos.ejes = {{}};
-    largos.series = {serie("Nivel", "%", 0, 0, dos, tres)};
+    largos.series = {Nueva_serie("Nivel", "%", 0, 0, dos, tres)};
     const std::vector<double> vuelve = {0, 2, 1}, con_nan = {0, Nan, 2};
     Grafico_series desordenada;
     desordenada.ejes = {{}};
-    desordenada.series = {serie("Nivel", "%", 0, 0, vuelve, tres)};
+    desordenada.series = {Nueva_serie("Nivel", "%", 0, 0, vuelve, tres)};
     Grafico_series tiempo_sin_valor = desordenada;
-    tiempo_sin_valor.series = {serie("Nivel", "%", 0, 0, con_nan, tres)};
+    tiempo_sin_valor.series = {Nueva_serie("Nivel", "%", 0, 0, con_nan, tres)};
     Grafico_series sin_eje;
-    sin_eje.series = {serie("Nivel", "%", 0, 0, dos, dos)};
+    sin_eje.series = {Nueva_serie("Nivel", "%", 0, 0, dos, dos)};
     Grafico_series eje_vacio;
     eje_vacio.ejes = {{"Nivel", "%", figuras::Lado::Izquierda, figuras::Rango{5, 5}}};
     Grafico_series tiempo_nan;

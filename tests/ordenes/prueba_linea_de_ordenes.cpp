@@ -16,16 +16,16 @@ namespace {
 
 using Que = app::Pedido::Que;
 
-int correr_nada(const app::Invocacion&) { return 0; }
+int Correr_nada(const app::Invocacion&) { return 0; }
 
 constexpr app::Opcion_modo Opciones_barrer[] = {
     {'j', "hilos", "HILOS", "hilos a la vez"},
     {'o', nullptr, "SALIDA.csv", "dónde escribir los resultados"},
 };
 constexpr app::Modo_programa Modos[] = {
-    {"guion", "ARCHIVO|-", nullptr, {}, "Corre un guion.", correr_nada},
+    {"guion", "ARCHIVO|-", nullptr, {}, "Corre un guion.", Correr_nada},
     {"barrer", "PLANTILLA", "NOMBRE=DESDE:HASTA:N ...", Opciones_barrer,
-     "Barre parámetros.\nSegunda línea.", correr_nada},
+     "Barre parámetros.\nSegunda línea.", Correr_nada},
 };
 
 // Una línea leída, con los argumentos vivos mientras viva ella: la
@@ -36,7 +36,7 @@ struct Linea {
     app::Pedido pedido;
 };
 
-std::unique_ptr<Linea> leer(std::vector<std::string> argumentos) {
+std::unique_ptr<Linea> Leer(std::vector<std::string> argumentos) {
     auto linea = std::make_unique<Linea>();
     linea->argumentos = std::move(argumentos);
     linea->argumentos.insert(linea->argumentos.begin(), "simulador");
@@ -88,7 +88,7 @@ TEST(Linea_de_ordenes, CadaLineaDaSuPedido) {
     for (const Caso& c : casos) {
         std::string linea;
         for (const std::string& a : c.argumentos) linea += a + " ";
-        const auto leida = leer(c.argumentos);
+        const auto leida = Leer(c.argumentos);
         const app::Pedido& p = leida->pedido;
         EXPECT_EQ(p.que, c.que) << linea << p.error;
         EXPECT_EQ(p.error, c.error) << linea;
@@ -103,7 +103,7 @@ TEST(Linea_de_ordenes, CadaLineaDaSuPedido) {
 // opciones vengan mezcladas con los sueltos.
 TEST(Linea_de_ordenes, UnModoRecibeSusSueltosYSusOpcionesEnOrden) {
     const auto leida =
-        leer({"-j", "4", "--barrer", "p.guion", "A=1:2:3", "-o", "r.csv", "B=0:1:2", "--hilos=8"});
+        Leer({"-j", "4", "--barrer", "p.guion", "A=1:2:3", "-o", "r.csv", "B=0:1:2", "--hilos=8"});
     const app::Pedido& p = leida->pedido;
     ASSERT_EQ(p.que, Que::Modo) << p.error;
     EXPECT_STREQ(p.modo->nombre, "barrer");

@@ -39,7 +39,7 @@ struct Extremos {
     int padre = -1, hijo = -1;
 };
 
-Extremos preparar(Destino d) {
+Extremos Preparar(Destino d) {
     Extremos e;
     int tubo[2];
     switch (d) {
@@ -67,9 +67,9 @@ Extremos preparar(Destino d) {
     return e;
 }
 
-Resultado correr(const std::string& programa, const Corrida& corrida) {
+Resultado Correr(const std::string& programa, const Corrida& corrida) {
     Resultado r;
-    const Extremos salida = preparar(corrida.salida), errores = preparar(corrida.errores);
+    const Extremos salida = Preparar(corrida.salida), errores = Preparar(corrida.errores);
     const pid_t hijo = ::fork();
     if (hijo == 0) {
         const int nulo = ::open("/dev/null", O_RDONLY);
@@ -137,7 +137,7 @@ private:
 
 const std::string Simulador = SIMULADOR_PROGRAMA;
 
-std::vector<std::string> programas() {
+std::vector<std::string> Programas() {
 #ifdef SIMULADOR_ESCRITORIO
     return {SIMULADOR_PROGRAMA, SIMULADOR_ESCRITORIO};
 #else
@@ -182,7 +182,7 @@ TEST(Programa_entero, UnaSalidaQueNoSePuedeEscribirTerminaConCodigo3) {
     };
     for (const Caso& c : casos) {
         Corrida corrida{c.argumentos, c.salida, c.errores, c.sigpipe_ignorada, {}};
-        const Resultado r = correr(Simulador, corrida);
+        const Resultado r = Correr(Simulador, corrida);
         EXPECT_EQ(r.codigo, c.codigo) << c.nombre << ": " << r.errores;
         EXPECT_EQ(r.senal, c.senal) << c.nombre;
         if (c.errores == Destino::Tuberia) {
@@ -194,16 +194,16 @@ TEST(Programa_entero, UnaSalidaQueNoSePuedeEscribirTerminaConCodigo3) {
 // --- Línea de órdenes -----------------------------------------------------------
 
 TEST(Programa_entero, AyudaVersionYOpcionesDesconocidasSinPantalla) {
-    for (const std::string& programa : programas()) {
+    for (const std::string& programa : Programas()) {
         for (const char* ayuda : {"--help", "-h"}) {
-            const Resultado r = correr(programa, {{ayuda}});
+            const Resultado r = Correr(programa, {{ayuda}});
             EXPECT_EQ(r.codigo, 0) << programa << " " << ayuda;
             EXPECT_EQ(r.salida.rfind("Uso:\n", 0), 0u) << r.salida;
             EXPECT_NE(r.salida.find("simulador --guion ARCHIVO|-"), std::string::npos);
             EXPECT_NE(r.salida.find("Códigos de salida:"), std::string::npos);
             EXPECT_EQ(r.errores, "") << programa;
         }
-        const Resultado version = correr(programa, {{"--version"}});
+        const Resultado version = Correr(programa, {{"--version"}});
         EXPECT_EQ(version.codigo, 0);
         EXPECT_EQ(version.salida, "simulador " PROYECTO_VERSION "\n");
         EXPECT_EQ(version.errores, "");
@@ -214,7 +214,7 @@ TEST(Programa_entero, AyudaVersionYOpcionesDesconocidasSinPantalla) {
                  {{"-z"}, "simulador: opción desconocida: -z\n\nUso:\n"},
                  {{"practica.guion"}, "simulador: sobra un argumento: \"practica.guion\"\n\nUso:\n"},
                  {{"--guion"}, "simulador: a --guion le falta su argumento\n\nUso:\n"}}) {
-            const Resultado r = correr(programa, {argumentos});
+            const Resultado r = Correr(programa, {argumentos});
             EXPECT_EQ(r.codigo, 2) << programa << " " << argumentos[0];
             EXPECT_EQ(r.salida, "");
             EXPECT_EQ(r.errores.rfind(comienzo, 0), 0u) << r.errores;
@@ -232,17 +232,17 @@ TEST(Programa_entero, SinPantallaUnaLineaYCodigo1) {
     EXPECT_EQ(sin_interfaz.errores.rfind("simulador: este programa se construyó sin interfaz", 0), 0u)
         << sin_interfaz.errores;
 #else
-    for (const std::string& programa : programas()) {
-        const Resultado r = correr(programa, {});
+    for (const std::string& programa : Programas()) {
+        const Resultado r = Correr(programa, {});
         EXPECT_EQ(r.codigo, 1) << programa << ": " << r.errores;
         EXPECT_EQ(r.errores, "simulador: no hay pantalla; use --guion para correr sin ella\n");
         EXPECT_EQ(r.salida, "");
     }
     if (::access("/tmp/.X11-unix/X987", F_OK) == 0) GTEST_SKIP() << "hay una pantalla :987";
-    for (const std::string& programa : programas()) {
+    for (const std::string& programa : Programas()) {
         Corrida corrida;
         corrida.entorno = {{"DISPLAY", ":987"}, {"XDG_RUNTIME_DIR", "/tmp"}};
-        const Resultado r = correr(programa, corrida);
+        const Resultado r = Correr(programa, corrida);
         EXPECT_EQ(r.codigo, 1) << programa << ": " << r.errores;
         EXPECT_EQ(r.errores,
                   "simulador: no se pudo abrir la pantalla \":987\"; use --guion para correr sin ella\n");
@@ -253,20 +253,20 @@ TEST(Programa_entero, SinPantallaUnaLineaYCodigo1) {
 // --- Progreso ----------------------------------------------------------------------
 
 // Unos segundos de corrida: veinticinco corridas de pH completas.
-std::string guion_largo() {
+std::string Guion_largo() {
     std::string guion = "ventana ph\nescribir Text2 \"1\"\n";
     for (int i = 0; i < 25; ++i) guion += "clic Command4\nclic Command1\nesperar 30100\n";
     return guion + "estado\n";
 }
 
 TEST(Programa_entero, LaLineaDeProgresoSoloSaleEnUnaTerminal) {
-    const Guion largo(guion_largo());
-    const Resultado en_tuberia = correr(Simulador, {{"--guion", largo.ruta()}, Destino::Dev_null});
+    const Guion largo(Guion_largo());
+    const Resultado en_tuberia = Correr(Simulador, {{"--guion", largo.ruta()}, Destino::Dev_null});
     EXPECT_EQ(en_tuberia.codigo, 0);
     EXPECT_EQ(en_tuberia.errores, "");
 
     const Resultado en_terminal =
-        correr(Simulador, {{"--guion", largo.ruta()}, Destino::Dev_null, Destino::Terminal});
+        Correr(Simulador, {{"--guion", largo.ruta()}, Destino::Dev_null, Destino::Terminal});
     EXPECT_EQ(en_terminal.codigo, 0);
     EXPECT_EQ(en_terminal.errores.rfind("\rsimulador: línea ", 0), 0u) << en_terminal.errores;
     EXPECT_NE(en_terminal.errores.find(" de 78, tiempo virtual "), std::string::npos)
