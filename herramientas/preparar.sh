@@ -26,7 +26,7 @@ paquetes=(
     clang libclang-rt-14-dev
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
     lintian devscripts man-db groff-base python3-debian
-    python3 python3-pytest
+    python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
     python3-nbclient python3-ipykernel python3-matplotlib
 )
@@ -43,6 +43,19 @@ if [ ${#faltan[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+# Una configuración regional con coma decimal (es_ES.UTF-8): las pruebas
+# comprueban con ella que los números de los campos, los guiones y los CSV no
+# cambian con el idioma del usuario, y que el diálogo del CSV propone el
+# dialecto de las planillas en español. Sin ella esas pruebas se saltan.
+if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if command -v localedef > /dev/null; then
+        $sudo localedef -i es_ES -f UTF-8 es_ES.UTF-8 ||
+            echo "preparar: no se pudo generar es_ES.UTF-8; las pruebas que la usan se saltan" >&2
+    fi
 fi
 
 if [ ! -f "$construccion/build.ninja" ]; then

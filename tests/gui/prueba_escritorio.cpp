@@ -266,7 +266,7 @@ TEST_F(De_escritorio, LaPuestaAlDiaPeriodicaLlevaElModeloALaVista) {
         EXPECT_EQ(edit->text(), "prueba 123");
         return;
     }
-    GTEST_SKIP() << "Ventana_nivel todavía no declara campos";
+    FAIL() << "Ventana_nivel no declara ningún campo";
 }
 
 }  // namespace
