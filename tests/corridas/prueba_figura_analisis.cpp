@@ -18,6 +18,7 @@
 #include "app/nucleo/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/texto_pdf.h"
 #include "tests/figuras/trama_de_prueba.h"
 
 namespace {
@@ -147,18 +148,12 @@ TEST(Figura_analisis, ElDibujanteEscribeLosRotulosDeLosEjesYLaLeyenda) {
     EXPECT_GT(prueba_figuras::Con_color(trama, c.area, 0x0000FF, 60), 100);
 
     // El PDF lleva esos mismos textos como texto.
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
+    if (!prueba::Hay_pdftotext()) GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
     std::string pdf;
     ASSERT_TRUE(dibujante.archivo(g, figuras::Formato::Pdf, figuras::Lienzo{}, pdf, error)) << error;
     const std::string ruta = testing::TempDir() + "figura_analisis.pdf";
     std::ofstream(ruta, std::ios::binary) << pdf;
-    FILE* tubo = popen(("pdftotext -enc UTF-8 '" + ruta + "' - 2>&1").c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
-    std::string texto;
-    char bloque[4096];
-    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
-    EXPECT_EQ(pclose(tubo), 0) << texto;
+    const std::string texto = prueba::Texto_de_pdf(ruta);
     std::remove(ruta.c_str());
     for (const char* esperado : {"Control de nivel · corridas 3, 1 y 2", "Porcentaje (%)", "Caudal (m³/s)",
                                  "Tiempo (s)", "Nivel PV (%)", "Posición de la válvula (%)", "corrida 2"})

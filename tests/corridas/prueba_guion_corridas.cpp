@@ -17,6 +17,7 @@
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
+#include "tests/apoyo/texto_pdf.h"
 #include "tests/png_leido.h"
 
 namespace {
@@ -60,13 +61,7 @@ TEST(Guion_corridas, InformeEscribeLaFiguraEnLosTresFormatos) {
 // Los rótulos de las marcas del eje de tiempo de una figura en PDF: la línea
 // de texto sobre "Tiempo (s)", como la lee pdftotext (poppler-utils).
 std::vector<std::string> Marcas_de_tiempo(const std::string& pdf) {
-    FILE* tubo = popen(("pdftotext -layout -enc UTF-8 '" + pdf + "' - 2>&1").c_str(), "r");
-    if (tubo == nullptr) return {};
-    std::string texto;
-    char bloque[4096];
-    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
-    pclose(tubo);
-    std::vector<std::string> lineas = prueba::Lineas(texto), marcas;
+    std::vector<std::string> lineas = prueba::Lineas(prueba::Texto_de_pdf(pdf, true)), marcas;
     std::string anterior;
     for (const std::string& l : lineas) {
         if (l.find("Tiempo (s)") != std::string::npos) {
@@ -83,8 +78,7 @@ std::vector<std::string> Marcas_de_tiempo(const std::string& pdf) {
 // corrida se dibuja desde su primera fila y el eje de tiempo empieza en 0;
 // sin la opción, en el tiempo de la planta. La corrida no cambia.
 TEST(Guion_corridas, InformeDesdeSuComienzoEmpiezaElTiempoEnCero) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
+    if (!prueba::Hay_pdftotext()) GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
     prueba::Carpeta_temporal carpeta;
     const std::string cls = "ventana ph\ntic Timer1 30\nclic Command3\ntic Timer1 20\n";
     const Corrida r = Correr(cls + "informe " + Entre_comillas(carpeta / "desde.pdf") + " desde_su_comienzo 1\n" +

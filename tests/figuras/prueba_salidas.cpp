@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/figuras/paleta.h"
+#include "tests/apoyo/texto_pdf.h"
 #include "tests/png_leido.h"
 #include "trama_de_prueba.h"
 
@@ -112,17 +113,11 @@ TEST(Salidas, SvgYPdfVectorialesDelTamanoDelLienzo) {
 
 // El PDF lleva el texto como texto: pdftotext (poppler-utils) lo recupera.
 TEST(Salidas, ElPdfTieneSusRotulosComoTexto) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
+    if (!prueba::Hay_pdftotext()) GTEST_SKIP() << "falta pdftotext (paquete poppler-utils)";
     const Datos d;
     const std::string ruta = testing::TempDir() + "figura_de_prueba.pdf";
     std::ofstream(ruta, std::ios::binary) << Archivo(Figura(d), Formato::Pdf);
-    FILE* tubo = popen(("pdftotext -enc UTF-8 '" + ruta + "' - 2>&1").c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
-    std::string texto;
-    char bloque[4096];
-    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) texto.append(bloque, n);
-    EXPECT_EQ(pclose(tubo), 0) << texto;
+    const std::string texto = prueba::Texto_de_pdf(ruta);
     std::remove(ruta.c_str());
     for (const char* esperado : {"Ventana de nivel · corrida 2", "válvula con banda muerta de 2 %", "Tiempo (s)",
                                  "Nivel (%)", "Caudal (m³/s)", "Nivel PV (%)", "Flujo de salida (m³/s)"})
