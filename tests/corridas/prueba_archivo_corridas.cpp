@@ -17,6 +17,7 @@
 #include "app/nucleo/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/tics.h"
 
 namespace {
 
@@ -30,10 +31,7 @@ const Descriptor_ventana& Nivel = nivel::Descriptor_nivel;
 const Descriptor_ventana& Ph = ph::Descriptor_pH;
 
 // n tics de proceso de la ventana (activa o no), sin mover el reloj.
-void Tics(Programa& p, const Descriptor_ventana& d, int n) {
-    comun::Temporizador& t = p.ventana(d)->temporizador(d.tic_proceso);
-    for (int i = 0; i < n; ++i) t.al_vencer();
-}
+void Tics(Programa& p, const Descriptor_ventana& d, int n) { prueba::Tics_de_proceso(*p.ventana(d), d, n); }
 
 void Pulsar(Programa& p, const Descriptor_ventana& d, std::string_view boton) {
     p.ventana(d)->boton(boton).pulsar();

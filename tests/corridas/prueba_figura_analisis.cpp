@@ -18,6 +18,7 @@
 #include "app/nucleo/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/tics.h"
 #include "tests/apoyo/texto_pdf.h"
 #include "tests/figuras/trama_de_prueba.h"
 
@@ -30,10 +31,8 @@ using comun::Descriptor_ventana;
 const Descriptor_ventana& Nivel = nivel::Descriptor_nivel;
 const Descriptor_ventana& Ph = ph::Descriptor_pH;
 
-void Tics(Programa& p, const Descriptor_ventana& d, int n) {
-    comun::Temporizador& t = p.ventana(d)->temporizador(d.tic_proceso);
-    for (int i = 0; i < n; ++i) t.al_vencer();
-}
+// n tics de proceso de la ventana (activa o no), sin mover el reloj.
+void Tics(Programa& p, const Descriptor_ventana& d, int n) { prueba::Tics_de_proceso(*p.ventana(d), d, n); }
 
 // Dos sintonías de la ventana archivadas con su cierre y una tercera en curso.
 struct Tres_corridas {

@@ -37,6 +37,7 @@
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/texto.h"
+#include "tests/apoyo/tics.h"
 #include "tests/png_leido.h"
 
 namespace {
@@ -75,9 +76,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void Tics(const Descriptor_ventana& d, int n) {
-        for (int i = 0; i < n; ++i) programa.ventana(d)->temporizador(d.tic_proceso).al_vencer();
-    }
+    void Tics(const Descriptor_ventana& d, int n) { prueba::Tics_de_proceso(*programa.ventana(d), d, n); }
     void Pulsar(const Descriptor_ventana& d, const char* boton) { programa.ventana(d)->boton(boton).pulsar(); }
     // Dos sintonías de nivel con RESET entre ellas y una tercera en curso.
     void Dos_sintonias() {
