@@ -14,13 +14,7 @@ shift 2
 # suprimió (las de fontconfig, al cargar la letra de las figuras): no es una
 # salida del programa.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fallos=0
-falla() {
-    echo "FALLO: $*" >&2
-    fallos=$((fallos + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 for caso in "$@"; do
     awk -v d="$tmp" '{
@@ -50,4 +44,4 @@ grep -q 'width="1600px" height="900px"' "$tmp/f.svg" || falla "f.svg no es un SV
 head -1 "$tmp/t.csv" | grep -q '^Tiempo (s),' || falla "t.csv no tiene la cabecera de siempre"
 head -1 "$tmp/p.csv" | grep -q '^Tiempo (s);' || falla "p.csv no es del dialecto de planilla"
 
-[ "$fallos" -eq 0 ]
+terminar_si_fallo

@@ -7,13 +7,7 @@
 set -euo pipefail
 
 simulador=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fallos=0
-falla() {
-    echo "FALLO: $*" >&2
-    fallos=$((fallos + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 if readelf -d "$simulador" | grep -E 'NEEDED.*(cairo|pango|fontconfig|freetype|glib|simulador-figuras)' >&2; then
     falla "$simulador pide al cargador bibliotecas de dibujo (arriba)"
@@ -44,8 +38,5 @@ set -e
 grep -q '^guion:2: no se encuentra la biblioteca de figuras libsimulador-figuras.so' "$tmp/solo.err" ||
     falla "sin la biblioteca, el error no lo dice: $(cat "$tmp/solo.err")"
 
-if [ "$fallos" -ne 0 ]; then
-    echo "$fallos comprobaciones fallaron" >&2
-    exit 1
-fi
+terminar_si_fallo
 echo "carga de la biblioteca de figuras correcta"

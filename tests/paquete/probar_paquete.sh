@@ -35,14 +35,7 @@ if ! "$python_debian" -c 'import debian.copyright' 2>/dev/null; then
     exit 1
 fi
 
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-fallos=0
-falla() {
-    echo "FALLO: $*" >&2
-    fallos=$((fallos + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 # --- Armar el paquete -----------------------------------------------------------
 if ! cpack --config "$construccion/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1; then
@@ -442,10 +435,7 @@ for paquete in "$deb" "$deb_python"; do
     fi
 done
 
-if [ "$fallos" -ne 0 ]; then
-    echo "$fallos comprobaciones fallaron" >&2
-    exit 1
-fi
+terminar_si_fallo
 echo "paquete correcto: $(basename "$deb") ($(campo Installed-Size) KiB instalado)"
 if [ -f "$deb_python" ]; then
     echo "paquete correcto: $(basename "$deb_python") ($(dpkg-deb --field "$deb_python" Installed-Size) KiB instalado)"
