@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/guion_salida.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/tendencia.h"
@@ -372,15 +373,20 @@ void Enlazar_programa(py::module_& m) {
             "\"Nivel PV (%)\"...). NaN donde el campo estaba en blanco.")
         .def(
             "exportar",
-            [](const V& v, const Bytes_de_python& ruta) {
+            [](const V& v, const Bytes_de_python& ruta, const std::string& dialecto) {
                 const std::string r = ruta.copia();
+                app::Dialecto_csv d = app::Dialecto_csv::Coma;
+                if (dialecto == app::Nombre_punto_y_coma) d = app::Dialecto_csv::Punto_y_coma;
+                else if (dialecto != "coma")
+                    throw Error_valor("dialecto desconocido: " + dialecto + " (coma o punto_y_coma)");
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->exportar(*v.descriptor, r);
+                v.sesion->exportar(*v.descriptor, r, d);
             },
-            py::arg("ruta"),
-            "Como exportar \"RUTA\": la tendencia como CSV, con el mismo escritor que el "
-            "programa. OSError si no se puede escribir.")
+            py::arg("ruta"), py::arg("dialecto") = "coma",
+            "Como exportar \"RUTA\" [punto_y_coma]: la tendencia como CSV, con el mismo "
+            "escritor que el programa; dialecto=\"punto_y_coma\" la escribe para una planilla "
+            "en español (separador ; y coma decimal). OSError si no se puede escribir.")
         .def(
             "grafico",
             [](const V& v, const Bytes_de_python& ruta) {

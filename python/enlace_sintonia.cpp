@@ -24,12 +24,6 @@ namespace py = pybind11;
 namespace modulo {
 namespace {
 
-// Un modelo: hecho a mano o ajustado por identificar (con su calidad).
-struct Modelo_py {
-    sintonia::Modelo_fopdt modelo;
-    std::optional<sintonia::Identificacion> ajuste;
-};
-
 struct Sintonia_py {
     sintonia::Sintonia sintonia;
     sintonia::Accion accion;

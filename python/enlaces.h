@@ -10,6 +10,8 @@ void Enlazar_guion(pybind11::module_& m);        // correr_guion y su resultado
 void Enlazar_descriptor(pybind11::module_& m);   // Lazo y Control: la ficha de una ventana
 void Enlazar_programa(pybind11::module_& m);     // Programa y Ventana
 void Enlazar_sintonia(pybind11::module_& m);     // Modelo, identificar, Sintonia, sintonizar
+void Enlazar_corridas(pybind11::module_& m);     // Ventana: corridas, informe
+void Enlazar_asistente(pybind11::module_& m);    // Ventana: identificar, sintonizar
 void Enlazar_barrido(pybind11::module_& m);      // barrido
 
 }  // namespace modulo

@@ -7,6 +7,10 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+
+#include "app/sintonia/identificacion.h"
+#include "app/sintonia/modelo_fopdt.h"
 
 #include "comun/descriptor_ventana.h"
 #include "python/sesion.h"
@@ -27,6 +31,12 @@ struct Ventana_py {
 struct Lazo_py {
     const Descriptor* descriptor;
     const comun::Lazo_control* lazo;
+};
+
+// simulador.Modelo: hecho a mano o ajustado por identificar (con su calidad).
+struct Modelo_py {
+    sintonia::Modelo_fopdt modelo;
+    std::optional<sintonia::Identificacion> ajuste;
 };
 
 // Los controles con nombre de la tabla de la ventana, en su orden, como

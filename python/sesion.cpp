@@ -1,11 +1,14 @@
 #include "python/sesion.h"
 
 #include <sstream>
+#include <vector>
 
+#include "app/figuras/formato.h"
 #include "app/nucleo/anfitrion_programa.h"
 #include "app/nucleo/escritor_seguro.h"
 #include "app/nucleo/exportar.h"
 #include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/informe.h"
 #include "app/nucleo/ordenes_control.h"
 #include "app/nucleo/practica.h"
 #include "python/errores.h"
@@ -29,7 +32,7 @@ comun::Campo& Exigir_campo(comun::Ventana& v, std::string_view nombre) {
 
 }  // namespace
 
-Sesion::Sesion() = default;
+Sesion::Sesion() : anfitrion_(programa_, /*anotar=*/true) {}
 
 const Descriptor& Sesion::ventana(std::string_view nombre) {
     const Descriptor* d = programa_.registro().buscar(nombre);
@@ -76,9 +79,53 @@ const comun::Campo& Sesion::campo(const Descriptor& d, std::string_view control)
     return Exigir_campo(cargada(d), control);
 }
 
-void Sesion::exportar(const Descriptor& d, const std::string& ruta) {
+void Sesion::exportar(const Descriptor& d, const std::string& ruta, app::Dialecto_csv dialecto) {
     std::string error;
-    if (!app::Exportar_tendencia(programa_, d, ruta, error)) throw Error_archivo(error);
+    if (!app::Exportar_tendencia(programa_, d, ruta, error, dialecto)) throw Error_archivo(error);
+}
+
+void Sesion::informe(const Descriptor& d, const std::string& ruta,
+                     std::span<const std::uint64_t> corridas, bool desde_su_comienzo) {
+    // Lo que no es del archivo ni del disco, antes: así se distingue del
+    // error al escribir.
+    std::string error;
+    std::vector<const app::Corrida*> archivadas;
+    if (!app::Corridas_archivadas(programa_.archivo(d), corridas, archivadas, error))
+        throw Error_valor(error);
+    figuras::Formato formato;
+    if (!figuras::Formato_de_ruta(ruta, formato, error)) throw Error_valor(error);
+    if (!app::Escribir_informe(programa_, d, ruta, corridas, error, {}, desde_su_comienzo))
+        throw Error_archivo(error);
+}
+
+const app::Identificacion_lazo& Sesion::identificar(const Descriptor& d,
+                                                    std::optional<std::string_view> lazo,
+                                                    double desde, double hasta,
+                                                    std::string& impreso) {
+    std::string error;
+    const comun::Lazo_control* l = app::Lazo_a_identificar(d, lazo, error);
+    if (l == nullptr || !app::Tramo_valido(desde, hasta, error)) throw Error_valor(error);
+    app::Asistente_guion& memoria = *anfitrion_.asistente();
+    if (!app::Identificar_orden(programa_, anfitrion_.anotador(), d, *l, desde, hasta, memoria,
+                                impreso, error))
+        throw Error_valor(error);
+    return *memoria.ultimo;
+}
+
+app::Resultado_sintonia Sesion::sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido) {
+    const app::Asistente_guion& memoria = *anfitrion_.asistente();
+    // A diferencia de la orden, que sintoniza el lazo del último modelo sea
+    // cual sea la activa, la llamada es de una ventana: teclear en otra
+    // sorprendería.
+    if (memoria.ultimo && memoria.ultimo->ventana != &d)
+        throw Error_valor("sintonizar: el último modelo es del lazo " +
+                          std::string(memoria.ultimo->lazo->nombre) + " de " +
+                          std::string(memoria.ultimo->ventana->nombre) + ", no de " +
+                          std::string(d.nombre));
+    app::Resultado_sintonia resultado;
+    std::string error;
+    if (!app::Sintonizar_orden(programa_, memoria, pedido, resultado, error)) throw Error_valor(error);
+    return resultado;
 }
 
 void Sesion::grafico(const Descriptor& d, const std::string& ruta) {
@@ -109,9 +156,8 @@ void Sesion::abrir_practica(const std::string& ruta) {
 }
 
 std::string Sesion::correr(std::string_view guion) {
-    app::Anfitrion_programa anfitrion(programa_);
     std::ostringstream salida, errores;
-    if (app::Ejecutar_lineas(guion, anfitrion, salida, errores) == 0) return salida.str();
+    if (app::Ejecutar_lineas(guion, anfitrion_, salida, errores) == 0) return salida.str();
     // errores es "guion:N: motivo\n".
     std::string mensaje = errores.str();
     if (!mensaje.empty() && mensaje.back() == '\n') mensaje.pop_back();

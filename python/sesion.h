@@ -6,14 +6,25 @@
 // sobre la ventana que se nombra aunque no sea la activa: solo ventana()
 // activa una ventana, como la orden "ventana".
 //
+// El anfitrión de las órdenes del guion vive lo que la sesión, como en el
+// programa de escritorio: el asistente anota cada lazo desde el arranque (lo
+// que identificar necesita de la ventana de pH, cuyo maestro no traza el
+// gráfico) y recuerda el último modelo identificado, tanto por las llamadas
+// como por las líneas de correr(), para el sintonizar siguiente.
+//
 // Una sesión no se usa desde dos hilos a la vez: quien la comparte toma uso().
 #pragma once
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/anfitrion_programa.h"
+#include "app/nucleo/asistente_ordenes.h"
+#include "app/nucleo/csv_dialecto.h"
 #include "app/nucleo/programa.h"
 #include "comun/controles.h"
 #include "comun/descriptor_ventana.h"
@@ -50,8 +61,30 @@ public:
     const comun::Campo& campo(const Descriptor& d, std::string_view control);
 
     // "exportar" y "grafico" de la ventana del descriptor; Error_archivo si no se puede.
-    void exportar(const Descriptor& d, const std::string& ruta);
+    void exportar(const Descriptor& d, const std::string& ruta,
+                  app::Dialecto_csv dialecto = app::Dialecto_csv::Coma);
     void grafico(const Descriptor& d, const std::string& ruta);
+
+    // "informe" de la ventana del descriptor (con desde_su_comienzo, cada
+    // corrida con su tiempo desde su primera fila): Error_valor si un número no es
+    // de una corrida archivada o la extensión no es de figura (nada se
+    // escribe), Error_archivo si no se puede escribir.
+    void informe(const Descriptor& d, const std::string& ruta,
+                 std::span<const std::uint64_t> corridas, bool desde_su_comienzo = false);
+
+    // "identificar" sobre la ventana del descriptor: el modelo queda como el
+    // último de la sesión y se devuelve, con lo que la orden imprime en
+    // impreso; Error_valor con el mensaje de la orden si no se puede.
+    const app::Identificacion_lazo& identificar(const Descriptor& d,
+                                                std::optional<std::string_view> lazo,
+                                                double desde, double hasta, std::string& impreso);
+    // "sintonizar" sobre el último modelo, que debe ser de esta ventana.
+    app::Resultado_sintonia sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido);
+    // El último modelo identificado, por una llamada o por una línea de correr().
+    const app::Identificacion_lazo* ultimo_modelo() {
+        const auto& ultimo = anfitrion_.asistente()->ultimo;
+        return ultimo ? &*ultimo : nullptr;
+    }
 
     // La práctica de las ventanas cargadas, como texto o en un archivo, y abrir
     // una: Error_archivo si no se puede leer o escribir, Error_valor con
@@ -68,6 +101,7 @@ public:
 private:
     std::mutex uso_;
     app::Programa programa_;
+    app::Anfitrion_programa anfitrion_;  // después del programa, que debe vivir más
 };
 
 }  // namespace modulo

@@ -3,7 +3,8 @@
 // la activa, "corridas" lista el archivo de corridas de la activa, y
 // "exportar", "grafico" e "informe" escriben con el mismo escritor que el
 // programa de escritorio. Las órdenes del asistente de sintonía leen el
-// programa entero y, si se pidió, lo que el asistente anotó de cada lazo. Lo
+// programa entero y, si se pidió, lo que el asistente anotó de cada lazo; el
+// último modelo identificado vive en el anfitrión, así que dura lo que él. Lo
 // usan el ejecutor de guiones, sobre un programa recién arrancado; el módulo
 // de Python, sobre un programa vivo; y las variantes que parten de una copia
 // del programa (barrido_copias.h).
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "app/nucleo/asistente_anotador.h"
+#include "app/nucleo/guion_asistente.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/programa.h"
 
@@ -36,6 +38,7 @@ public:
     bool guardar_grafico(const std::string& ruta, std::string& error) override;
     Programa* programa() override { return &programa_; }
     const Anotador_lazos* anotador() override { return anotador_.get(); }
+    Asistente_guion* asistente() override { return &asistente_; }
     const Archivo_corridas* archivo_corridas() override;
     bool informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
                  bool desde_su_comienzo, std::string& error) override;
@@ -49,6 +52,7 @@ private:
 
     Programa& programa_;
     std::unique_ptr<Anotador_lazos> anotador_;
+    Asistente_guion asistente_;
 };
 
 // Alguna línea del guion empieza con la orden dada ("exportar", "identificar").

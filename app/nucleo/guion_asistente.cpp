@@ -7,37 +7,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/nucleo/asistente_candidatos.h"
-#include "app/nucleo/asistente_verificacion.h"
-#include "app/nucleo/copia_programa.h"
+#include "app/nucleo/asistente_ordenes.h"
 #include "app/nucleo/guion_asistente.h"
 #include "app/nucleo/guion_ejecutor.h"
 #include "app/nucleo/programa.h"
-#include "app/sintonia/cifras.h"
 
 namespace app {
 namespace {
-
-// Cuatro cifras significativas: lo que sostiene un ajuste sobre datos con ruido.
-std::string Cifras(double x) { return sintonia::Texto_cifras(x, 4); }
-
-// Los índices de respuesta de un candidato que la ventana declara: el
-// sobreimpulso en % del cambio de consigna y el asentamiento en s
-// ("sin_asentar" si la medición no quedó en la banda).
-std::string Texto_respuesta(const Indices_candidato& r) {
-    std::string texto;
-    if (r.sobreimpulso) texto += " sobreimpulso=" + Cifras(*r.sobreimpulso);
-    if (r.asentamiento)
-        texto += " asentamiento=" + (std::isfinite(*r.asentamiento) ? Cifras(*r.asentamiento)
-                                                                    : std::string("sin_asentar"));
-    return texto;
-}
-
-// r² con cuatro decimales, truncado: un ajuste que no es exacto nunca dice 1.
-std::string Texto_r2(double r2) {
-    const double truncado = std::floor(r2 * 1e4) / 1e4;
-    return sintonia::Texto_cifras(truncado, 4);
-}
 
 // Un número decimal sin signo, con punto y sin exponente: "300", "12.5".
 bool Leer_decimal(std::string_view palabra, double& x) {
@@ -48,18 +24,11 @@ bool Leer_decimal(std::string_view palabra, double& x) {
     return r.ec == std::errc() && r.ptr == palabra.data() + palabra.size() && std::isfinite(x);
 }
 
-std::string Lazos_de(const comun::Descriptor_ventana& d) {
-    std::string lista;
-    for (const comun::Lazo_control& l : d.lazos) {
-        if (!lista.empty()) lista += ", ";
-        lista += l.nombre;
-    }
-    return lista;
-}
-
 }  // namespace
 
 Asistente_guion& Ejecutor_guion::asistente() {
+    // La memoria del anfitrión, si la lleva, dura más que este ejecutor.
+    if (Asistente_guion* compartida = anfitrion_.asistente()) return *compartida;
     if (asistente_ == nullptr) asistente_ = std::make_unique<Asistente_guion>();
     return *asistente_;
 }
@@ -85,15 +54,10 @@ bool Ejecutor_guion::orden_identificar(Palabras_guion& palabras) {
     const comun::Descriptor_ventana* d =
         programa != nullptr ? programa->descriptor_activa() : nullptr;
     if (d == nullptr) return fallar("identificar: este guion no corre sobre el programa");
-    if (d->lazos.empty()) return fallar("identificar: " + std::string(d->nombre) + " no tiene lazos");
-    const comun::Lazo_control* lazo = &d->lazos.front();
-    if (cuantas == 3) {
-        lazo = comun::Buscar_lazo(*d, palabras_leidas[0]);
-        if (lazo == nullptr)
-            return fallar("identificar: " + std::string(d->nombre) + " no tiene el lazo " +
-                          Palabra_para_mensaje(palabras_leidas[0]) + " (sus lazos: " + Lazos_de(*d) +
-                          ")");
-    }
+    std::optional<std::string_view> nombre_lazo;
+    if (cuantas == 3) nombre_lazo = palabras_leidas[0];
+    const comun::Lazo_control* lazo = Lazo_a_identificar(*d, nombre_lazo, error_);
+    if (lazo == nullptr) return false;
     double desde = 0.0, hasta = 0.0;
     const std::string_view texto_desde = palabras_leidas[cuantas - 2];
     const std::string_view texto_hasta = palabras_leidas[cuantas - 1];
@@ -101,19 +65,14 @@ bool Ejecutor_guion::orden_identificar(Palabras_guion& palabras) {
         return fallar("identificar: DESDE no es un número de segundos: " + Palabra_para_mensaje(texto_desde));
     if (!Leer_decimal(texto_hasta, hasta))
         return fallar("identificar: HASTA no es un número de segundos: " + Palabra_para_mensaje(texto_hasta));
-    if (!(hasta > desde)) return fallar("identificar: HASTA debe ser mayor que DESDE");
+    if (!Tramo_valido(desde, hasta, error_)) return false;
     if (solo_comprobar()) return true;
 
-    Pedido_identificacion pedido{d, lazo, desde, hasta, std::nullopt};
-    auto r = Identificar_lazo(*programa, anfitrion_.anotador(), pedido);
-    if (!r) return fallar("identificar: " + r.mensaje);
-    const sintonia::Modelo_fopdt& m = r.valor->ajuste.modelo;
-    std::string linea = "modelo " + std::string(lazo->nombre) + " K=" + Cifras(m.K) +
-                        " tau=" + Cifras(m.tau) + " theta=" + Cifras(m.theta) +
-                        " r2=" + Texto_r2(r.valor->ajuste.r2) + "\n";
-    salida_.agregar(linea);
-    if (!r.valor->advertencia.empty()) salida_.agregar("# " + r.valor->advertencia + "\n");
-    asistente().ultimo = std::move(*r.valor);
+    std::string impreso;
+    if (!Identificar_orden(*programa, anfitrion_.anotador(), *d, *lazo, desde, hasta, asistente(),
+                           impreso, error_))
+        return false;
+    salida_.agregar(impreso);
     return true;
 }
 
@@ -121,14 +80,10 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
     std::string_view regla_texto;
     if (!leer_palabra(palabras, "la regla (imc, simc, zn, cohen_coon, amigo, verificada)", regla_texto))
         return false;
-    const bool verificada = regla_texto == "verificada";
-    Regla_y_forma regla;
-    if (!verificada && !Leer_regla(regla_texto, regla))
-        return fallar("sintonizar: regla desconocida: " + Palabra_para_mensaje(regla_texto) +
-                      " (son imc, simc, zn, cohen_coon, amigo y verificada; _pid al final para el PID: imc_pid)");
-    std::optional<double> lambda;
-    bool aplicar = false;
-    Prueba_estandar prueba;
+    Pedido_sintonia pedido;
+    if (!Leer_regla_sintonia(regla_texto, pedido, error_)) return false;
+    const bool verificada = pedido.verificada;
+    Prueba_estandar& prueba = pedido.prueba;
     for (;;) {
         switch (palabras.siguiente(palabra_)) {
             case Lectura::Fin: break;
@@ -136,9 +91,9 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
             case Lectura::Palabra: {
                 if (palabra_.entre_comillas) return fallar("sobra un texto entre comillas");
                 const std::string_view p = palabra_.suelta;
-                if (aplicar) return fallar("sobra un argumento: " + Palabra_para_mensaje(p));
+                if (pedido.aplicar) return fallar("sobra un argumento: " + Palabra_para_mensaje(p));
                 if (p == "aplicar") {
-                    aplicar = true;
+                    pedido.aplicar = true;
                     continue;
                 }
                 double x = 0.0;
@@ -154,10 +109,10 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
                     if (clave == "duracion") prueba.duracion = x;
                     continue;
                 }
-                if (lambda || !Leer_decimal(p, x) || !(x > 0.0))
+                if (pedido.lambda || !Leer_decimal(p, x) || !(x > 0.0))
                     return fallar("sintonizar: se esperaba LAMBDA (segundos, mayor que 0) o aplicar, no " +
                                   Palabra_para_mensaje(p));
-                lambda = x;
+                pedido.lambda = x;
                 continue;
             }
         }
@@ -166,61 +121,11 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
     if (solo_comprobar()) return true;
     Programa* programa = anfitrion_.programa();
     if (programa == nullptr) return fallar("sintonizar: este guion no corre sobre el programa");
-    if (asistente_ == nullptr || !asistente_->ultimo)
-        return fallar("sintonizar: no hay modelo: identifique antes el lazo con identificar");
-    const Identificacion_lazo& id = *asistente_->ultimo;
-    comun::Ventana* ventana = programa->ventana(*id.ventana);
-    if (ventana == nullptr)
-        return fallar("sintonizar: la ventana " + std::string(id.ventana->nombre) + " ya no está cargada");
-    const comun::Lazo_control& lazo = *id.lazo;
-    const sintonia::Modelo_fopdt& modelo = id.ajuste.modelo;
-
-    if (!verificada) {
-        auto c = Candidato_de_regla(modelo, lazo, regla, lambda);
-        if (!c) return fallar("sintonizar: " + c.mensaje);
-        salida_.agregar("sintonia " + c.valor->nombre + " " + Texto_sintonia(*c.valor) + "\n");
-        if (aplicar) Teclear(*ventana, Tecleo_de(*c.valor, lazo));
-        return true;
-    }
-
-    // La partida: una copia del programa en este instante, que nadie toca
-    // mientras las variantes copian de ella.
-    std::string error;
-    const std::unique_ptr<Programa> partida = Copiar_programa(*programa, {.tendencias = false}, error);
-    if (partida == nullptr) return fallar("sintonizar verificada: " + error);
-    Plan_prueba plan;
-    if (!Planear_prueba(*partida, *id.ventana, lazo, modelo, prueba, plan, error))
-        return fallar("sintonizar verificada: " + error);
-    Opciones_barrido opciones;
-    opciones.avance = nullptr;
-    const Verificacion v = Verificar(*partida, *id.ventana, lazo, modelo, {id.ajuste.ruido},
-                                     Candidatos(modelo, *ventana, lazo), plan, opciones);
-    for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
-        const Candidato& c = v.candidatos[i];
-        const Indices_candidato& r = v.indices[i];
-        std::string linea = "candidato " + c.nombre + " " + Texto_sintonia(c);
-        if (r.corrio) {
-            linea += " IAE=" + Cifras(r.iae);
-            if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
-            linea += Texto_respuesta(r);
-            linea += r.estable ? " estable=si" : " estable=no";
-        } else {
-            linea += " sin_correr";
-        }
-        salida_.agregar(linea + "\n");
-    }
-    if (!v.indices[v.actual].corrio)
-        return fallar("sintonizar verificada: " + v.indices[v.actual].problema);
-    const std::size_t e = v.elegido.value_or(v.actual);
-    const Indices_candidato& r = v.indices[e];
-    std::string linea = "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
-                        Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
-    if (std::isfinite(r.recorrido)) linea += " recorrido=" + Cifras(r.recorrido);
-    linea += Texto_respuesta(r);
-    salida_.agregar(linea + "\n");
-    salida_.agregar("# " + v.conclusion + "\n");
-    if (aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
-    return true;
+    Resultado_sintonia resultado;
+    const bool bien = Sintonizar_orden(*programa, asistente(), pedido, resultado, error_);
+    // Una verificación que no pudo correr la actual ya imprimió sus candidatos.
+    salida_.agregar(resultado.impreso);
+    return bien;
 }
 
 }  // namespace app

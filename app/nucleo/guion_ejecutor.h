@@ -52,6 +52,11 @@ public:
     // anotó de cada lazo; nullptr si el anfitrión no los tiene.
     virtual Programa* programa() { return nullptr; }
     virtual const Anotador_lazos* anotador() { return nullptr; }
+    // Lo que el asistente recuerda entre órdenes (el último modelo), si el
+    // anfitrión lo guarda: así dura más que un ejecutor y lo comparten los
+    // guiones que corren uno tras otro sobre el mismo programa. nullptr: cada
+    // ejecutor lleva el suyo.
+    virtual Asistente_guion* asistente() { return nullptr; }
     // "corridas": el archivo de corridas de la ventana activa, o nullptr si no lleva.
     virtual const Archivo_corridas* archivo_corridas() { return nullptr; }
     // "informe": la figura de análisis de la corrida en curso de la ventana

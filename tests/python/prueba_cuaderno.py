@@ -28,8 +28,10 @@ def prueba_el_cuaderno_corre_entero(tmp_path, monkeypatch):
         # Sin Jupyter: el mismo código como script, con matplotlib sin pantalla.
         script = tmp_path / "cuaderno.py"
         script.write_text(codigo_del_cuaderno(), encoding="utf-8")
-        subprocess.run([sys.executable, str(script)], cwd=tmp_path, check=True, timeout=300,
-                       env={**os.environ, "MPLBACKEND": "Agg"})
+        texto = subprocess.run([sys.executable, str(script)], cwd=tmp_path, check=True, timeout=300,
+                               env={**os.environ, "MPLBACKEND": "Agg"}, capture_output=True,
+                               text=True).stdout
+        comprobar_lo_impreso(texto)
         return
 
     # El núcleo de Jupyter dibuja con su motor en línea (sobre Agg, sin
@@ -44,6 +46,18 @@ def prueba_el_cuaderno_corre_entero(tmp_path, monkeypatch):
     assert not [s for s in salidas if s.output_type == "error"]
     figuras = [s for s in salidas if "image/png" in s.get("data", {})]
     assert len(figuras) == 3
-    texto = "".join(s.get("text", "") for s in salidas if s.output_type == "stream")
+    comprobar_lo_impreso("".join(s.get("text", "") for s in salidas if s.output_type == "stream"))
+
+
+# La prueba escalón del cuaderno como guion, con la identificación.
+PRUEBA = ('escribir Limite_tiempo "1500"\nescribir OP_controlador "30"\nclic RESET\nclic RUN\n'
+          'esperar 600000\nescribir OP_controlador "50"\nesperar 910000\nidentificar 150 1500\n')
+
+
+def comprobar_lo_impreso(texto):
+    # El modelo del cuaderno es el del guion, y las dos sintonías archivadas
+    # son las corridas 2 y 3 (la 1, la prueba escalón).
+    assert simulador.correr_guion(PRUEBA).salida in texto
     assert "K = -2.68 %/%" in texto
     assert "SIMC, λ = θ" in texto and "IMC, λ = max(τ, θ)" in texto
+    assert "corrida 2: IAE" in texto and "corrida 3: IAE" in texto

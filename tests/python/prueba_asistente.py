@@ -1,0 +1,241 @@
+"""Ventana.identificar y Ventana.sintonizar son las órdenes identificar y
+sintonizar del guion: los mismos números, los mismos textos a teclear, lo
+mismo impreso y los mismos mensajes; el último modelo es del Programa y lo
+comparten las llamadas y las líneas de Programa.correr()."""
+
+import concurrent.futures
+import re
+
+import pytest
+
+import simulador
+
+# Las pruebas escalón de docs/asistente.md y de tests/asistente.
+ESCALON_NIVEL = (
+    'escribir Limite_tiempo "5000"\nescribir OP_controlador "30"\nclic RESET\nclic RUN\n'
+    'esperar 600000\nescribir OP_controlador "50"\nesperar 910000\n')
+ESCALON_FLUJO = (
+    'clic PAUSA\nventana ph\nescribir Text2 "1"\nclic Command1\nclic Opcion_manual_esclavo\n'
+    'escribir OP_controlador_esclavo "40"\nesperar 300\nescribir OP_controlador_esclavo "60"\n'
+    'esperar 600\n')
+# El maestro de pH cerca de la neutralización: la curva de titulación hace
+# que la orden advierta de la ganancia local.
+ESCALON_PH = (
+    'clic PAUSA\nventana ph\nescribir Text2 "1"\nclic Command1\nclic Opcion_automatico_esclavo\n'
+    'escribir SP_flujo_en_esclavo "0.18"\nesperar 2000\nescribir SP_flujo_en_esclavo "0.19"\n'
+    'esperar 4000\n')
+
+# (prueba, (lazo, desde, hasta), sintonías como (argumentos, línea de guion)).
+CASOS = {
+    "nivel": (ESCALON_NIVEL, ("nivel", 150, 1500), [
+        (("imc",), "sintonizar imc"),
+        (("simc", 2.811), "sintonizar simc 2.811"),
+        (("zn_pid",), "sintonizar zn_pid"),
+        (("verificada",), "sintonizar verificada"),
+        (("simc", 2.811, True), "sintonizar simc 2.811 aplicar"),
+    ]),
+    "flujo": (ESCALON_FLUJO, ("flujo", 100, 900), [
+        (("imc_pid", 0.5), "sintonizar imc_pid 0.5"),
+        (("amigo", None, True), "sintonizar amigo aplicar"),
+    ]),
+    "ph": (ESCALON_PH, ("ph", 500, 6000), [
+        (("cohen_coon", None, True), "sintonizar cohen_coon aplicar"),
+    ]),
+}
+
+
+def clave(linea, nombre):
+    return re.search(rf"\b{nombre}=(\S+)", linea).group(1)
+
+
+@pytest.mark.parametrize("nombre", CASOS)
+def prueba_identificar_y_sintonizar_son_las_ordenes(nombre):
+    prueba, (lazo, desde, hasta), sintonias = CASOS[nombre]
+    p = simulador.Programa()
+    p.correr(prueba)
+    v = p.activa
+    m = v.identificar(desde, hasta, lazo=lazo)
+    resultados = [v.sintonizar(*argumentos) for argumentos, _ in sintonias]
+
+    guion = prueba + f"identificar {lazo} {desde} {hasta}\n" + \
+        "".join(linea + "\n" for _, linea in sintonias) + "mostrar\n"
+    r = simulador.correr_guion(guion)
+    assert r.codigo == 0, r.errores
+    impreso = m["salida"] + "".join(s["salida"] for s in resultados) + p.correr("mostrar\n")
+    assert impreso == r.salida
+
+    # Los números exactos son los que la orden escribe con cuatro cifras.
+    modelo = r.salida.splitlines()[0]
+    assert modelo.startswith(f"modelo {lazo} ")
+    for k in ("K", "tau", "theta"):
+        assert float(clave(modelo, k)) == pytest.approx(m[k], rel=5e-4)
+        assert getattr(m["modelo"], k) == m[k]
+    assert 0 <= m["r2"] - float(clave(modelo, "r2")) < 1e-4
+    assert (m["advertencia"] is not None) == (nombre == "ph")
+    if m["advertencia"]:
+        assert f"# {m['advertencia']}\n" in m["salida"]
+        assert m["ganancia_inicio"] is not None and m["ganancia_final"] is not None
+
+    # Kc, TI y TD son los textos de la línea y los que quedan en los campos.
+    for s in resultados:
+        linea = s["salida"].splitlines()[-2 if "candidatos" in s else 0]
+        assert [clave(linea, x) for x in ("Kc", "TI", "TD")] == [s["Kc"], s["TI"], s["TD"]]
+        assert list(s["campos"].values()) == [s["Kc"], s["TI"], s["TD"]]
+    aplicada = resultados[-1]
+    assert aplicada["aplicada"]
+    for campo, texto in aplicada["campos"].items():
+        assert v.texto(campo) == texto
+
+
+def prueba_verificada_da_los_indices_de_cada_candidata():
+    p = simulador.Programa()
+    p.correr(ESCALON_NIVEL)
+    v = p.activa
+    v.identificar(150, 1500)
+    s = v.sintonizar("verificada", duracion=900)
+    r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar verificada duracion=900\n")
+    assert s["salida"] == r.salida.split("\n", 1)[1]
+    lineas = s["salida"].splitlines()
+    assert len(s["candidatos"]) == len(lineas) - 2
+    for c, linea in zip(s["candidatos"], lineas):
+        assert linea.startswith(f"candidato {c['regla']} ")
+        assert float(clave(linea, "IAE")) == pytest.approx(c["IAE"], rel=5e-4)
+        assert ("estable=si" in linea) == c["estable"]
+        assert c["respuesta"]["t"][-1] == pytest.approx(900, abs=1)
+    assert s["candidatos"][-1]["regla"] == "actual"
+    assert s["elegida"] and s["regla"] == clave(lineas[-2], "regla")
+    assert s["conclusion"] == lineas[-1][2:]
+    assert v.texto("Ganancia") == "0.100"  # sin aplicar, nada tecleado
+    # Identificar y verificar solo leyeron: la corrida sigue como sin ellos.
+    p.esperar(60000)
+    assert p.correr("estado\n") == simulador.correr_guion(ESCALON_NIVEL + "esperar 60000\nestado\n").salida
+
+
+def prueba_el_modelo_es_del_programa():
+    p = simulador.Programa()
+    p.correr(ESCALON_NIVEL)
+    v = p.activa
+    r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar imc\n")
+    # Identificado por una línea de correr, sintonizado por la llamada, y al revés.
+    assert p.correr("identificar 150 1500\n") + v.sintonizar("imc")["salida"] == r.salida
+    assert v.identificar(150, 1500)["salida"] + p.correr("sintonizar imc\n") == r.salida
+    # Otro Programa no tiene modelo.
+    with pytest.raises(ValueError, match="no hay modelo"):
+        simulador.Programa().activa.sintonizar("imc")
+
+
+# Cada llamada mala: con o sin la prueba escalón antes y la línea que dice lo mismo.
+ERRORES = [
+    ("", lambda v: v.sintonizar("imc"), "sintonizar imc"),
+    ("", lambda v: v.identificar(0, 10), "identificar 0 10"),
+    (ESCALON_NIVEL, lambda v: v.sintonizar("pid"), "sintonizar pid"),
+    (ESCALON_NIVEL, lambda v: v.identificar(150, 100), "identificar 150 100"),
+    (ESCALON_NIVEL, lambda v: v.identificar(-5, 100), "identificar -5 100"),
+    (ESCALON_NIVEL, lambda v: v.identificar(150, 1500, lazo="caudal"), "identificar caudal 150 1500"),
+    (ESCALON_NIVEL, lambda v: v.identificar(0, 300), "identificar 0 300"),
+    (ESCALON_NIVEL + "identificar 150 1500\n", lambda v: v.sintonizar("zn", 5), "sintonizar zn 5"),
+    (ESCALON_NIVEL + "identificar 150 1500\n", lambda v: v.sintonizar("simc_pid"), "sintonizar simc_pid"),
+]
+
+
+@pytest.mark.parametrize("antes, llamada, linea", ERRORES, ids=[e[2] for e in ERRORES])
+def prueba_llamada_mala_da_el_mensaje_de_la_orden(antes, llamada, linea):
+    p = simulador.Programa()
+    p.correr(antes)
+    v = p.activa
+    texto_antes = v.mostrar()
+    with pytest.raises(ValueError) as e:
+        llamada(v)
+    r = simulador.correr_guion(antes + linea + "\n")
+    assert r.errores == f"guion:{antes.count(chr(10)) + 1}: {e.value}\n"
+    # Nada cambió y el programa sigue: la misma corrida que el guion sin la línea mala.
+    assert v.mostrar() == texto_antes
+    r = simulador.correr_guion(antes + "esperar 5000\nestado\n")
+    p.esperar(5000)
+    assert simulador.correr_guion(antes).salida + p.correr("estado\n") == r.salida
+
+
+def prueba_lo_que_solo_dice_la_llamada():
+    p = simulador.Programa()
+    p.correr(ESCALON_FLUJO)
+    ph = p.activa
+    ph.identificar(100, 900, lazo="flujo")
+    nivel = p.cargadas["nivel"]
+    with pytest.raises(ValueError, match="el último modelo es del lazo flujo de Ventana_pH"):
+        nivel.sintonizar("imc")
+    for mala in [lambda: ph.sintonizar("imc", -1.0),
+                 lambda: ph.sintonizar("imc", float("inf")),
+                 lambda: ph.sintonizar("imc", duracion=600),
+                 lambda: ph.sintonizar("verificada", 2.0),
+                 lambda: ph.identificar(float("nan"), 900)]:
+        with pytest.raises(ValueError):
+            mala()
+    with pytest.raises(TypeError):
+        ph.identificar("100", 900)
+    # El modelo sigue ahí.
+    assert ph.sintonizar("imc")["regla"] == "imc"
+
+
+def _casos_que_solo_corren():
+    from conftest import CASOS as CARPETA
+    casos = []
+    for guion in sorted(CARPETA.glob("*.guion")):
+        texto = guion.read_text(encoding="utf-8", errors="surrogateescape")
+        codigo = guion.with_suffix(".codigo")
+        # El eco de dibujos dura lo que un correr().
+        if (codigo.exists() and codigo.read_text().strip() != "0") or re.search(
+                r"^\s*dibujos\b", texto, re.M):
+            continue
+        # Un modelo propio en medio cambiaría el sintonizar del caso.
+        casos.append(pytest.param(guion, not re.search(r"^\s*(identificar|sintonizar)\b", texto, re.M),
+                                  id=guion.stem))
+    return casos
+
+
+CASOS_DORADOS = _casos_que_solo_corren()
+
+
+@pytest.mark.parametrize("guion, con_modelo", CASOS_DORADOS)
+def prueba_caso_dorado_con_el_asistente_y_el_archivo_en_medio(guion, con_modelo, tmp_path,
+                                                              monkeypatch):
+    """Cada caso dorado corrido línea a línea con corridas(), informe(),
+    identificar() y sintonizar() entre línea y línea imprime lo mismo: todo
+    eso solo lee."""
+    monkeypatch.chdir(tmp_path)
+    p = simulador.Programa()
+    impreso = []
+    lineas = guion.read_bytes().decode("utf-8", "surrogateescape").splitlines(keepends=True)
+    for i, linea in enumerate(lineas):
+        impreso.append(p.correr(linea))
+        v = p.activa
+        v.corridas()
+        if linea.lstrip().startswith("esperar") and con_modelo:
+            try:
+                v.identificar(0, p.tiempo / 1000)
+                v.sintonizar("imc")
+            except ValueError:
+                pass
+        if linea.lstrip().startswith("esperar"):
+            v.informe(str(tmp_path / f"informe_{i}.svg"))
+    assert "".join(impreso).encode("utf-8", "surrogateescape") == \
+        guion.with_suffix(".esperado").read_bytes()
+
+
+def asistente_en_un_programa(op):
+    """La prueba escalón de 30 % a op, su modelo y la verificada."""
+    p = simulador.Programa()
+    p.correr(ESCALON_NIVEL.replace('"50"', f'"{op}"'))
+    v = p.activa
+    m = v.identificar(150, 1500)
+    s = v.sintonizar("verificada", duracion=900)
+    return m["salida"] + s["salida"]
+
+
+def prueba_en_hilos_dan_lo_mismo_que_uno_tras_otro():
+    # Cada programa en su hilo, con el ajuste y la verificación sin el GIL.
+    salidas = ["45", "50", "55", "60"]
+    en_secuencia = [asistente_en_un_programa(op) for op in salidas]
+    with concurrent.futures.ThreadPoolExecutor(len(salidas)) as hilos:
+        en_hilos = list(hilos.map(asistente_en_un_programa, salidas))
+    assert en_hilos == en_secuencia
+    assert len(set(en_secuencia)) == len(salidas)
