@@ -227,7 +227,7 @@ TEST(Programa_entero, AyudaVersionYOpcionesDesconocidasSinPantalla) {
 TEST(Programa_entero, SinPantallaUnaLineaYCodigo1) {
 #ifndef SIMULADOR_ESCRITORIO
     // Construido sin interfaz: sin opciones no hay nada que abrir.
-    const Resultado sin_interfaz = correr(Simulador, {});
+    const Resultado sin_interfaz = Correr(Simulador, {});
     EXPECT_EQ(sin_interfaz.codigo, 2);
     EXPECT_EQ(sin_interfaz.errores.rfind("simulador: este programa se construyó sin interfaz", 0), 0u)
         << sin_interfaz.errores;
