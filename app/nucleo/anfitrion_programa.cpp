@@ -50,15 +50,15 @@ bool Anfitrion_programa::escribe_archivos(std::string& error) const {
     return !sin_archivos;
 }
 
-bool Usa_orden(std::string_view contenido, std::string_view orden) {
+bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes) {
     Lineas_guion lineas(contenido);
     std::string_view linea;
     Palabra_guion palabra;
     while (lineas.siguiente(linea)) {
         Palabras_guion palabras(linea);
-        if (palabras.siguiente(palabra) == Lectura::Palabra && !palabra.entre_comillas &&
-            palabra.suelta == orden)
-            return true;
+        if (palabras.siguiente(palabra) != Lectura::Palabra || palabra.entre_comillas) continue;
+        for (std::string_view orden : ordenes)
+            if (palabra.suelta == orden) return true;
     }
     return false;
 }

@@ -10,6 +10,7 @@
 // del programa (barrido_copias.h).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ private:
     Asistente_guion asistente_;
 };
 
-// Alguna línea del guion empieza con la orden dada ("exportar", "identificar").
-bool Usa_orden(std::string_view contenido, std::string_view orden);
+// Alguna línea del guion empieza con una de las órdenes dadas ("exportar",
+// "identificar"): una sola pasada por el guion, aunque sean varias.
+bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes);
 
 }  // namespace app

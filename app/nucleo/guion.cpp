@@ -20,13 +20,12 @@ namespace {
 // CSV), "corridas" (el archivo guarda la tendencia de cada corrida, toma de
 // ella desde y hasta, y sin filas no archiva nada) o "informe" (la figura).
 bool Lee_tendencia(std::string_view contenido) {
-    return Usa_orden(contenido, "exportar") || Usa_orden(contenido, "corridas") ||
-           Usa_orden(contenido, "informe");
+    return Usa_orden(contenido, {"exportar", "corridas", "informe"});
 }
 
 // Solo "grafico" lee las tramas de las superficies (el PNG del gráfico); sin
 // vista y sin él, no se rasterizan (programa.h).
-bool Lee_tramas(std::string_view contenido) { return Usa_orden(contenido, "grafico"); }
+bool Lee_tramas(std::string_view contenido) { return Usa_orden(contenido, {"grafico"}); }
 
 constexpr const char* Motivo_guion_largo = "pasa de 64 MiB: no es un guion";
 
@@ -47,7 +46,7 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
     Opciones_programa del_programa;
     del_programa.tramas = Lee_tramas(contenido);
     Programa programa(registro, del_programa);
-    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, {"identificar"}));
     Opciones_guion opciones;
     opciones.progreso = progreso;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
@@ -56,7 +55,7 @@ int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostrea
 int Ejecutar_guion_sin_archivos(std::string_view contenido, std::ostream& salida,
                                 std::ostream& errores, const Registro_ventanas& registro) {
     Programa programa(registro);
-    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, {"identificar"}));
     anfitrion.sin_archivos = true;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores);
 }
@@ -67,7 +66,7 @@ int Ejecutar_guion_cancelable(std::string_view contenido, std::ostream& salida,
     del_programa.tendencias = Lee_tendencia(contenido);
     del_programa.tramas = Lee_tramas(contenido);
     Programa programa(Ventanas_del_simulador(), del_programa);
-    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, "identificar"));
+    Anfitrion_programa anfitrion(programa, Usa_orden(contenido, {"identificar"}));
     Opciones_guion opciones;
     opciones.cancelar = &cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
