@@ -78,7 +78,7 @@ struct Modos_lazo {
 
 // Cómo se mide la respuesta de un lazo a un cambio de su consigna
 // (sobreimpulso, tiempo de asentamiento y oscilación sostenida,
-// app/nucleo/respuesta_consigna.h): sobre la variable verdadera del lazo
+// app/nucleo/indicadores/respuesta_consigna.h): sobre la variable verdadera del lazo
 // donde la planta la tiene (el nivel del tanque y no su transmisor), con un
 // promedio centrado corto si una carga sorteada la mueve cada segundo, y con
 // una banda que nunca pasa de la mitad del cambio.
