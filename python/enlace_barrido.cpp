@@ -1,7 +1,7 @@
 // simulador.barrido(plantilla, parametros, hilos=None, salida=None,
 // dialecto="coma"): las variantes de una plantilla, cada una como
 // "simulador --guion" sola, repartidas entre hilos por el mismo motor que
-// "simulador --barrido" (app/nucleo/barrido.h), y lo que imprimió cada una
+// "simulador --barrido" (app/nucleo/barrido/motor.h), y lo que imprimió cada una
 // como una fila; con salida, además, la tabla CSV de -o en el dialecto de -d.
 #include <charconv>
 #include <optional>
@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/escritor_seguro.h"
-#include "app/nucleo/parametros_barrido.h"
-#include "app/nucleo/plantilla_barrido.h"
-#include "app/nucleo/resultados_barrido.h"
+#include "app/nucleo/archivos/escritor_seguro.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/barrido/plantilla.h"
+#include "app/nucleo/barrido/resultados.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/textos.h"
