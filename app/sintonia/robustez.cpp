@@ -149,9 +149,9 @@ std::optional<bool> Estable(const Ley_discreta& ley, const Planta_discreta& p) {
         nc = {-ley.Kc * q, ley.Kc * (1.0 + q)};
         dc = {0.0, 1.0};
     }
-    Polinomio retardo(std::size_t(p.d) + 2, 0.0);  // z^(d+1)·(z − a)
-    retardo[std::size_t(p.d)] = -p.a;
-    retardo[std::size_t(p.d) + 1] = 1.0;
+    Polinomio retardo(std::size_t(p.d) + 3, 0.0);  // z^(d+1)·(z − a)
+    retardo[std::size_t(p.d) + 1] = -p.a;
+    retardo[std::size_t(p.d) + 2] = 1.0;
     const Polinomio c = Suma(Producto(dc, retardo), Producto(nc, {p.b2, p.b1}));
     // Las raíces en 0 (los factores z de Dc y del retardo que Nc·(b1·z + b2)
     // no toca) se sacan antes: son estables y solo agrandan el problema.

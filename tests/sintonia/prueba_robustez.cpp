@@ -185,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_margen{"pi_tiempo_muerto_fraccionario", Modelo(2.0, 30.0, 3.4), 1.2, 25.0, 0.0, 1.0},
         Caso_margen{"pid_tiempo_muerto_largo", Modelo(-0.8, 120.0, 14.7), -6.0, 60.0, 6.0, 1.0},
         Caso_margen{"pid_tic_de_dos_segundos", Modelo(0.5, 20.0, 5.0), 5.0, 18.0, 2.0, 2.0},
-        Caso_margen{"inestable_ya", Modelo(1.0, 10.0, 4.0), 6.0, 5.0, 0.0, 1.0}),
+        Caso_margen{"inestable_ya", Modelo(1.0, 10.0, 4.0), 6.0, 5.0, 0.0, 1.0},
+        // Sin tic muerto entero y con |L| > 1 hasta Nyquist: no hay cruce de
+        // ganancia, y el lazo es inestable (el tanque con Ziegler–Nichols).
+        Caso_margen{"sin_cruce_de_ganancia", Modelo(-2.683, 4.247, 0.2811), -5.07, 0.936, 0.0,
+                    1.0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Una PID agresiva sobre un tiempo muerto largo pasa de Ms 2 y se señala;
