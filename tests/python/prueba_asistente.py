@@ -98,8 +98,9 @@ def prueba_verificada_da_los_indices_de_cada_candidata():
     r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar verificada duracion=900\n")
     assert s["salida"] == r.salida.split("\n", 1)[1]
     lineas = s["salida"].splitlines()
-    assert len(s["candidatos"]) == len(lineas) - 2
-    for c, linea in zip(s["candidatos"], lineas):
+    candidatos = [linea for linea in lineas if linea.startswith("candidato ")]
+    assert len(s["candidatos"]) == len(candidatos)
+    for c, linea in zip(s["candidatos"], candidatos):
         assert linea.startswith(f"candidato {c['regla']} ")
         assert float(clave(linea, "IAE")) == pytest.approx(c["IAE"], rel=5e-4)
         assert ("estable=si" in linea) == c["estable"]
