@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/nucleo/registro_ventanas.h"
+#include "app/plantas/registro.h"
 #include "comun/aleatorio.h"
 #include "comun/declaracion.h"
 #include "comun/descriptor_ventana.h"
@@ -135,7 +135,7 @@ inline constexpr c::Lazo_control Lazos_calefactor[] = {
         .maximo_pv = {},
         .carga = {},
         .valvula = "Potencia",
-        .respuesta = {.promedio = 1, .banda = 5.0},
+        .respuesta = {.suavizado = 1, .banda = 5.0},
     },
 };
 
