@@ -1,7 +1,6 @@
 #include "app/nucleo/archivos/escritor_seguro.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,19 +32,12 @@ void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre) 
     }
 }
 
-// Nombre oculto sorteado para un temporal: 64 bits al azar del núcleo, que
-// nadie puede adivinar para adelantarse a crearlo.
+// Nombre oculto sorteado para un temporal: 64 bits al azar del sistema
+// (getentropy: el núcleo en Linux, el generador criptográfico en el
+// navegador), que nadie puede adivinar para adelantarse a crearlo.
 bool Sortear_nombre(std::string& nombre) {
     unsigned char azar[8];
-    std::size_t leidos = 0;
-    while (leidos < sizeof azar) {
-        const ssize_t n = ::getrandom(azar + leidos, sizeof azar - leidos, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        leidos += std::size_t(n);
-    }
+    if (::getentropy(azar, sizeof azar) != 0) return false;
     static constexpr char cifras[] = "0123456789abcdef";
     nombre = ".simulador-";
     for (unsigned char c : azar) {
@@ -267,11 +259,17 @@ bool Escritor_seguro::poner_en_lugar(std::string& error) {
     if (sin_nombre_ && !dar_nombre_temporal(error)) return false;
     int hecho = -1;
     if (!existia_) {
+#if SIMULADOR_TIENE_RENAMEAT2
         hecho = ::renameat2(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str(),
                             RENAME_NOREPLACE);
         // Un sistema de archivos sin RENAME_NOREPLACE: el cambio de nombre de siempre.
         if (hecho != 0 && errno == EINVAL)
             hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#else
+        // Sin renameat2 (el sistema de archivos en memoria del navegador, al
+        // que nadie más escribe): el cambio de nombre de siempre.
+        hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#endif
     } else {
         hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
     }
