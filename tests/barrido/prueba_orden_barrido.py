@@ -17,6 +17,7 @@ import time
 
 import re
 import shlex
+import shutil
 
 import pytest
 
@@ -193,6 +194,25 @@ def test_cancelar_no_deja_archivo(tmp_path, senal, codigo):
     assert b"cancelado" in errores
     assert os.listdir(carpeta) == ["r.csv"]  # ni un temporal
     assert (carpeta / "r.csv").read_text() == "lo de antes\n"
+
+
+@pytest.mark.skipif(not all(map(shutil.which, ["setfacl", "getfacl"])),
+                    reason="faltan setfacl/getfacl (paquete acl)")
+def test_la_tabla_reemplaza_un_archivo_con_acl_sin_cambiar_quien_lo_lee(tmp_path):
+    plantilla = escribir(tmp_path / "p.guion", 'escribir Ganancia "{K}"\nesperar 600\nestado\n')
+    destino = escribir(tmp_path / "r.csv", "lo de antes\n")
+    os.chmod(destino, 0o640)
+    puesta = subprocess.run(["setfacl", "-m", "u:nobody:rw,g::r,m::rw", destino], capture_output=True)
+    if puesta.returncode != 0:
+        pytest.skip("el sistema de archivos no tiene ACL: %r" % puesta.stderr)
+    os.setxattr(destino, "user.nota", b"hola\x00ACL")
+    acl = subprocess.run(["getfacl", "-cn", destino], capture_output=True).stdout
+    r = correr("--barrido", plantilla, "K=1,2", "-o", destino)
+    assert r.returncode == 0, r.stderr
+    assert filas_csv(open(destino, "rb").read())[0][0] == "K"
+    assert subprocess.run(["getfacl", "-cn", destino], capture_output=True).stdout == acl
+    assert os.getxattr(destino, "user.nota") == b"hola\x00ACL"
+    assert os.stat(destino).st_mode & 0o7777 == 0o660  # los bits del grupo son la máscara
 
 
 def test_una_variante_que_falla_queda_en_su_fila(tmp_path):
