@@ -1,6 +1,6 @@
 // simulador.barrido(plantilla, parametros, hilos=None): las variantes de una
 // plantilla, cada una como "simulador --guion" sola, repartidas entre hilos
-// por el mismo motor que "simulador --barrido" (app/nucleo/barrido.h), y lo
+// por el mismo motor que "simulador --barrido" (app/nucleo/barrido/motor.h), y lo
 // que imprimió cada una como una fila.
 #include <charconv>
 #include <optional>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/parametros_barrido.h"
-#include "app/nucleo/plantilla_barrido.h"
-#include "app/nucleo/resultados_barrido.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/barrido/plantilla.h"
+#include "app/nucleo/barrido/resultados.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/textos.h"

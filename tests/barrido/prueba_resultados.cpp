@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/resultados_barrido.h"
+#include "app/nucleo/barrido/resultados.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/archivo_corridas.h"
-#include "app/nucleo/csv_corridas.h"
-#include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/corridas/archivo.h"
+#include "app/nucleo/corridas/csv.h"
+#include "app/nucleo/tendencia/csv.h"
+#include "app/nucleo/programa/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/tics.h"

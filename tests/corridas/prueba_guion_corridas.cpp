@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/figuras/carga.h"
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/guion/lector.h"
 
 namespace {
 
