@@ -156,6 +156,18 @@ mostrar
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:1"], b"simulador --barrido: rango mal escrito"),
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:3", "-j", "0"], b"simulador --barrido: HILOS"),
     ('exportar "{dir}/t.csv"\nescribir Ganancia "{K}"\n', ["K=1,2"], b"guion:1: las variantes 1 y 2"),
+    # El mismo archivo con otro nombre: la carpeta se compara resuelta, en
+    # todas las líneas y todas las variantes.
+    ('esperar 1200\nexportar "{dir}/{D}/t.csv"\n', ["D=.,./."],
+     b'guion:2: las variantes 1 y 2 escribir\xc3\xadan el mismo archivo "'),
+    ('esperar 1200\nexportar "{dir}/{K}.csv"\nexportar "{dir}/{K}0.csv"\n', ["K=1,10"],
+     b"guion:2: las variantes 1 y 2"),
+    ('esperar 1200\nexportar "{dir}/a{K}{Q}.csv"\n', ["K=1,11", "Q=1,11,2"], b"guion:2: las variantes 2 y 4"),
+    # Una línea que solo una variante posterior rompe: no corre ni la primera.
+    ('esperar 1200\ninforme "{dir}/f.{E}"\n', ["E=png,txt"],
+     b"guion:2: en la variante 2 (E=txt): la figura se guarda como .png, .svg o .pdf"),
+    ('esperar 1200\nventana ph\nescribir Text1 "{N}"\nexportar "{dir}/n{N}.csv"\n', ["N=a,b\u0085"],
+     b"guion:4: en la variante 2 (N=b\\xC2\\x85): el nombre de archivo"),
 ])
 def test_un_error_de_plantilla_no_corre_nada(tmp_path, plantilla, argumentos, error):
     carpeta = tmp_path / "salidas"
