@@ -168,6 +168,8 @@ mostrar
      b"guion:2: en la variante 2 (E=txt): la figura se guarda como .png, .svg o .pdf"),
     ('esperar 1200\nventana ph\nescribir Text1 "{N}"\nexportar "{dir}/n{N}.csv"\n', ["N=a,b\u0085"],
      b"guion:4: en la variante 2 (N=b\\xC2\\x85): el nombre de archivo"),
+    ('exportar "{dir}/t_{K}.csv"\n', ["K=1,2", "-d", "tabulador"],
+     b'simulador --barrido: DIALECTO es coma o punto_y_coma: "tabulador"'),
 ])
 def test_un_error_de_plantilla_no_corre_nada(tmp_path, plantilla, argumentos, error):
     carpeta = tmp_path / "salidas"
@@ -225,6 +227,37 @@ def test_la_tabla_reemplaza_un_archivo_con_acl_sin_cambiar_quien_lo_lee(tmp_path
     assert subprocess.run(["getfacl", "-cn", destino], capture_output=True).stdout == acl
     assert os.getxattr(destino, "user.nota") == b"hola\x00ACL"
     assert os.stat(destino).st_mode & 0o7777 == 0o660  # los bits del grupo son la máscara
+
+
+def test_el_dialecto_de_planilla_tiene_los_mismos_numeros(tmp_path):
+    """-d punto_y_coma: la marca UTF-8, ';', coma decimal y celdas vacías
+    donde el de siempre dice nan; cada número, el mismo que con comas."""
+    plantilla = escribir(tmp_path / "ph.guion", PLANTILLA_PH)
+    argumentos = ["--barrido", plantilla, "K=0.05:0.15:3", "TI=0.5,2"]
+    coma = correr(*argumentos)
+    planilla = correr(*argumentos, "--dialecto=punto_y_coma")
+    assert coma.returncode == 0 and planilla.returncode == 0, planilla.stderr
+    assert planilla.stdout.startswith(b"\xef\xbb\xbf") and not coma.stdout.startswith(b"\xef")
+    filas_coma = filas_csv(coma.stdout)
+    filas_planilla = list(csv.reader(io.StringIO(planilla.stdout.decode("utf-8-sig"), newline=""),
+                                     delimiter=";"))
+    assert filas_planilla[0] == filas_coma[0]
+    assert len(filas_planilla) == len(filas_coma)
+    vacias = numeros = 0
+    numero = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
+    for fila_c, fila_p in zip(filas_coma[1:], filas_planilla[1:]):
+        assert len(fila_c) == len(fila_p)
+        for c, p in zip(fila_c, fila_p):
+            if c in ("nan", "inf", "-inf"):
+                assert p == ""
+                vacias += 1
+            elif numero.fullmatch(c):
+                assert "." not in p and float(p.replace(",", ".")) == float(c)
+                numeros += 1
+            else:
+                assert p == c  # True, False, la leyenda con su coma y sus comillas
+    assert vacias > 0 and numeros > 100
+    assert not {"nan", "inf", "-inf"} & {c for fila in filas_planilla[1:] for c in fila}
 
 
 def test_una_variante_que_falla_queda_en_su_fila(tmp_path):
