@@ -22,7 +22,8 @@ construccion="$raiz/build"
 # nbclient, ipykernel y matplotlib.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libacl1-dev acl attr
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
+    libacl1-dev acl attr
     libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
