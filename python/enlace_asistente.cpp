@@ -16,10 +16,12 @@
 
 #include "app/nucleo/asistente_ordenes.h"
 #include "comun/numeros.h"
+#include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
 #include "python/textos.h"
+#include "python/vigia_teclado.h"
 
 namespace py = pybind11;
 
@@ -39,9 +41,7 @@ py::array_t<double> Arreglo(const std::vector<double>& v) {
 // Un número de segundos de Python como los que acepta la orden (decimal, sin
 // signo): finito y no negativo; si no, el mensaje de la orden con que.
 double Segundos(py::handle objeto, const std::string& que, bool positivo = false) {
-    if (PyBool_Check(objeto.ptr()) || !(PyFloat_Check(objeto.ptr()) || PyLong_Check(objeto.ptr())))
-        throw py::type_error(que + " debe ser un número de segundos (int o float)");
-    const double x = py::cast<double>(objeto);
+    const double x = Real_de(objeto, "el número de segundos");
     if (!std::isfinite(x) || std::signbit(x) || (positivo && !(x > 0.0)))
         throw Error_valor(que + ": " + std::string(py::str(objeto)));
     return x;
@@ -169,11 +169,12 @@ void Enlazar_asistente(py::module_& m) {
     ventana
         .def(
             "identificar",
-            [](const V& v, py::handle desde, py::handle hasta, py::object lazo) {
-                const double d = Segundos(desde, "identificar: DESDE no es un número de segundos");
-                const double h = Segundos(hasta, "identificar: HASTA no es un número de segundos");
+            [](const V& v, const Objeto_py<Tipo_real>& desde, const Objeto_py<Tipo_real>& hasta,
+               const Objeto_py<Tipo_texto_o_nada>& lazo) {
+                const double d = Segundos(desde.valor, "identificar: DESDE no es un número de segundos");
+                const double h = Segundos(hasta.valor, "identificar: HASTA no es un número de segundos");
                 std::optional<std::string> nombre;
-                if (!lazo.is_none()) nombre = Bytes_de_python(lazo, "el lazo").copia();
+                if (!lazo.valor.is_none()) nombre = Texto_de(lazo.valor, "el lazo");
                 Cerrojo c(*v.sesion);
                 std::string impreso;
                 const app::Identificacion_lazo* id = nullptr;
@@ -194,15 +195,20 @@ void Enlazar_asistente(py::module_& m) {
             "orden si no se puede.")
         .def(
             "sintonizar",
-            [](const V& v, const std::string& regla, py::handle lambda, bool aplicar,
-               py::handle consigna, py::handle carga, py::handle duracion) {
-                const app::Pedido_sintonia pedido =
-                    Pedido_de(regla, lambda, aplicar, consigna, carga, duracion);
+            [](const V& v, const std::string& regla, const Objeto_py<Tipo_real_o_nada>& lambda,
+               bool aplicar, const Objeto_py<Tipo_real_o_nada>& consigna,
+               const Objeto_py<Tipo_real_o_nada>& carga, const Objeto_py<Tipo_real_o_nada>& duracion) {
+                const app::Pedido_sintonia pedido = Pedido_de(regla, lambda.valor, aplicar, consigna.valor,
+                                                              carga.valor, duracion.valor);
                 Cerrojo c(*v.sesion);
                 app::Resultado_sintonia r;
-                {
+                Vigia_teclado vigia;
+                try {
                     py::gil_scoped_release sin_gil;  // la verificación simula cada candidata
-                    r = v.sesion->sintonizar(*v.descriptor, pedido);
+                    r = v.sesion->sintonizar(*v.descriptor, pedido, vigia.opciones_barrido());
+                } catch (const Error_valor&) {
+                    vigia.levantar_si_hubo();  // cancelada por Ctrl+C: KeyboardInterrupt
+                    throw;
                 }
                 return Sintonia_de(r, *v.sesion->ultimo_modelo()->lazo);
             },

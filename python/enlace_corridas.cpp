@@ -11,6 +11,7 @@
 
 #include "app/nucleo/archivo_corridas.h"
 #include "app/nucleo/corrida.h"
+#include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
@@ -89,14 +90,16 @@ void Enlazar_corridas(py::module_& m) {
             "(al empezar, al terminar)) y opciones (marco → (al empezar, al terminar)).")
         .def(
             "informe",
-            [](const V& v, const Bytes_de_python& ruta, const std::vector<std::uint64_t>& corridas,
-               bool desde_su_comienzo) {
-                const std::string r = ruta.copia();
+            [](const V& v, const Ruta_py& ruta, const Enteros_py& numeros, bool desde_su_comienzo) {
+                Exigir_nombre_aceptable(ruta);
+                std::vector<std::uint64_t> corridas;
+                for (const Entero_py& n : numeros.valores)
+                    corridas.push_back(std::uint64_t(n.entre("el número de corrida", 0, INT64_MAX)));
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->informe(*v.descriptor, r, corridas, desde_su_comienzo);
+                v.sesion->informe(*v.descriptor, ruta.bytes, corridas, desde_su_comienzo);
             },
-            py::arg("ruta"), py::arg("corridas") = std::vector<std::uint64_t>{},
+            py::arg("ruta"), py::arg("corridas") = py::tuple(),
             py::arg("desde_su_comienzo") = false,
             "Como informe \"RUTA\" [desde_su_comienzo] N…: la figura de análisis de la corrida "
             "en curso con las archivadas de esos números superpuestas, como PNG, SVG o PDF según "

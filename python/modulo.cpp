@@ -24,4 +24,5 @@ PYBIND11_MODULE(simulador, m) {
     modulo::Enlazar_corridas(m);
     modulo::Enlazar_asistente(m);
     modulo::Enlazar_barrido(m);
+    modulo::Enlazar_nombres_viejos(m);
 }
