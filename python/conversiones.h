@@ -74,6 +74,12 @@ struct Tipo_ventana { static constexpr char nombre[] = "Ventana | None"; };
 struct Tipo_instantes { static constexpr char nombre[] = "float | numpy.typing.ArrayLike"; };
 struct Tipo_valores { static constexpr char nombre[] = "dict[str, str | Sequence[str | float]]"; };
 struct Tipo_entero_o_nada { static constexpr char nombre[] = "int | None"; };
+// Los resultados de resultados.py, para la firma de quien los devuelve.
+struct Tipo_identificacion { static constexpr char nombre[] = "Identificacion"; };
+struct Tipo_resultado_sintonia { static constexpr char nombre[] = "ResultadoSintonia"; };
+struct Tipo_corridas { static constexpr char nombre[] = "list[Corrida]"; };
+struct Tipo_tabla { static constexpr char nombre[] = "dict[str, numpy.ndarray]"; };
+struct Tipo_filas { static constexpr char nombre[] = "list[dict[str, object]]"; };
 
 // Las conversiones, para quien recibe un objeto cualquiera (un elemento de
 // una lista, el valor de un diccionario). que nombra el argumento en el mensaje.
@@ -97,6 +103,9 @@ struct type_caster<modulo::Objeto_py<Tipo>> {
     bool load(handle objeto, bool) {
         value.valor = reinterpret_borrow<object>(objeto);
         return true;
+    }
+    static handle cast(const modulo::Objeto_py<Tipo>& x, return_value_policy, handle) {
+        return x.valor.inc_ref();
     }
 };
 

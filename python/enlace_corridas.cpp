@@ -15,6 +15,7 @@
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
+#include "python/resultados.h"
 #include "python/textos.h"
 
 namespace py = pybind11;
@@ -35,9 +36,9 @@ py::dict Tendencia_de(const app::Corrida& c) {
     return columnas;
 }
 
-// Una corrida como diccionario. desde y hasta son los de la orden (los de la
+// Una corrida como simulador.Corrida. desde y hasta son los de la orden (los de la
 // en curso, del archivo: NaN si todavía no tiene filas).
-py::dict Corrida_de(const app::Corrida& c, double desde, double hasta) {
+py::object Corrida_de(const app::Corrida& c, double desde, double hasta) {
     py::dict d;
     d["numero"] = c.numero();
     d["desde"] = desde;
@@ -55,7 +56,7 @@ py::dict Corrida_de(const app::Corrida& c, double desde, double hasta) {
     for (const app::Opcion_corrida& o : c.opciones())
         opciones[Str_de(o.grupo)] = py::make_tuple(Str_de(o.al_empezar), Str_de(o.al_terminar));
     d["opciones"] = opciones;
-    return d;
+    return Resultado("Corrida", d);
 }
 
 py::list Corridas(Sesion& s, const Descriptor& descriptor) {
@@ -80,10 +81,10 @@ void Enlazar_corridas(py::module_& m) {
             "corridas",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Corridas(*v.sesion, *v.descriptor);
+                return Objeto_py<Tipo_corridas>{Corridas(*v.sesion, *v.descriptor)};
             },
             "Como la orden corridas: una por corrida de la ventana, las archivadas de la más "
-            "vieja a la más nueva y al final la en curso. Cada una es un dict: numero, desde y "
+            "vieja a la más nueva y al final la en curso. Cada una es una simulador.Corrida: numero, desde y "
             "hasta (s de la planta; NaN la en curso sin filas), como (\"reset\", \"cls\", "
             "\"activacion\", \"cierre\", \"en_curso\"), tendencia (como tendencia(): un array "
             "por columna del CSV), indicadores (nombre → float, al cerrarse), entradas (campo → "
