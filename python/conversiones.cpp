@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/nucleo/nombre_archivo.h"
+#include "app/nucleo/archivos/nombre_archivo.h"
 #include "comun/numeros.h"
 #include "python/errores.h"
 #include "python/textos.h"

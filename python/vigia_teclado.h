@@ -14,8 +14,8 @@
 #include <chrono>
 #include <optional>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/progreso_guion.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/guion/progreso.h"
 
 namespace modulo {
 

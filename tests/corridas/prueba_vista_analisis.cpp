@@ -25,17 +25,18 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/csv_dialecto.h"
-#include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/programa.h"
-#include "app/qt/dialecto_csv.h"
-#include "app/qt/dialogos_archivo.h"
-#include "app/qt/escritorio.h"
-#include "app/qt/panel_indicadores.h"
-#include "app/qt/vista_analisis.h"
+#include "app/nucleo/tendencia/dialecto_csv.h"
+#include "app/nucleo/tendencia/csv.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/interfaz/menus/dialecto_csv.h"
+#include "app/interfaz/menus/dialogos_archivo.h"
+#include "app/interfaz/escritorio/escritorio.h"
+#include "app/interfaz/paneles/indicadores.h"
+#include "app/interfaz/analisis/vista.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/esperar_qt.h"
 #include "tests/apoyo/texto.h"
 #include "tests/apoyo/tics.h"
 #include "tests/png_leido.h"
@@ -246,11 +247,13 @@ TEST_F(Vista_de_analisis, LaCorridaEnCursoCreceEnVivoYUnResetLaArchiva) {
     Vista_analisis& vista = Abrir(Nivel);
     EXPECT_EQ(vista.corridas_mostradas()[0]->filas(), 20u);
     Tics(Nivel, 40);
-    // La vista se pone al día con la interfaz, con un respiro entre dibujos.
-    for (int i = 0; i < 200 && vista.corridas_mostradas()[0]->filas() != 60u; ++i) {
-        QTest::qWait(10);
+    // La vista se pone al día con la interfaz, con un respiro de reloj de
+    // pared entre dibujos: se espera a que lo nuevo esté dibujado.
+    prueba::Esperar_hasta([&] {
         escritorio.poner_al_dia();
-    }
+        return vista.corridas_mostradas()[0]->filas() == 60u &&
+               vista.grafico().composicion().tiempo.rango.hasta == vista.corridas_mostradas()[0]->hasta_s();
+    });
     EXPECT_EQ(vista.corridas_mostradas()[0]->filas(), 60u);
     EXPECT_EQ(vista.grafico().composicion().tiempo.rango.hasta, vista.corridas_mostradas()[0]->hasta_s());
     Pulsar(Nivel, "RESET");
