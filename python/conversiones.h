@@ -79,6 +79,10 @@ struct Tipo_identificacion { static constexpr char nombre[] = "Identificacion"; 
 struct Tipo_resultado_sintonia { static constexpr char nombre[] = "ResultadoSintonia"; };
 struct Tipo_corridas { static constexpr char nombre[] = "list[Corrida]"; };
 struct Tipo_tabla { static constexpr char nombre[] = "dict[str, numpy.ndarray]"; };
+struct Tipo_mostrar { static constexpr char nombre[] = "dict[str, str | bool | float]"; };
+struct Tipo_numeros { static constexpr char nombre[] = "dict[str, float]"; };
+struct Tipo_controles { static constexpr char nombre[] = "list[Control]"; };
+struct Tipo_valor_modelo { static constexpr char nombre[] = "float | numpy.ndarray"; };
 struct Tipo_filas { static constexpr char nombre[] = "list[dict[str, object]]"; };
 
 // Las conversiones, para quien recibe un objeto cualquiera (un elemento de

@@ -170,7 +170,7 @@ void Enlazar_barrido(py::module_& m) {
         [](const Bytes_de_python& plantilla, const py::dict& parametros,
            const std::optional<Entero_py>& hilos, const std::optional<Ruta_py>& salida,
            const std::string& dialecto) {
-            return Barrido(plantilla, parametros, hilos, salida, dialecto);
+            return Objeto_py<Tipo_filas>{Barrido(plantilla, parametros, hilos, salida, dialecto)};
         },
         py::arg("plantilla"), py::arg("parametros"), py::arg("hilos") = py::none(),
         py::arg("salida") = py::none(), py::arg("dialecto") = "coma",

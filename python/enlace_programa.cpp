@@ -159,6 +159,12 @@ void Enlazar_programa(py::module_& m) {
 
     using P = Programa_py;
     using V = Ventana_py;
+    // La clase Ventana antes que los métodos de Programa que la devuelven: así
+    // sus firmas la nombran (simulador.Ventana y no el tipo de C++).
+    py::class_<Ventana_py> ventana_clase(
+        m, "Ventana",
+        "Una ventana de un Programa. Sus órdenes actúan sobre ella aunque no sea la activa; "
+        "solo Programa.ventana() la activa.");
     py::class_<Programa_py>(
         m, "Programa",
         "Un programa recién arrancado: el generador en su estado fijo, el tiempo virtual en 0 y "
@@ -271,10 +277,7 @@ void Enlazar_programa(py::module_& m) {
             return Repr_programa(*p.sesion);
         });
 
-    py::class_<Ventana_py>(
-        m, "Ventana",
-        "Una ventana de un Programa. Sus órdenes actúan sobre ella aunque no sea la activa; "
-        "solo Programa.ventana() la activa.")
+    ventana_clase
         .def_property_readonly("nombre", [](const V& v) { return Str_de(v.descriptor->nombre); },
                                "\"Ventana_nivel\", \"Ventana_pH\": el prefijo de mostrar y estado.")
         .def_property_readonly("nombre_en_guion",
@@ -341,7 +344,7 @@ void Enlazar_programa(py::module_& m) {
             "mostrar",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Mostrar(v.sesion->cargada(*v.descriptor));
+                return Objeto_py<Tipo_mostrar>{Mostrar(v.sesion->cargada(*v.descriptor))};
             },
             "Lo que imprime la orden mostrar, como diccionario: el texto de cada campo, si cada "
             "opción está elegida, el intervalo (ms) de cada temporizador y la altura de las "
@@ -350,7 +353,7 @@ void Enlazar_programa(py::module_& m) {
             "estado",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Estado(v.sesion->cargada(*v.descriptor));
+                return Objeto_py<Tipo_numeros>{Estado(v.sesion->cargada(*v.descriptor))};
             },
             "Lo que imprime la orden estado: el registro de estado, nombre → float.")
         .def(
@@ -361,7 +364,7 @@ void Enlazar_programa(py::module_& m) {
                 if (const app::Indicadores_lazo* i = v.sesion->programa().indicadores(*v.descriptor))
                     for (const app::Valor_indicador& valor : i->valores())
                         indicadores[Str_de(valor.nombre)] = valor.valor;
-                return indicadores;
+                return Objeto_py<Tipo_numeros>{indicadores};
             },
             "Los indicadores del lazo de la corrida en curso (IAE, ISE, recorrido e inversiones "
             "de la válvula...), nombre → float, como la orden indicadores.")
@@ -369,7 +372,7 @@ void Enlazar_programa(py::module_& m) {
             "tendencia",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Tendencia(v.sesion->programa().tendencia(*v.descriptor));
+                return Objeto_py<Tipo_tabla>{Tendencia(v.sesion->programa().tendencia(*v.descriptor))};
             },
             "Lo que traza el gráfico desde que se borró por última vez, una fila por tic de "
             "proceso: un array de numpy por columna, con las cabeceras del CSV (\"Tiempo (s)\", "
@@ -401,7 +404,7 @@ void Enlazar_programa(py::module_& m) {
             py::arg("ruta"),
             "Como grafico \"RUTA\": el gráfico como PNG, tal como está dibujado. OSError si no "
             "se puede escribir.")
-        .def("controles", [](const V& v) { return Controles_de(*v.descriptor); },
+        .def("controles", [](const V& v) { return Objeto_py<Tipo_controles>{Controles_de(*v.descriptor)}; },
              "Los controles con nombre de la ventana, en el orden de su tabla.")
         .def_property_readonly(
             "lazos",

@@ -329,7 +329,9 @@ void Enlazar_sintonia(py::module_& m) {
             },
             "La primera muestra con la salida nueva (None si no se ajustó).")
         .def("valor",
-             [](const M& x, const Objeto_py<Tipo_instantes>& t) { return Valor_modelo(x, t.valor); },
+             [](const M& x, const Objeto_py<Tipo_instantes>& t) {
+                 return Objeto_py<Tipo_valor_modelo>{Valor_modelo(x, t.valor)};
+             },
              py::arg("t"),
              "La medición que predice el modelo en t (un número o un array de instantes, s).")
         .def("__repr__", &Repr_modelo);
