@@ -62,6 +62,7 @@ class Identificacion(_Como_dict_obsoleto):
     advertencia: "str | None"
     ganancia_inicio: "float | None"
     ganancia_final: "float | None"
+    periodo: float
     pv_desde: float
     pv_hasta: float
     op_antes: float
@@ -95,6 +96,7 @@ class Candidata(_Como_dict_obsoleto):
     estable: "bool | None"
     inestable: "str | None"
     respuesta: "dict[str, numpy.ndarray] | None"
+    robustez: "dict[str, float | bool | None] | None"
 
 
 @_registro
@@ -112,6 +114,7 @@ class ResultadoSintonia(_Como_dict_obsoleto):
     TI: str
     TD: str
     campos: "dict[str, str]"
+    robustez: "dict[str, float | bool | None] | None"
     aplicada: bool
     salida: str
     corrio: "bool | None" = None
