@@ -5,7 +5,6 @@
 // como una fila; con salida, además, la tabla CSV de -o en el dialecto de -d.
 #include <pybind11/stl.h>
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "app/nucleo/barrido/parametros.h"
 #include "app/nucleo/barrido/plantilla.h"
 #include "app/nucleo/barrido/resultados.h"
+#include "comun/texto_decimal.h"
 #include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
@@ -53,8 +53,8 @@ app::Parametro_barrido Parametro(const std::string& nombre, py::handle valores) 
 std::optional<double> Numero_de(const std::string& texto) {
     double x = 0.0;
     const char* fin = texto.data() + texto.size();
-    const auto r = std::from_chars(texto.data(), fin, x);
-    if (r.ec == std::errc{} && r.ptr == fin) return x;
+    const comun::Decimal_leido r = comun::Leer_decimal(texto.data(), fin, x);
+    if (r.estado == comun::Lectura_decimal::bien && r.fin == fin) return x;
     return std::nullopt;
 }
 
