@@ -56,6 +56,7 @@ py::dict Identificacion_de(const app::Identificacion_lazo& id, const std::string
     d["theta"] = a.modelo.theta;
     d["r2"] = a.r2;
     d["ruido"] = a.ruido;
+    d["periodo"] = a.periodo;
     d["modelo"] = Modelo_py{a.modelo, a};
     d["advertencia"] = id.advertencia.empty() ? py::object(py::none()) : py::object(Str_de(id.advertencia));
     d["ganancia_inicio"] = Opcional(id.ganancia_inicio);
@@ -109,9 +110,27 @@ void Agregar_indices(py::dict& d, const app::Indices_candidato& r) {
     d["respuesta"] = respuesta;
 }
 
+// La robustez sobre el modelo: márgenes, Ms y si el lazo del modelo es
+// estable; None si no se calcula (los infinitos quedan como float inf).
+py::object Robustez_de(const std::optional<sintonia::Robustez>& r) {
+    if (!r) return py::none();
+    py::dict d;
+    d["MG"] = r->margen_ganancia;
+    d["MF"] = r->margen_fase;
+    d["Ms"] = r->Ms;
+    d["estable"] = r->estable ? py::object(py::bool_(*r->estable)) : py::object(py::none());
+    d["poco_robusta"] = sintonia::Poco_robusta(*r);
+    return d;
+}
+
+py::object Robustez_en(const app::Resultado_sintonia& r, std::size_t i) {
+    return i < r.robustez.size() ? Robustez_de(r.robustez[i]) : py::object(py::none());
+}
+
 py::dict Sintonia_de(const app::Resultado_sintonia& r, const comun::Lazo_control& lazo) {
     if (r.candidato) {
         py::dict d = Candidato_de(*r.candidato, lazo);
+        d["robustez"] = Robustez_en(r, 0);
         d["aplicada"] = r.aplicada;
         d["salida"] = Str_de(r.impreso);
         return d;
@@ -119,12 +138,14 @@ py::dict Sintonia_de(const app::Resultado_sintonia& r, const comun::Lazo_control
     const app::Verificacion& v = *r.verificacion;
     py::dict d = Candidato_de(v.candidatos[r.elegido], lazo);
     Agregar_indices(d, v.indices[r.elegido]);
+    d["robustez"] = Robustez_en(r, r.elegido);
     d["elegida"] = v.elegido.has_value();
     d["conclusion"] = Str_de(v.conclusion);
     py::list candidatos;
     for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
         py::dict c = Candidato_de(v.candidatos[i], lazo);
         Agregar_indices(c, v.indices[i]);
+        c["robustez"] = Robustez_en(r, i);
         candidatos.append(c);
     }
     d["candidatos"] = candidatos;

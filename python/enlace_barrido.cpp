@@ -3,7 +3,6 @@
 // "simulador --guion" sola, repartidas entre hilos por el mismo motor que
 // "simulador --barrido" (app/nucleo/barrido/motor.h), y lo que imprimió cada una
 // como una fila; con salida, además, la tabla CSV de -o en el dialecto de -d.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "app/nucleo/barrido/parametros.h"
 #include "app/nucleo/barrido/plantilla.h"
 #include "app/nucleo/barrido/resultados.h"
+#include "comun/texto_decimal.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/textos.h"
@@ -55,8 +55,8 @@ py::object Valor_python(const std::string& impreso) {
     if (impreso == "False") return py::bool_(false);
     double x = 0.0;
     const char* fin = impreso.data() + impreso.size();
-    const auto r = std::from_chars(impreso.data(), fin, x);
-    if (r.ec == std::errc{} && r.ptr == fin) return py::float_(x);
+    const comun::Decimal_leido r = comun::Leer_decimal(impreso.data(), fin, x);
+    if (r.estado == comun::Lectura_decimal::bien && r.fin == fin) return py::float_(x);
     return Str_de(impreso);
 }
 

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <chrono>
@@ -107,6 +108,25 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
         << panel->findChild<QLabel*>("Modelo")->text().toStdString();
     EXPECT_LT(panel->identificacion()->ajuste.modelo.K, 0.0);
     EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains("r² = 0.9"));
+
+    // La robustez sobre el modelo está en la tabla desde antes de verificar:
+    // una Ms por fila, con aviso donde pasa de 2 o el lazo del modelo es
+    // inestable (en el tanque por omisión, SIMC con λ = θ y Ziegler–Nichols).
+    auto* tabla = panel->findChild<QTableWidget*>("Candidatas");
+    ASSERT_NE(tabla, nullptr);
+    const int ms = tabla->columnCount() - 1;
+    ASSERT_EQ(tabla->horizontalHeaderItem(ms)->text(), "Ms");
+    int avisos = 0;
+    for (int f = 0; f < tabla->rowCount(); ++f) {
+        const QString texto = tabla->item(f, ms)->text();
+        ASSERT_FALSE(texto.isEmpty()) << f;
+        const bool aviso = texto.contains("⚠") || texto == "inestable";
+        avisos += aviso;
+        if (!aviso) EXPECT_LE(texto.toDouble(), 2.0) << texto.toStdString();
+        else if (texto != "inestable") EXPECT_GT(texto.chopped(2).toDouble(), 2.0);
+    }
+    EXPECT_GT(avisos, 0);
+    EXPECT_LT(avisos, tabla->rowCount());
 
     const std::string antes = nivel.campo("Ganancia").texto();
     panel->verificar();

@@ -3,7 +3,9 @@ sintonizar del guion: los mismos números, los mismos textos a teclear, lo
 mismo impreso y los mismos mensajes; el último modelo es del Programa y lo
 comparten las llamadas y las líneas de Programa.correr()."""
 
+import cmath
 import concurrent.futures
+import math
 import re
 
 import pytest
@@ -239,3 +241,58 @@ def prueba_en_hilos_dan_lo_mismo_que_uno_tras_otro():
         en_hilos = list(hilos.map(asistente_en_un_programa, salidas))
     assert en_hilos == en_secuencia
     assert len(set(en_secuencia)) == len(salidas)
+
+
+def lazo_abierto(K, tau, theta, kc, ti, td, h):
+    """L(e^(jφ)) del controlador de un tic por paso sobre el modelo muestreado
+    con la salida retenida, escrito aquí otra vez: la función de φ en (0, π]."""
+    d = int(theta // h)
+    delta = theta - d * h
+    a = math.exp(-h / tau)
+    parte = math.exp(-(h - delta) / tau)
+    b1, b2 = abs(K) * (1 - parte), abs(K) * (parte - a)
+
+    def L(phi):
+        z = cmath.exp(1j * phi)
+        ley = 1 + (h / ti) * z / (z - 1) if ti > 0 else 1
+        ley += (td / h) * (z - 1) / z
+        return abs(kc) * ley * (b1 * z + b2) / (z ** (d + 1) * (z - a))
+    return L
+
+
+@pytest.mark.parametrize("nombre", ["nivel", "flujo"])
+def prueba_robustez_de_cada_candidata_con_otra_cuenta(nombre):
+    """MG y Ms de cada candidata contra una grilla de 200 000 puntos sobre el
+    lazo escrito en Python con los textos de la línea (TI y TD de min a s):
+    la acción del controlador y las unidades entran como en el programa."""
+    prueba, (lazo, desde, hasta), _ = CASOS[nombre]
+    p = simulador.Programa()
+    p.correr(prueba)
+    v = p.activa
+    m = v.identificar(desde, hasta, lazo=lazo)
+    assert m["periodo"] == pytest.approx(1.0)
+    s = v.sintonizar("verificada", duracion=300)
+    vistas = 0
+    for c, linea in zip(s["candidatos"], s["salida"].splitlines()):
+        r = c["robustez"]
+        assert r is not None, linea
+        L = lazo_abierto(m["K"], m["tau"], m["theta"], float(c["Kc"]), 60 * float(c["TI"]),
+                         60 * float(c["TD"]), m["periodo"])
+        n = 200000
+        puntos = [L(math.pi * (i + 1) / n) for i in range(n)]
+        if r["estable"]:
+            ms = max(1 / abs(1 + x) for x in puntos)
+            assert ms == pytest.approx(r["Ms"], rel=1e-3), linea
+            assert ("poco_robusta" in linea) == (r["Ms"] > 2), linea
+            assert float(clave(linea, "Ms")) == pytest.approx(r["Ms"], rel=5e-3)
+        else:
+            assert "inestable_en_el_modelo" in linea
+        # Donde la fase cruza −180° (la parte imaginaria cambia de signo con
+        # la real negativa), 1/|L| es el margen; el menor de todos.
+        cruces = [1 / abs(x) for x, y in zip(puntos, puntos[1:])
+                  if x.real < 0 and (x.imag < 0) != (y.imag < 0)]
+        if cruces:
+            assert min(cruces) == pytest.approx(r["MG"], rel=1e-3), linea
+            assert r["estable"] == (r["MG"] > 1), linea
+            vistas += 1
+    assert vistas > 3

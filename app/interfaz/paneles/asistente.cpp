@@ -1,5 +1,6 @@
 #include "app/interfaz/paneles/asistente.h"
 
+#include <QColor>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/nucleo/asistente/robustez.h"
 #include "app/sintonia/cifras.h"
 #include "app/sintonia/datos_escalon.h"
 
@@ -34,6 +36,13 @@ QDoubleSpinBox* Numero(double minimo, double maximo, double valor, int decimales
     s->setValue(valor);
     s->setSuffix(sufijo);
     return s;
+}
+
+// Las columnas de la robustez sobre el modelo, tras las de la verificación.
+constexpr int Columna_mg = 9, Columna_mf = 10, Columna_ms = 11, Columnas_tabla = 12;
+
+QString C_o_inf(double x, const QString& unidad) {
+    return std::isfinite(x) ? C(x, 3) + unidad : QStringLiteral("∞");
 }
 
 QString Texto_indice(const std::optional<double>& x, const QString& unidad) {
@@ -169,12 +178,22 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
         boton_aplicar_->setEnabled(false);
         mostrar_candidatos();
     });
-    tabla_ = new QTableWidget(0, 9, contenido);
+    tabla_ = new QTableWidget(0, Columnas_tabla, contenido);
     tabla_->setObjectName(QStringLiteral("Candidatas"));
     tabla_->setHorizontalHeaderLabels(
         {QStringLiteral("Regla"), QStringLiteral("Kc"), QStringLiteral("TI"),
          QStringLiteral("TD"), QStringLiteral("IAE"), QStringLiteral("Sobreimpulso"),
-         QStringLiteral("Asentamiento"), QStringLiteral("Recorrido"), QStringLiteral("Estable")});
+         QStringLiteral("Asentamiento"), QStringLiteral("Recorrido"), QStringLiteral("Estable"),
+         QStringLiteral("MG"), QStringLiteral("MF"), QStringLiteral("Ms")});
+    tabla_->horizontalHeaderItem(Columna_mg)
+        ->setToolTip(QStringLiteral("Margen de ganancia sobre el modelo: cuántas veces puede crecer "
+                                    "la ganancia del proceso antes de que el lazo oscile"));
+    tabla_->horizontalHeaderItem(Columna_mf)
+        ->setToolTip(QStringLiteral("Margen de fase sobre el modelo: cuánto retraso más admite el "
+                                    "lazo, en grados"));
+    tabla_->horizontalHeaderItem(Columna_ms)
+        ->setToolTip(QStringLiteral("Sensibilidad máxima sobre el modelo: la inversa de la menor "
+                                    "distancia al punto crítico; más de 2 es poco robusta"));
     tabla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -424,11 +443,41 @@ void Panel_asistente::mostrar_candidatos() {
         const QString celdas[] = {QString::fromStdString(c.titulo), QString::fromStdString(c.kc),
                                   QString::fromStdString(c.ti), QString::fromStdString(c.td)};
         for (int k = 0; k < 4; ++k) tabla_->setItem(int(i), k, new QTableWidgetItem(celdas[k]));
-        for (int k = 4; k < 9; ++k) tabla_->setItem(int(i), k, new QTableWidgetItem(QString()));
+        for (int k = 4; k < Columnas_tabla; ++k) tabla_->setItem(int(i), k, new QTableWidgetItem(QString()));
+        mostrar_robustez(int(i), Robustez_de(c, lazo, modelo, identificacion_->ajuste.periodo));
     }
     tabla_->resizeColumnsToContents();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+}
+
+void Panel_asistente::mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r) {
+    QTableWidgetItem* mg = tabla_->item(fila, Columna_mg);
+    QTableWidgetItem* mf = tabla_->item(fila, Columna_mf);
+    QTableWidgetItem* ms = tabla_->item(fila, Columna_ms);
+    if (!r) {
+        mg->setText(QStringLiteral("—"));
+        mg->setToolTip(QStringLiteral("Estos Kc, TI y TD no dan una ley con sentido para el modelo"));
+        return;
+    }
+    mg->setText(C_o_inf(r->margen_ganancia, QString()));
+    if (r->estable == false) {
+        // Con el lazo del modelo inestable, MF y Ms no dicen nada.
+        mf->setText(QStringLiteral("—"));
+        ms->setText(QStringLiteral("inestable"));
+        ms->setToolTip(QStringLiteral("El lazo cerrado del modelo ya es inestable con esta sintonía"));
+    } else {
+        mf->setText(C_o_inf(r->margen_fase, QStringLiteral("°")));
+        ms->setText(C(r->Ms, 3));
+    }
+    if (sintonia::Poco_robusta(*r)) {
+        if (r->estable != false) {
+            ms->setText(C(r->Ms, 3) + QStringLiteral(" ⚠"));
+            ms->setToolTip(QStringLiteral("Ms mayor que 2: poco robusta, un error modesto del "
+                                          "modelo la lleva a oscilar"));
+        }
+        ms->setForeground(QColor(170, 0, 0));
+    }
 }
 
 void Panel_asistente::verificar() {
@@ -504,7 +553,7 @@ void Panel_asistente::mostrar_verificacion() {
         tabla_->item(int(i), 8)->setText(r.estable ? QStringLiteral("sí") : QStringLiteral("no"));
         if (!r.estable) tabla_->item(int(i), 8)->setToolTip(QString::fromStdString(r.inestable));
         const bool elegida = ver.elegido && *ver.elegido == i;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < Columnas_tabla; ++k) {
             QFont f = tabla_->item(int(i), k)->font();
             f.setBold(elegida || i == ver.actual);
             tabla_->item(int(i), k)->setFont(f);

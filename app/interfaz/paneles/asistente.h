@@ -34,6 +34,7 @@
 #include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/nucleo/asistente/verificacion_de_fondo.h"
+#include "app/sintonia/robustez.h"
 #include "app/interfaz/paneles/curva_modelo.h"
 #include "comun/descriptor_ventana.h"
 
@@ -79,6 +80,8 @@ private:
     void mostrar_curva(const Datos_lazo& datos, std::vector<double> modelo, double escalon,
                        double fin_tiempo_muerto);
     void mostrar_candidatos();
+    // MG, MF y Ms de una fila sobre el modelo; Ms > 2 en rojo y con aviso.
+    void mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r);
     void aplicar(const Candidato& c);
     void vigilar_verificacion();
     void mostrar_verificacion();

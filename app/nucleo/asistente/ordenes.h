@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/asistente/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/programa/programa.h"
+#include "app/sintonia/robustez.h"
 #include "comun/descriptor_ventana.h"
 
 namespace app {
@@ -53,6 +55,9 @@ struct Resultado_sintonia {
     std::optional<Verificacion> verificacion;  // con verificada
     std::size_t elegido = 0;  // verificada: el candidato de la línea "sintonia verificada"
     bool aplicada = false;    // se tecleó en los campos del lazo
+    // La robustez sobre el modelo de cada candidato (el de la regla, o los de
+    // la verificación en su orden); sin valor donde no se calcula.
+    std::vector<std::optional<sintonia::Robustez>> robustez;
     std::string impreso;
 };
 
