@@ -16,7 +16,7 @@
 
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
+#include "app/qt/escritorio/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-using app::interfaz::Escritorio;
-using app::interfaz::Ventana_principal;
+using app::qt::Escritorio;
+using app::qt::Ventana_principal;
 
 class Menu_archivo : public ::testing::Test {
 protected:
