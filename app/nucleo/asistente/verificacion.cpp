@@ -147,10 +147,29 @@ void Leer_respuesta(const Plan_prueba& plan, std::size_t s, const comun::Descrip
 
 }  // namespace
 
+bool Prueba_en_rango(const Prueba_estandar& prueba, std::string& motivo) {
+    const double d = prueba.duracion;
+    if (!std::isfinite(d) || (d != 0.0 && !(d >= Duracion_minima_prueba && d <= Duracion_maxima_prueba))) {
+        motivo = "la duración de la prueba va de 6 a 1000000000 s (0: la de por omisión)";
+        return false;
+    }
+    if (!std::isfinite(prueba.escalon_consigna) || prueba.escalon_consigna < 0.0 ||
+        prueba.escalon_consigna > Escalon_consigna_maximo) {
+        motivo = "el escalón de consigna va de 0 a 100 % del rango de la medición";
+        return false;
+    }
+    if (!std::isfinite(prueba.escalon_carga) || prueba.escalon_carga < 0.0) {
+        motivo = "el escalón de carga es un % de la carga, de 0 en adelante";
+        return false;
+    }
+    return true;
+}
+
 bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
                     const comun::Lazo_control& lazo, const sintonia::Modelo_fopdt& modelo,
                     const Prueba_estandar& prueba, Plan_prueba& plan, std::string& motivo) {
     plan = {};
+    if (!Prueba_en_rango(prueba, motivo)) return false;
     const comun::Ventana* v = partida.ventana(d);
     if (v == nullptr) {
         motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
@@ -170,10 +189,6 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     double duracion = prueba.duracion;
     if (!(duracion > 0.0))
         duracion = std::clamp(100.0 * (modelo.theta + modelo.tau), 600.0, 7200.0);
-    if (!(duracion <= 1e7)) {
-        motivo = "la duración de la prueba no puede pasar de 10000000 s";
-        return false;
-    }
     plan.foto = Fotografiar(d, *v);
     plan.duracion = std::ceil(duracion);
     plan.tiempos.duracion_s = std::int64_t(plan.duracion);
