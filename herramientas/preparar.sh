@@ -31,7 +31,7 @@ paquetes=(
     lintian devscripts man-db groff-base python3-debian
     python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
-    python3-nbclient python3-ipykernel python3-matplotlib
+    python3-nbclient python3-ipykernel python3-matplotlib python3-mypy
 )
 
 faltan=()
