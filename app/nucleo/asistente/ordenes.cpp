@@ -79,8 +79,15 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
     if (!r) return Fallar("identificar: " + r.mensaje, error);
     const sintonia::Modelo_fopdt& m = r.valor->ajuste.modelo;
     impreso = "modelo " + std::string(lazo.nombre) + " K=" + Cifras(m.K) + " tau=" + Cifras(m.tau) +
-              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2) + "\n";
+              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2);
+    // La desviación estándar de cada parámetro, con dos cifras: lo que se sabe de ella.
+    if (const auto& d = r.valor->ajuste.incertidumbre)
+        impreso += " dK=" + sintonia::Texto_cifras(d->K, 2) + " dtau=" +
+                   sintonia::Texto_cifras(d->tau, 2) + " dtheta=" + sintonia::Texto_cifras(d->theta, 2);
+    impreso += "\n";
     if (!r.valor->advertencia.empty()) impreso += "# " + r.valor->advertencia + "\n";
+    if (!r.valor->ajuste.aviso_muestreo.empty())
+        impreso += "# " + r.valor->ajuste.aviso_muestreo + "\n";
     memoria.ultimo = std::move(*r.valor);
     return true;
 }
