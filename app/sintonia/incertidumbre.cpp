@@ -62,8 +62,9 @@ std::string Aviso_muestreo(const Modelo_fopdt& m, double periodo) {
     if (que.empty()) return {};
     return que + (que.find(" y ") != std::string::npos ? " son menores" : " es menor") +
            " que dos periodos de muestreo (" + Texto_cifras(tope, 3) +
-           " s): una o dos muestras deciden su valor, y las reglas que dividen por θ dan "
-           "ganancias que el lazo real no sostiene; revise el modelo o edítelo a mano";
+           " s): una o dos muestras deciden su valor, y las reglas que dividen por θ "
+           "(Ziegler–Nichols, Cohen–Coon, SIMC con λ = θ) dan ganancias muy sensibles a él; "
+           "mire su robustez y, si hace falta, corrija el modelo a mano";
 }
 
 }  // namespace sintonia

@@ -92,6 +92,28 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
     return true;
 }
 
+bool Editar_modelo_orden(Asistente_guion& memoria, double K, double tau, double theta,
+                         std::string& impreso, std::string& error) {
+    if (!memoria.ultimo)
+        return Fallar("modelo: no hay modelo que corregir: identifique antes el lazo con identificar",
+                      error);
+    if (!(std::isfinite(K) && K != 0.0 && std::isfinite(tau) && tau > 0.0 &&
+          std::isfinite(theta) && theta >= 0.0))
+        return Fallar("modelo: hace falta K distinta de 0, τ > 0 y θ ≥ 0, en s", error);
+    sintonia::Identificacion& a = memoria.ultimo->ajuste;
+    a.modelo.K = K;
+    a.modelo.tau = tau;
+    a.modelo.theta = theta;
+    for (std::size_t k = 0; k < a.curva.size() && k < memoria.ultimo->datos.t.size(); ++k)
+        a.curva[k] = a.modelo.Valor(memoria.ultimo->datos.t[k]);
+    a.incertidumbre.reset();
+    a.aviso_muestreo = sintonia::Aviso_muestreo(a.modelo, a.periodo);
+    impreso = "modelo " + std::string(memoria.ultimo->lazo->nombre) + " K=" + Cifras(K) +
+              " tau=" + Cifras(tau) + " theta=" + Cifras(theta) + " a_mano\n";
+    if (!a.aviso_muestreo.empty()) impreso += "# " + a.aviso_muestreo + "\n";
+    return true;
+}
+
 bool Leer_regla_sintonia(std::string_view palabra, Pedido_sintonia& pedido, std::string& error) {
     pedido.verificada = palabra == "verificada";
     if (pedido.verificada || Leer_regla(palabra, pedido.regla)) return true;
