@@ -20,7 +20,7 @@ construccion="$raiz/build"
 # nbclient, ipykernel y matplotlib.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
     libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

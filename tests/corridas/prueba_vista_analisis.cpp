@@ -96,7 +96,7 @@ protected:
         app::interfaz::Ventana_principal* v = escritorio.ventana(d);
         EXPECT_NE(v, nullptr);
         for (QAction* a : v->menuBar()->findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8("Análisis de corridas")) a->trigger();
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Análisis de corridas")) a->trigger();
         Vista_analisis* vista = escritorio.analisis(d);
         EXPECT_NE(vista, nullptr);
         EXPECT_TRUE(vista->isVisible());

@@ -283,7 +283,7 @@ protected:
 
     QAction* accion(QWidget& ventana, const char* texto) {
         for (QAction* a : ventana.findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8(texto)) return a;
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8(texto)) return a;
         return nullptr;
     }
     QString valor(app::interfaz::Ventana_principal& v, const char* nombre) {
@@ -307,21 +307,21 @@ TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();
         ASSERT_EQ(menus.size(), 4);
-        EXPECT_EQ(menus[1]->text(), "Ver");
-        EXPECT_EQ(menus[3]->text(), "Ayuda");
+        EXPECT_EQ(menus[1]->text(), "&Ver");
+        EXPECT_EQ(menus[3]->text(), "A&yuda");
         QStringList ver;
         for (QAction* a : menus[1]->menu()->actions()) ver << a->text();
-        EXPECT_EQ(ver, QStringList({QStringLiteral("Indicadores del lazo"),
-                                    QString::fromUtf8("Análisis de corridas"),
-                                    QString::fromUtf8("Asistente de sintonía"),
-                                    QString::fromUtf8("Mapa de sintonía…"),
-                                    QString::fromUtf8("Tamaño original")}));
+        EXPECT_EQ(ver, QStringList({QStringLiteral("&Indicadores del lazo"),
+                                    QString::fromUtf8("&Análisis de corridas"),
+                                    QString::fromUtf8("Asistente de &sintonía"),
+                                    QString::fromUtf8("&Mapa de sintonía…"),
+                                    QString::fromUtf8("&Tamaño original")}));
         std::vector<std::pair<QString, QKeySequence>> ayuda;
         for (QAction* a : menus[3]->menu()->actions())
             if (!a->isSeparator()) ayuda.emplace_back(a->text(), a->shortcut());
         const std::vector<std::pair<QString, QKeySequence>> esperadas = {
-            {QString::fromUtf8("Guía del simulador"), QKeySequence(Qt::Key_F1)},
-            {QStringLiteral("Acerca de"), QKeySequence()},
+            {QString::fromUtf8("&Guía del simulador"), QKeySequence(Qt::Key_F1)},
+            {QStringLiteral("&Acerca de"), QKeySequence()},
         };
         EXPECT_EQ(ayuda, esperadas);
     }

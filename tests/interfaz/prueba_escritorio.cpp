@@ -42,7 +42,7 @@ protected:
 
     QAction* accion(Ventana_principal& ventana, const char* texto) {
         for (QAction* a : ventana.menuBar()->findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8(texto)) return a;
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8(texto)) return a;
         return nullptr;
     }
     // Activa la ventana como lo haría un clic del usuario sobre ella.
@@ -75,14 +75,14 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
 
     const QList<QAction*> menus = nivel->menuBar()->actions();
     ASSERT_EQ(menus.size(), 4);
-    EXPECT_EQ(menus[0]->text(), "Archivo");
-    EXPECT_EQ(menus[1]->text(), "Ver");
-    EXPECT_EQ(menus[2]->text(), "Ventana");
-    EXPECT_EQ(menus[3]->text(), "Ayuda");
+    EXPECT_EQ(menus[0]->text(), "&Archivo");
+    EXPECT_EQ(menus[1]->text(), "&Ver");
+    EXPECT_EQ(menus[2]->text(), "Ve&ntana");
+    EXPECT_EQ(menus[3]->text(), "A&yuda");
     const QList<QAction*> entradas = menus[2]->menu()->actions();
     ASSERT_EQ(entradas.size(), 2);
-    EXPECT_EQ(entradas[0]->text(), "Control de nivel");
-    EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de pH"));
+    EXPECT_EQ(entradas[0]->text(), "&Control de nivel");
+    EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de &pH"));
     // La marca está en la ventana propia.
     EXPECT_TRUE(entradas[0]->isChecked());
     EXPECT_FALSE(entradas[1]->isChecked());

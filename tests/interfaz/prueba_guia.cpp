@@ -129,7 +129,7 @@ TEST_F(Guia, F1LaAbreConElFocoEnUnCampoYNoLaDuplica) {
 
     guia->close();
     for (QAction* a : v->menuBar()->findChildren<QAction*>())
-        if (a->text() == QString::fromUtf8("Guía del simulador")) a->trigger();
+        if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Guía del simulador")) a->trigger();
     EXPECT_EQ(v->findChildren<Ventana_guia*>().size(), 1);
     EXPECT_TRUE(guia->isVisible());
 }

@@ -94,7 +94,7 @@ protected:
     // El mapa desde el menú, con un mapa pequeño y una prueba corta.
     Ventana_mapa& abrir_mapa() {
         for (QAction* a : principal().menuBar()->findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8("Mapa de sintonía…")) a->trigger();
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Mapa de sintonía…")) a->trigger();
         Ventana_mapa* m = principal().mapa();
         EXPECT_NE(m, nullptr);
         m->n_x->setValue(3);

@@ -33,6 +33,8 @@ public:
 
     // Imagen de respaldo, en píxeles del dispositivo.
     const QImage& imagen() const { return imagen_; }
+    // El color con que se pinta lo que la imagen no cubre.
+    QColor fondo() const { return fondo_; }
     // Rectángulo (píxeles de la imagen) copiado en la última puesta al día que copió algo.
     QRect ultima_copia() const { return ultima_copia_; }
 

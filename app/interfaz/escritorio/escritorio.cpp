@@ -116,7 +116,9 @@ void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo acci
         if (al_terminar) al_terminar();
         return;
     }
-    if (Atender_archivo(programa_, d, accion, ventana(d), dialogos)) tras_abrir_practica();
+    Ventana_principal* v = ventana(d);
+    const auto en_pantalla = [v] { return v != nullptr ? v->imagen_grafico() : QImage(); };
+    if (Atender_archivo(programa_, d, accion, v, dialogos, en_pantalla)) tras_abrir_practica();
     poner_al_dia();
 }
 

@@ -3,9 +3,13 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
+#include <QPainter>
+#include <cmath>
 #include <QScreen>
 
+#include "app/interfaz/controles/grafico.h"
 #include "app/interfaz/menus/ayuda.h"
+#include "app/interfaz/menus/mnemonicos.h"
 #include "app/interfaz/menus/practicas.h"
 #include "app/interfaz/menus/ventanas.h"
 #include "app/interfaz/menus/ver.h"
@@ -49,6 +53,7 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
         if (avisos_.ir_a) avisos_.ir_a(d);
     });
     Agregar_menu_ayuda(*menuBar(), *this, registro);
+    Poner_mnemonicos(*menuBar());
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
     addDockWidget(Qt::LeftDockWidgetArea, asistente_);
@@ -80,6 +85,25 @@ void Ventana_principal::poner_al_dia() {
     }
     panel_->poner_al_dia();
     asistente_->poner_al_dia();
+}
+
+QImage Ventana_principal::imagen_grafico() {
+    if (area_ == nullptr || propia_.grafico.empty()) return {};
+    auto* grafico = area_->findChild<Grafico*>(
+        QString::fromUtf8(propia_.grafico.data(), qsizetype(propia_.grafico.size())));
+    if (grafico == nullptr) return {};
+    grafico->poner_al_dia();  // con lo último que se dibujó, aunque no se haya pintado aún
+    // El widget recorta la imagen de respaldo (que puede pasarlo en un píxel
+    // por redondeo) y pinta de fondo lo que ella no cubre: el PNG es ese
+    // rectángulo, en píxeles de la pantalla, uno a uno.
+    const double p = grafico->devicePixelRatioF();
+    const QSize visible(int(std::lround(grafico->width() * p)), int(std::lround(grafico->height() * p)));
+    QImage imagen(visible, QImage::Format_RGB32);
+    imagen.fill(grafico->fondo());
+    QImage respaldo = grafico->imagen();
+    respaldo.setDevicePixelRatio(1.0);
+    QPainter(&imagen).drawImage(QPoint(0, 0), respaldo);
+    return imagen;
 }
 
 void Ventana_principal::mostrar_maximizada() {

@@ -55,6 +55,10 @@ public:
     // Los indicadores del lazo de su ventana, para el panel.
     void fijar_indicadores(const Indicadores_lazo* indicadores);
     void poner_al_dia();
+    // El gráfico de la ventana (el control que nombra su descriptor) tal como
+    // se ve ahora: al tamaño de la pantalla, en píxeles del dispositivo.
+    // Nula si no tiene gráfico o ya soltó el modelo.
+    QImage imagen_grafico();
 
     // Abre maximizada. Sin gestor de ventanas, showMaximized deja el tamaño
     // sugerido: por eso además ocupa la geometría disponible de la pantalla.

@@ -1,8 +1,11 @@
 #include "app/interfaz/menus/acciones_archivo.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <string>
 
+#include "app/nucleo/archivos/escritor_seguro.h"
 #include "app/nucleo/tendencia/exportar.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/interfaz/menus/dialecto_csv.h"
@@ -22,6 +25,22 @@ QString Nombre_corto(const comun::Descriptor_ventana& d) {
     return QString::fromUtf8(d.nombre_en_guion.data(), qsizetype(d.nombre_en_guion.size()));
 }
 
+// La imagen como PNG, escrita por el escritor seguro (entera o nada).
+bool Guardar_imagen(const QImage& imagen, const std::string& ruta, std::string& error) {
+    if (imagen.isNull()) {
+        error = "la ventana no tiene un gráfico a la vista";
+        return false;
+    }
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    if (!imagen.save(&destino, "PNG")) {
+        error = "no se pudo codificar el PNG";
+        return false;
+    }
+    return Escribir_archivo_entero(ruta, std::string(bytes.constData(), std::size_t(bytes.size())), error);
+}
+
 }  // namespace
 
 bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
@@ -34,7 +53,8 @@ bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
 }
 
 bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
-                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos) {
+                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos,
+                     const std::function<QImage()>& en_pantalla) {
     std::string error;
     switch (accion) {
         case Accion_archivo::Abrir_practica: {
@@ -57,11 +77,19 @@ bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventan
             dialogos.avisar(padre, QStringLiteral("No se pudo exportar la tendencia"), De_texto(error));
             return false;
         }
-        case Accion_archivo::Guardar_grafico: {
+        case Accion_archivo::Guardar_grafico:
+        case Accion_archivo::Guardar_grafico_original: {
+            const bool original = accion == Accion_archivo::Guardar_grafico_original || !en_pantalla;
             const QString ruta = dialogos.guardar(
-                padre, QStringLiteral("Guardar gráfico (PNG)"), Filtro_png,
-                QStringLiteral("grafico_%1.png").arg(Nombre_corto(ventana)), QStringLiteral("png"));
-            if (ruta.isEmpty() || Guardar_grafico(programa, ventana, A_ruta(ruta), error)) return false;
+                padre,
+                original ? QStringLiteral("Guardar gráfico a escala 1:1 (PNG)")
+                         : QStringLiteral("Guardar gráfico (PNG)"),
+                Filtro_png, QStringLiteral("grafico_%1.png").arg(Nombre_corto(ventana)),
+                QStringLiteral("png"));
+            if (ruta.isEmpty()) return false;
+            if (original ? Guardar_grafico(programa, ventana, A_ruta(ruta), error)
+                         : Guardar_imagen(en_pantalla(), A_ruta(ruta), error))
+                return false;
             dialogos.avisar(padre, QStringLiteral("No se pudo guardar el gráfico"), De_texto(error));
             return false;
         }

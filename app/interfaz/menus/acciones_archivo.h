@@ -2,7 +2,9 @@
 // los diálogos y llaman al núcleo, que hace el trabajo (práctica, CSV, PNG).
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "app/nucleo/programa/programa.h"
 #include "app/interfaz/menus/dialogos_archivo.h"
@@ -17,7 +19,10 @@ bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
 
 // Atiende la acción elegida en el menú de esa ventana (Salir no es de aquí);
 // true si se abrió una práctica, para que la interfaz se ponga al día.
+// en_pantalla da el gráfico tal como se ve (Guardar_grafico); sin ella, se
+// guarda la trama 1:1.
 bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
-                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos);
+                     Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos,
+                     const std::function<QImage()>& en_pantalla = {});
 
 }  // namespace app::interfaz

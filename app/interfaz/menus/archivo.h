@@ -1,5 +1,6 @@
 // Menú "Archivo" de la barra de menús de cada ventana del simulador: abrir y
-// guardar una práctica, exportar la tendencia y el gráfico, y salir.
+// guardar una práctica, exportar la tendencia y el gráfico (como se ve o a
+// escala 1:1), y salir.
 #pragma once
 
 #include <QMenuBar>
@@ -11,7 +12,8 @@ enum class Accion_archivo {
     Abrir_practica,
     Guardar_practica,
     Exportar_tendencia,
-    Guardar_grafico,
+    Guardar_grafico,           // como se ve en pantalla
+    Guardar_grafico_original,  // la trama de la ventana a escala 1:1
     Salir,
 };
 

@@ -44,12 +44,12 @@ QString Texto_acerca_de(const Registro_ventanas& registro) {
 }
 
 void Agregar_menu_ayuda(QMenuBar& barra, QWidget& ventana, const Registro_ventanas& registro) {
-    QMenu* menu = barra.addMenu(QStringLiteral("Ayuda"));
-    QAction* guia = menu->addAction(QStringLiteral("Guía del simulador"));
+    QMenu* menu = barra.addMenu(QStringLiteral("A&yuda"));
+    QAction* guia = menu->addAction(QStringLiteral("&Guía del simulador"));
     guia->setShortcut(QKeySequence::HelpContents);  // F1
     QObject::connect(guia, &QAction::triggered, &ventana, [&ventana] { Mostrar_guia(ventana); });
     menu->addSeparator();
-    QAction* acerca = menu->addAction(QStringLiteral("Acerca de"));
+    QAction* acerca = menu->addAction(QStringLiteral("&Acerca de"));
     QObject::connect(acerca, &QAction::triggered, &ventana, [&ventana, &registro] {
         QMessageBox::about(&ventana, QStringLiteral("Acerca de"), Texto_acerca_de(registro));
     });

@@ -32,7 +32,7 @@ void Llenar_practicas_ejemplo(QMenu& submenu, const QString& carpeta,
 
 QMenu* Agregar_practicas_ejemplo(QMenu& archivo, std::function<QString()> carpeta,
                                  std::function<void(const QString&)> abrir) {
-    auto* submenu = new QMenu(QStringLiteral("Prácticas de ejemplo"), &archivo);
+    auto* submenu = new QMenu(QStringLiteral("Prácticas de e&jemplo"), &archivo);
     const QList<QAction*> entradas = archivo.actions();
     archivo.insertMenu(entradas.size() > 1 ? entradas[1] : nullptr, submenu);
     // Se llena al abrirse: una práctica copiada a la carpeta aparece sin

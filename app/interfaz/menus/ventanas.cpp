@@ -8,7 +8,7 @@ namespace app::interfaz {
 void Agregar_menu_ventanas(QMenuBar& barra, const Registro_ventanas& registro,
                            const comun::Descriptor_ventana& propia,
                            std::function<void(const comun::Descriptor_ventana&)> ir_a) {
-    QMenu* menu = barra.addMenu(QStringLiteral("Ventana"));
+    QMenu* menu = barra.addMenu(QStringLiteral("Ve&ntana"));
     for (const comun::Descriptor_ventana* d : registro) {
         QAction* accion = menu->addAction(
             QString::fromUtf8(d->titulo_menu.data(), qsizetype(d->titulo_menu.size())));

@@ -125,7 +125,7 @@ bool Leer_regla_sintonia(std::string_view palabra, Pedido_sintonia& pedido, std:
 
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error) {
+                      std::string& error, const Opciones_barrido& opciones) {
     if (!memoria.ultimo)
         return Fallar("sintonizar: no hay modelo: identifique antes el lazo con identificar", error);
     const Identificacion_lazo& id = *memoria.ultimo;
@@ -157,10 +157,10 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
     Plan_prueba plan;
     if (!Planear_prueba(*partida, *id.ventana, lazo, modelo, pedido.prueba, plan, error))
         return Fallar("sintonizar verificada: " + error, error);
-    Opciones_barrido opciones;
-    opciones.avance = nullptr;
     Verificacion v = Verificar(*partida, *id.ventana, lazo, modelo, {id.ajuste.ruido},
                                Candidatos(modelo, *ventana, lazo), plan, opciones);
+    if (opciones.avance != nullptr && opciones.avance->cancelar.load())
+        return Fallar("sintonizar verificada: cancelada", error);
     std::string& impreso = resultado.impreso;
     for (const Candidato& c : v.candidatos)
         resultado.robustez.push_back(Robustez_de(c, lazo, modelo, id.ajuste.periodo));

@@ -72,9 +72,11 @@ struct Resultado_sintonia {
 // "sintonizar" sobre el último modelo de memoria; con aplicar, teclea la
 // sintonía en el lazo (la verificada, solo si mejora la actual). false con el
 // motivo; la verificación que no pudo correr la actual deja en impreso las
-// líneas de los candidatos.
+// líneas de los candidatos. La verificación corre sus copias con opciones
+// (hilos, vigilar); si se la cancela (opciones.avance->cancelar), false sin
+// teclear nada.
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error);
+                      std::string& error, const Opciones_barrido& opciones = {});
 
 }  // namespace app

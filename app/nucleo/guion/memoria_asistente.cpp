@@ -5,13 +5,13 @@
 //   modelo K TAU THETA
 // Ninguna cambia la corrida: leen la tendencia, y la verificación simula
 // sobre copias del programa. Solo "aplicar" teclea en los campos del lazo.
-#include <charconv>
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
 #include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
+#include "comun/texto_decimal.h"
 
 namespace app {
 namespace {
@@ -21,8 +21,9 @@ bool Leer_decimal(std::string_view palabra, double& x) {
     if (palabra.empty() || palabra.front() == '+' || palabra.front() == '-') return false;
     for (char c : palabra)
         if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
-    const auto r = std::from_chars(palabra.data(), palabra.data() + palabra.size(), x);
-    return r.ec == std::errc() && r.ptr == palabra.data() + palabra.size() && std::isfinite(x);
+    const char* const fin = palabra.data() + palabra.size();
+    const comun::Decimal_leido r = comun::Leer_decimal(palabra.data(), fin, x);
+    return r.estado == comun::Lectura_decimal::bien && r.fin == fin && std::isfinite(x);
 }
 
 // Un decimal con signo opcional: la ganancia del modelo, "-2.5".
