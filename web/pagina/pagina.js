@@ -110,6 +110,11 @@ function construir(ventana) {
         // Cada tecla, como en el escritorio: el texto entero tecleado (la
         // coma decimal pasa a ser punto, como al teclear en la ventana).
         e.addEventListener("input", () => orden_en(ventana, `teclear ${c.nombre} ${Citar(e.value)}`));
+        // Al salir del campo se ve el texto del programa (con punto decimal).
+        e.addEventListener("blur", () => {
+          const cargada = vista && vista.ventanas[ventana.guion];
+          if (cargada) e.value = cargada[fila];
+        });
         break;
       case "opcion": {
         e = document.createElement("label");

@@ -75,8 +75,9 @@ function atender(mensaje) {
       const bien = f.orden(mensaje.linea) === 1;
       const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
       if (!bien) respuesta.error = f.error();
-      postMessage(respuesta);
+      // Primero lo que hay que mostrar: quien espera la orden ve ya el resultado.
       enviar_vista();
+      postMessage(respuesta);
       programar();
       break;
     }
