@@ -94,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE const char* motor_descripcion() {
         j.clave("titulo_menu").texto(d->titulo_menu);
         j.clave("ancho").numero(d->ancho);
         j.clave("alto").numero(d->alto);
+        j.clave("grafico").texto(d->grafico);
         j.clave("controles").abrir_lista();
         for (const comun::Declaracion& c : d->tabla()) {
             j.abrir_objeto();

@@ -260,6 +260,58 @@ trabajador.onerror = (e) => {
   estado_pagina.className = "error_pagina";
 };
 
+// Un archivo para bajar, con el nombre que sugiere el escritorio.
+function bajar(datos, nombre, tipo) {
+  const enlace = document.createElement("a");
+  enlace.href = URL.createObjectURL(datos instanceof Blob ? datos : new Blob([datos], { type: tipo }));
+  enlace.download = nombre;
+  document.body.append(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+}
+
+// Archivo > Exportar tendencia (CSV)…: el dialecto, y el CSV que escribe el
+// programa (el mismo que "exportar" del guion).
+function exportar_tendencia(dialecto) {
+  const id = proximo_id++;
+  return new Promise((listo) => {
+    pendientes.set(id, (r) => {
+      if (r.bien) bajar(r.bytes, `tendencia_${vista.activa}.csv`, "text/csv");
+      else estado_pagina.textContent = "No se pudo exportar la tendencia: " + r.error;
+      listo(r);
+    });
+    trabajador.postMessage({ tipo: "exportar", id, dialecto });
+  });
+}
+
+const boton_archivo = document.getElementById("boton_archivo");
+const lista_archivo = document.getElementById("lista_archivo");
+const dialogo_csv = document.getElementById("dialogo_csv");
+boton_archivo.addEventListener("click", () => { lista_archivo.hidden = !lista_archivo.hidden; });
+document.getElementById("exportar_tendencia").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  dialogo_csv.returnValue = "";
+  dialogo_csv.showModal();
+});
+dialogo_csv.addEventListener("close", () => {
+  if (dialogo_csv.returnValue === "coma" || dialogo_csv.returnValue === "punto_y_coma")
+    exportar_tendencia(dialogo_csv.returnValue);
+});
+// Archivo > Guardar gráfico a escala 1:1 (PNG)…: la trama de la ventana activa,
+// píxel por píxel.
+document.getElementById("guardar_grafico").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  const v = ventanas.find((x) => x.guion === vista.activa);
+  const fila = v ? v.controles.findIndex((c) => c.nombre === v.grafico) : -1;
+  const lienzo = fila >= 0 ? elementos.get(v.guion).controles[fila] : null;
+  if (!lienzo) {
+    estado_pagina.textContent = "No se pudo guardar el gráfico: la ventana no tiene un gráfico a la vista";
+    return;
+  }
+  lienzo.toBlob((png) => bajar(png, `grafico_${v.guion}.png`, "image/png"), "image/png");
+});
+
 boton_menu.addEventListener("click", () => {
   lista.hidden = !lista.hidden;
   boton_menu.setAttribute("aria-expanded", String(!lista.hidden));

@@ -81,6 +81,21 @@ function atender(mensaje) {
       programar();
       break;
     }
+    case "exportar": {
+      // La tendencia de la ventana activa, escrita por el programa en su
+      // sistema de archivos en memoria y entregada a la página para bajarla.
+      const ruta = "/tmp/tendencia.csv";
+      const bien = f.orden(`exportar "${ruta}"` + (mensaje.dialecto === "punto_y_coma" ? " punto_y_coma" : "")) === 1;
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      if (bien) {
+        respuesta.bytes = m.FS.readFile(ruta);
+        m.FS.unlink(ruta);
+      } else {
+        respuesta.error = f.error();
+      }
+      postMessage(respuesta);
+      break;
+    }
     case "tiempo_real":
       tiempo_real = mensaje.activo;
       if (tiempo_real) f.arrancar(); else f.detener();
