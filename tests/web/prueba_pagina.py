@@ -184,3 +184,53 @@ def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador
         "simulador.orden('escribir No_existe \"1\"').then(arguments[arguments.length - 1]);")
     assert not r["bien"] and "No_existe" in r["error"]
     assert campos_en_pantalla(d, "nivel") == antes
+
+
+def abrir_archivo(d, ruta):
+    d.find_element(By.ID, "archivo_practica").send_keys(str(ruta))
+
+
+def aviso(d):
+    return d.execute_script(
+        "const a = document.getElementById('aviso');"
+        "return a.open ? [document.getElementById('aviso_titulo').textContent,"
+        " document.getElementById('aviso_texto').textContent] : null;")
+
+
+def test_abrir_una_practica_y_una_mala_que_no_cambia_nada(servidor, navegador, tmp_path):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+
+    buena = tmp_path / "buena.guion"
+    buena.write_text('ventana nivel\nescribir Ganancia "2.5"\nclic Opcion_auto\n')
+    abrir_archivo(d, buena)
+    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "nivel")["Ganancia"] == "2.5")
+    assert aviso(d) is None
+    antes = campos_en_pantalla(d, "nivel")
+
+    # La segunda línea está bien, la tercera no: no se aplica ninguna.
+    mala = tmp_path / "mala.guion"
+    mala.write_text('ventana nivel\nescribir Ganancia "9"\nescribir No_existe "1"\n')
+    abrir_archivo(d, mala)
+    WebDriverWait(d, 30).until(lambda d: aviso(d) is not None)
+    titulo, texto = aviso(d)
+    assert titulo == "No se pudo abrir la práctica"
+    assert texto.startswith("mala.guion\n\nlínea 3: ") and texto.endswith("\n\nNo se cambió nada.")
+    assert campos_en_pantalla(d, "nivel") == antes
+
+
+def test_las_practicas_de_ejemplo_estan_en_el_menu_y_se_abren(servidor, navegador):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    d.find_element(By.ID, "boton_archivo").click()
+    ejemplos = d.find_elements(By.CSS_SELECTOR, "#lista_archivo li.ejemplo")
+    assert len(ejemplos) == 3
+    cascada = [e for e in ejemplos if e.text == "La cascada de pH"]
+    assert len(cascada) == 1
+    cascada[0].click()
+    # Abre la ventana de pH con los parámetros de la práctica (TI del maestro: 2).
+    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, '[data-ventana="ph"]'))
+    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "ph")["TI_control_maestro"] == "2.00")
+    assert aviso(d) is None

@@ -246,6 +246,17 @@ trabajador.onmessage = (e) => {
       li.addEventListener("click", () => { lista.hidden = true; orden("ventana " + v.guion); });
       return li;
     }));
+    const fin_ejemplos = document.getElementById("fin_ejemplos");
+    for (const p of m.ejemplos) {
+      const li = document.createElement("li");
+      li.className = "ejemplo";
+      li.textContent = p.titulo;
+      li.addEventListener("click", () => {
+        document.getElementById("lista_archivo").hidden = true;
+        abrir_practica(p.titulo, { ruta: p.ruta });
+      });
+      fin_ejemplos.before(li);
+    }
     if (tiempo_real) trabajador.postMessage({ tipo: "tiempo_real", activo: true });
   } else if (m.tipo === "vista") {
     mostrar(m.vista, m.tramas);
@@ -284,6 +295,46 @@ function exportar_tendencia(dialecto) {
     trabajador.postMessage({ tipo: "exportar", id, dialecto });
   });
 }
+
+// Un mensaje como los avisos del escritorio: título y texto.
+function avisar(titulo, texto) {
+  document.getElementById("aviso_titulo").textContent = titulo;
+  document.getElementById("aviso_texto").textContent = texto;
+  document.getElementById("aviso").showModal();
+}
+
+// Pide algo al trabajador y espera su respuesta.
+function pedir(mensaje) {
+  const id = proximo_id++;
+  return new Promise((listo) => {
+    pendientes.set(id, listo);
+    trabajador.postMessage({ ...mensaje, id });
+  });
+}
+
+// Archivo > Abrir práctica…: se valida entera; si algo está mal, el motivo y
+// nada cambia (los mismos textos que el escritorio).
+async function abrir_practica(nombre, mensaje) {
+  const r = await pedir({ tipo: "abrir_practica", ...mensaje });
+  if (!r.bien) avisar("No se pudo abrir la práctica", `${nombre}\n\n${r.error}\n\nNo se cambió nada.`);
+  return r;
+}
+const archivo_practica = document.getElementById("archivo_practica");
+document.getElementById("abrir_practica").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  archivo_practica.value = "";
+  archivo_practica.click();
+});
+archivo_practica.addEventListener("change", async () => {
+  const archivo = archivo_practica.files[0];
+  if (archivo) abrir_practica(archivo.name, { bytes: await archivo.arrayBuffer() });
+});
+document.getElementById("guardar_practica").addEventListener("click", async () => {
+  lista_archivo.hidden = true;
+  const r = await pedir({ tipo: "guardar_practica" });
+  if (r.bien) bajar(r.bytes, "practica.guion", "text/plain");
+  else avisar("No se pudo guardar la práctica", r.error);
+});
 
 const boton_archivo = document.getElementById("boton_archivo");
 const lista_archivo = document.getElementById("lista_archivo");
