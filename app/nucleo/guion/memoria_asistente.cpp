@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
+#include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
@@ -108,6 +109,12 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
                     if (clave == "consigna") prueba.escalon_consigna = x;
                     if (clave == "carga") prueba.escalon_carga = x;
                     if (clave == "duracion") prueba.duracion = x;
+                    // Antes de cualquier cuenta: una duración enorme no cabe
+                    // en los milisegundos del reloj ni en un entero de tics.
+                    std::string motivo;
+                    if (!Prueba_en_rango(prueba, motivo))
+                        return fallar("sintonizar verificada: " + Palabra_para_mensaje(p) +
+                                      " fuera de rango: " + motivo);
                     continue;
                 }
                 if (pedido.lambda || !Leer_decimal(p, x) || !(x > 0.0))
