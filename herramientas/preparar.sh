@@ -34,7 +34,7 @@ paquetes=(
     lintian devscripts man-db groff-base python3-debian
     python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
-    python3-nbclient python3-ipykernel python3-matplotlib
+    python3-nbclient python3-ipykernel python3-matplotlib python3-mypy
     emscripten nodejs
 )
 
@@ -97,7 +97,7 @@ fi
 # comprueban con ella que los números de los campos, los guiones y los CSV no
 # cambian con el idioma del usuario, y que el diálogo del CSV propone el
 # dialecto de las planillas en español. Sin ella esas pruebas se saltan.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     if command -v localedef > /dev/null; then
