@@ -172,18 +172,18 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     if (!Prueba_en_rango(prueba, motivo)) return false;
     const comun::Ventana* v = partida.ventana(d);
     if (v == nullptr) {
-        motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
+        motivo = "la ventana " + std::string(d.titulo_menu) + " no está cargada";
         return false;
     }
     if (lazo.modos.automatico.empty()) {
-        motivo = "el lazo " + std::string(lazo.nombre) + " no tiene modo automático";
+        motivo = "el lazo " + std::string(lazo.titulo) + " no tiene modo automático";
         return false;
     }
     Escala_pv escala;
     if (!Leer_escala(*v, lazo, escala, motivo)) return false;
     const comun::Campo* sp = v->campo_si_hay(lazo.sp);
     if (sp == nullptr || !std::isfinite(sp->numero())) {
-        motivo = "la consigna del lazo (" + std::string(lazo.sp) + ") no tiene un número";
+        motivo = "la consigna del lazo (" + comun::Rotulo_de_campo(d, lazo.sp) + ") no tiene un número";
         return false;
     }
     double duracion = prueba.duracion;

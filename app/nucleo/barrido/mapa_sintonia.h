@@ -32,10 +32,6 @@
 
 namespace app {
 
-// El nombre de un campo como lo lee una persona en los rótulos del mapa:
-// "Tiempo_integral" es "Tiempo integral". La plantilla, el CSV y los campos
-// siguen usando el nombre del control.
-std::string Rotulo_de_campo(std::string_view campo);
 
 // Un parámetro del mapa: uno de los campos de la ley del lazo (kc, ti, td) y
 // su rango, N valores de desde a hasta (Valores_de_rango).

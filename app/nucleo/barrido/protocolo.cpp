@@ -147,7 +147,7 @@ bool Guion_de_prueba(const comun::Descriptor_ventana& d, const comun::Lazo_contr
     };
     if (escenario.desde_manual && escenario.escalon_consigna) {
         if (lazo.modos.manual.empty() || lazo.modos.automatico.empty()) {
-            error = "el lazo " + std::string(lazo.nombre) + " no tiene modos manual y automático";
+            error = "el lazo " + std::string(lazo.titulo) + " no tiene modos manual y automático";
             return false;
         }
         g += "clic ";
@@ -162,7 +162,7 @@ bool Guion_de_prueba(const comun::Descriptor_ventana& d, const comun::Lazo_contr
     if (escenario.escalon_consigna && !escalon(lazo.sp, *escenario.escalon_consigna)) return false;
     if (escenario.escalon_carga) {
         if (lazo.carga.empty()) {
-            error = "el lazo " + std::string(lazo.nombre) + " no tiene un campo de carga";
+            error = "el lazo " + std::string(lazo.titulo) + " no tiene un campo de carga";
             return false;
         }
         if (!escalon(lazo.carga, *escenario.escalon_carga)) return false;
