@@ -16,6 +16,12 @@ inline constexpr const c::Descriptor_ventana* Ventanas_con_calefactor[] = {
     &nivel::Descriptor_nivel, &ph::Descriptor_pH, &Descriptor_calefactor};
 inline constexpr app::Registro_ventanas Registro_con_calefactor{Ventanas_con_calefactor};
 
+// Solo las dos del simulador, sin el calefactor (la construcción de prueba
+// lo agrega al registro del programa).
+inline constexpr const c::Descriptor_ventana* Ventanas_sin_calefactor[] = {
+    &nivel::Descriptor_nivel, &ph::Descriptor_pH};
+inline constexpr app::Registro_ventanas Registro_sin_calefactor{Ventanas_sin_calefactor};
+
 // El calefactor primero: es el que se carga y activa al arrancar.
 inline constexpr const c::Descriptor_ventana* Ventanas_calefactor_primero[] = {
     &Descriptor_calefactor, &nivel::Descriptor_nivel};
