@@ -75,8 +75,8 @@ bool Cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
         for (int intento = 0; intento < 2; ++intento, ++e) {
             const int k = 14 - e;
             if (k < -Max_potencia_extendida || k > Max_potencia_extendida) return false;
-            const long double y = k >= 0 ? (long double)ax * Diez_extendido[std::size_t(k)]
-                                         : (long double)ax / Diez_extendido[std::size_t(-k)];
+            const long double y = k >= 0 ? static_cast<long double>(ax) * Diez_extendido[std::size_t(k)]
+                                         : static_cast<long double>(ax) / Diez_extendido[std::size_t(-k)];
             if (y >= 1e15L) continue;  // el exponente era uno más
             if (y < 1e14L) return false;  // no pasa con un exponente bien estimado
             // El entero más cercano sin cambiar el modo de redondeo de la

@@ -204,7 +204,11 @@ void Enlazar_asistente(py::module_& m) {
                     py::gil_scoped_release sin_gil;  // la verificación simula cada candidata
                     r = v.sesion->sintonizar(*v.descriptor, pedido);
                 }
-                return Sintonia_de(r, *v.sesion->ultimo_modelo()->lazo);
+                // sintonizar parte siempre del último modelo identificado: si
+                // volvió sin error, lo hay.
+                const app::Identificacion_lazo* modelo = v.sesion->ultimo_modelo();
+                if (modelo == nullptr) throw std::logic_error("sintonizar volvió sin un modelo identificado");
+                return Sintonia_de(r, *modelo->lazo);
             },
             py::arg("regla"), py::arg("lambda_") = py::none(), py::arg("aplicar") = false,
             py::kw_only(), py::arg("consigna") = py::none(), py::arg("carga") = py::none(),

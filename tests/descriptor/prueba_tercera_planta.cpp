@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/nucleo/tendencia/csv.h"
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/guion/guion.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/interfaz/escritorio/escala.h"
+#include "app/interfaz/controles/escala.h"
 
 namespace app::interfaz {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <string>
 
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/interfaz/menus/dialecto_csv.h"
 

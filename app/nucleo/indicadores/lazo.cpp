@@ -43,7 +43,7 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
                 return nombre.empty() ? nullptr : &ventana.campo(nombre);
             };
             respuestas_.push_back(
-                {lazo->nombre, &ventana.campo(lazo->sp), Resolver_fuente(ventana, lazo->pv),
+                {lazo->nombre, &ventana.campo(lazo->sp), comun::Resolver_fuente(ventana, lazo->pv),
                  lazo->modos.automatico.empty() ? nullptr : &ventana.opcion(lazo->modos.automatico),
                  campo_si_hay(lazo->minimo_pv), campo_si_hay(lazo->maximo_pv),
                  Respuesta_consigna(std::size_t(std::max(lazo->respuesta.promedio, 1)),
@@ -51,7 +51,7 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
         } else if (Mide_error(indicador.medida)) {
             if (Ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
-                                Resolver_fuente(ventana, lazo->pv), Integral_error{}});
+                                comun::Resolver_fuente(ventana, lazo->pv), Integral_error{}});
         } else {
             if (Ya_esta(valvulas_, lazo->nombre)) continue;
             if (lazo->valvula.empty())

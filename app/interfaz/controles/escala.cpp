@@ -1,4 +1,4 @@
-#include "app/interfaz/escritorio/escala.h"
+#include "app/interfaz/controles/escala.h"
 
 #include <algorithm>
 #include <cmath>

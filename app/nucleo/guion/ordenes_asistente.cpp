@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
-#include "app/nucleo/guion/memoria_asistente.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
 
