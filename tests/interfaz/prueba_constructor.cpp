@@ -12,7 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include "app/interfaz/controles/area_cliente.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/marco.h"
 #include "ventana_de_prueba.h"
 

@@ -28,7 +28,7 @@
 #include "ph/descriptor_ph.h"
 #include "app/interfaz/controles/area_cliente.h"
 #include "app/interfaz/controles/color.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/grafico.h"
 #include "app/interfaz/escritorio/lienzo.h"
 #include "app/interfaz/controles/linea.h"

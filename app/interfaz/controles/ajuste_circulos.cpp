@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/estilo_opcion.h"
 #include "app/interfaz/controles/marco.h"
 

@@ -6,7 +6,7 @@
 #include "app/interfaz/controles/ajuste_circulos.h"
 #include "app/interfaz/controles/ajuste_titulos.h"
 #include "app/interfaz/controles/constructor_widgets.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/figura.h"
 #include "app/interfaz/controles/fuente.h"
 #include "app/interfaz/controles/grafico.h"

@@ -14,7 +14,7 @@
 #include "app/interfaz/controles/area_cliente.h"
 #include "app/interfaz/controles/campo_multilinea.h"
 #include "app/interfaz/controles/campo_texto.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/figura.h"
 #include "app/interfaz/controles/grafico.h"
 #include "app/interfaz/controles/linea.h"

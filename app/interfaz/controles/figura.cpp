@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/interfaz/controles/color.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 
 namespace app::interfaz {
 

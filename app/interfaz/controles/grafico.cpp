@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/interfaz/controles/color.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 #include "app/interfaz/controles/muestreo_rejilla.h"
 #include "comun/trama_fina.h"
 

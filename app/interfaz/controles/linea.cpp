@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/interfaz/controles/color.h"
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 
 namespace app::interfaz {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 
 namespace app::interfaz {
 

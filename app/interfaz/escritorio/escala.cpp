@@ -1,4 +1,4 @@
-#include "app/interfaz/controles/escala.h"
+#include "app/interfaz/escritorio/escala.h"
 
 #include <algorithm>
 #include <cmath>
