@@ -11,7 +11,9 @@ construccion="$raiz/build"
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio
 # y es la letra de las figuras, que dibujan Cairo y Pango; las pruebas de las
 # figuras leen el texto de sus PDF con pdftotext (poppler-utils). GSL hace los
-# ajustes de la sintonía. Para el paquete: gzip comprime las páginas de manual
+# ajustes de la sintonía. libacl (libacl1-dev) deja al escritor conservar la
+# ACL de un archivo; las pruebas la ponen con setfacl (acl) y sus atributos
+# con setfattr (attr). Para el paquete: gzip comprime las páginas de manual
 # y el changelog; lintian, hardening-check (devscripts), man-db y groff-base
 # (las páginas de manual) y python3-debian (el copyright) lo revisan. pytest
 # corre las pruebas de la línea de órdenes (la de barridos) y las del módulo
@@ -20,7 +22,8 @@ construccion="$raiz/build"
 # nbclient, ipykernel y matplotlib.
 paquetes=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev
+    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
+    libacl1-dev acl attr
     libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev

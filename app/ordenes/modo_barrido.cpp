@@ -9,6 +9,7 @@
 #include <charconv>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,7 @@ struct Argumentos_barrido {
     std::vector<Parametro_barrido> parametros;
     unsigned hilos = 0;
     std::string salida;
+    Dialecto_csv dialecto = Dialecto_csv::Coma;
 };
 
 bool Leer_argumentos(const Invocacion& invocacion, Argumentos_barrido& argumentos,
@@ -134,6 +136,13 @@ bool Leer_argumentos(const Invocacion& invocacion, Argumentos_barrido& argumento
                         "\"";
                 return false;
             }
+        } else if (opcion->corta == 'd') {
+            const std::optional<Dialecto_csv> d = Dialecto_de_nombre(valor);
+            if (!d) {
+                error = "DIALECTO es coma o punto_y_coma: \"" + Palabra_para_mensaje(valor) + "\"";
+                return false;
+            }
+            argumentos.dialecto = *d;
         } else if (*valor == '\0') {
             error = "falta el nombre del archivo de -o";
             return false;
@@ -162,9 +171,11 @@ std::string Descripcion(const Plantilla_barrido& plantilla, std::size_t variante
 
 }  // namespace
 
-const Opcion_modo Opciones_barrido_linea[2] = {
+const Opcion_modo Opciones_barrido_linea[3] = {
     {'j', "hilos", "HILOS", "variantes a la vez (por omisión, una por procesador)"},
     {'o', "salida", "RESULTADOS.csv", "escribe la tabla en ese archivo, entera al final"},
+    {'d', "dialecto", "DIALECTO",
+     "coma (por omisión) o punto_y_coma: ';' y coma decimal, para una planilla en español"},
 };
 
 namespace {
@@ -211,7 +222,7 @@ int Barrido(const Invocacion& invocacion, std::ostream& salida, std::ostream& er
         return 128 + (senal_recibida != 0 ? int(senal_recibida) : SIGINT);
     }
 
-    const std::string csv = Csv_barrido(plantilla, resultados.variantes);
+    const std::string csv = Csv_barrido(plantilla, resultados.variantes, argumentos.dialecto);
     if (argumentos.salida.empty()) {
         salida.write(csv.data(), std::streamsize(csv.size()));
         salida.flush();  // si falla, terminar() lo dice y el código es el de fallo de salida

@@ -7,7 +7,7 @@
 namespace app {
 
 // Las opciones propias del modo: -j HILOS y -o RESULTADOS.csv.
-extern const Opcion_modo Opciones_barrido_linea[2];
+extern const Opcion_modo Opciones_barrido_linea[3];
 
 // Mayor cantidad de hilos que se acepta en -j.
 inline constexpr unsigned Max_hilos_barrido = 1024;

@@ -123,6 +123,7 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
         return R::Negado(Motivo_rechazo::ruidoso,
                          "demasiado ruidoso: el ajuste no encontró un modelo que siga la medición");
     id.modelo = ajuste.modelo;
+    id.periodo = periodo;
     const Modelo_fopdt& m = id.modelo;
 
     id.curva.resize(n);

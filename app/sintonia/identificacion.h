@@ -26,6 +26,9 @@ struct Identificacion {
     double r2 = 0.0;           // 1 − Σ residuo² / Σ (medición − su promedio)²
     double ruido = 0.0;        // desviación estándar del residuo, % de la medición
     double senal_ruido = 0.0;  // |K·ΔU| / ruido
+    // s entre muestras tras el escalón: la tendencia anota una fila por tic
+    // de proceso, el mismo tic en que corre el controlador.
+    double periodo = 0.0;
     std::vector<double> curva;  // el modelo en cada instante de la serie, para dibujarlo
 };
 

@@ -360,7 +360,12 @@ if [ "$con_python" = 1 ]; then
             awk -v r="./usr/share/doc/python3-simulador/$ruta" '$6 == r { e = 1 } END { exit !e }' \
                 "$tmp/contenido_python" || falla "python3-simulador: falta usr/share/doc/python3-simulador/$ruta"
         done
-        awk -v m="$modulo" '$6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages)?)?)|(share(/doc(/python3-simulador(/.*)?)?)?))?/?$" {
+        # Junto al módulo, sus metadatos (importlib.metadata) y sus tipos (PEP 561).
+        for ruta in "simulador-$version.dist-info/METADATA" simulador-stubs/__init__.pyi; do
+            awk -v r="./usr/lib/python3/dist-packages/$ruta" '$6 == r && $1 == "-rw-r--r--" { e = 1 } END { exit !e }' \
+                "$tmp/contenido_python" || falla "python3-simulador: falta usr/lib/python3/dist-packages/$ruta"
+        done
+        awk -v m="$modulo" '$6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador-(stubs|[0-9.]+\\.dist-info)(/.*)?)?)?)?)|(share(/doc(/python3-simulador(/.*)?)?)?))?/?$" {
                 print "FALLO: ruta inesperada en python3-simulador: " $6; e = 1 }
              $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; e = 1 }
              END { exit e }' "$tmp/contenido_python" >&2 || fallos=$((fallos + 1))
@@ -396,6 +401,9 @@ import simulador
 raiz, salida_programa, guion = sys.argv[1:]
 if not simulador.__file__.startswith(raiz):
     sys.exit(f"se importó {simulador.__file__}, no el del paquete")
+import importlib.metadata
+if importlib.metadata.version("simulador") != simulador.__version__:
+    sys.exit("importlib.metadata no da la versión del módulo")
 r = simulador.correr_guion(guion)
 with open(salida_programa, "rb") as archivo:
     if (r.codigo, r.salida_bytes) != (0, archivo.read()):

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         // teclear es del guion, pero una práctica deja los textos exactos.
         Caso_hostil{"teclear", "ventana nivel\nteclear Ganancia \"0,5\"\n", 2,
                     "solo lleva las órdenes ventana, escribir y clic, no teclear"},
-        Caso_hostil{"marca_de_orden_de_bytes", "\xEF\xBB\xBFventana nivel\n", 1,
+        Caso_hostil{"marca_de_orden_de_bytes_repetida", "\xEF\xBB\xBF\xEF\xBB\xBFventana nivel\n", 1,
                     "orden desconocida"},
         Caso_hostil{"comillas_sin_cerrar", "escribir Ganancia \"0.3\n", 1, "comillas sin cerrar"},
         Caso_hostil{"texto_sin_comillas", "escribir Ganancia 0.3\n", 1, "entre comillas"},
@@ -312,6 +312,24 @@ TEST(Practica, SinVentanaActivaHaceFaltaUnaLineaVentana) {
     EXPECT_TRUE(app::Leer_practica("ventana ph\nescribir Text2 \"1\"\n", registro, nullptr, ordenes,
                                    error));
     EXPECT_EQ(ordenes.size(), 2u);
+}
+
+// Un editor que guarda en UTF-8 con la marca de orden de bytes deja una
+// práctica que se lee igual que sin ella.
+TEST(Practica, LaMarcaDeOrdenDeBytesDelComienzoNoCambiaNada) {
+    const app::Registro_ventanas& registro = app::Ventanas_del_simulador();
+    const std::string practica = "# Ajuste\r\nventana nivel\r\nescribir Ganancia \"0.5\"\r\nclic Opcion_auto\r\n";
+    std::vector<app::Orden_practica> con, sin;
+    app::Error_practica error;
+    ASSERT_TRUE(app::Leer_practica("\xEF\xBB\xBF" + practica, registro, nullptr, con, error))
+        << error.texto();
+    ASSERT_TRUE(app::Leer_practica(practica, registro, nullptr, sin, error)) << error.texto();
+    ASSERT_EQ(con.size(), 3u);
+    ASSERT_EQ(con.size(), sin.size());
+    for (std::size_t i = 0; i < con.size(); ++i) {
+        EXPECT_EQ(con[i].control, sin[i].control);
+        EXPECT_EQ(con[i].texto, sin[i].texto);
+    }
 }
 
 TEST(Practica, ArchivoQueNoSePuedeLeerNoEsDeUnaLinea) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/nucleo/asistente/identificacion.h"
+#include "app/nucleo/asistente/robustez.h"
 #include "app/nucleo/asistente/tecleo.h"
 #include "app/nucleo/programa/copia.h"
 #include "app/nucleo/textos/citas.h"
@@ -95,7 +96,7 @@ bool Leer_regla_sintonia(std::string_view palabra, Pedido_sintonia& pedido, std:
 
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error) {
+                      std::string& error, const Opciones_barrido& opciones) {
     if (!memoria.ultimo)
         return Fallar("sintonizar: no hay modelo: identifique antes el lazo con identificar", error);
     const Identificacion_lazo& id = *memoria.ultimo;
@@ -110,7 +111,9 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
     if (!pedido.verificada) {
         auto c = Candidato_de_regla(modelo, lazo, pedido.regla, pedido.lambda);
         if (!c) return Fallar("sintonizar: " + c.mensaje, error);
-        resultado.impreso = "sintonia " + c.valor->nombre + " " + Texto_sintonia(*c.valor) + "\n";
+        resultado.robustez = {Robustez_de(*c.valor, lazo, modelo, id.ajuste.periodo)};
+        resultado.impreso = "sintonia " + c.valor->nombre + " " + Texto_sintonia(*c.valor) +
+                            Texto_robustez(resultado.robustez.front()) + "\n";
         if (pedido.aplicar) Teclear(*ventana, Tecleo_de(*c.valor, lazo));
         resultado.aplicada = pedido.aplicar;
         resultado.candidato = std::move(*c.valor);
@@ -125,11 +128,13 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
     Plan_prueba plan;
     if (!Planear_prueba(*partida, *id.ventana, lazo, modelo, pedido.prueba, plan, error))
         return Fallar("sintonizar verificada: " + error, error);
-    Opciones_barrido opciones;
-    opciones.avance = nullptr;
     Verificacion v = Verificar(*partida, *id.ventana, lazo, modelo, {id.ajuste.ruido},
                                Candidatos(modelo, *ventana, lazo), plan, opciones);
+    if (opciones.avance != nullptr && opciones.avance->cancelar.load())
+        return Fallar("sintonizar verificada: cancelada", error);
     std::string& impreso = resultado.impreso;
+    for (const Candidato& c : v.candidatos)
+        resultado.robustez.push_back(Robustez_de(c, lazo, modelo, id.ajuste.periodo));
     for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
         const Candidato& c = v.candidatos[i];
         const Indices_candidato& r = v.indices[i];
@@ -139,6 +144,7 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
             if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
             impreso += Texto_respuesta(r);
             impreso += r.estable ? " estable=si" : " estable=no";
+            impreso += Texto_robustez(resultado.robustez[i]);
         } else {
             impreso += " sin_correr";
         }
@@ -152,6 +158,7 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
     if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
     impreso += Texto_respuesta(r);
+    impreso += Texto_robustez(resultado.robustez[e]);
     impreso += "\n# " + v.conclusion + "\n";
     if (pedido.aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
     resultado.aplicada = pedido.aplicar && v.elegido.has_value();

@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/programa/programa.h"
+#include "app/sintonia/robustez.h"
 #include "comun/descriptor_ventana.h"
 
 namespace app {
@@ -53,15 +55,20 @@ struct Resultado_sintonia {
     std::optional<Verificacion> verificacion;  // con verificada
     std::size_t elegido = 0;  // verificada: el candidato de la línea "sintonia verificada"
     bool aplicada = false;    // se tecleó en los campos del lazo
+    // La robustez sobre el modelo de cada candidato (el de la regla, o los de
+    // la verificación en su orden); sin valor donde no se calcula.
+    std::vector<std::optional<sintonia::Robustez>> robustez;
     std::string impreso;
 };
 
 // "sintonizar" sobre el último modelo de memoria; con aplicar, teclea la
 // sintonía en el lazo (la verificada, solo si mejora la actual). false con el
 // motivo; la verificación que no pudo correr la actual deja en impreso las
-// líneas de los candidatos.
+// líneas de los candidatos. La verificación corre sus copias con opciones
+// (hilos, vigilar); si se la cancela (opciones.avance->cancelar), false sin
+// teclear nada.
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error);
+                      std::string& error, const Opciones_barrido& opciones = {});
 
 }  // namespace app

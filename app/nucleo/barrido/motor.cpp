@@ -55,13 +55,13 @@ Resultados_barrido Correr_barrido(const Plantilla_barrido& plantilla,
 }
 
 std::string Csv_barrido(const Plantilla_barrido& plantilla,
-                        const std::vector<Resultado_variante>& resultados) {
+                        const std::vector<Resultado_variante>& resultados, Dialecto_csv dialecto) {
     std::vector<std::string> nombres;
     for (const Parametro_barrido& p : plantilla.parametros()) nombres.push_back(p.nombre);
     std::vector<std::vector<std::string>> textos;
     textos.reserve(resultados.size());
     for (std::size_t v = 0; v < resultados.size(); ++v) textos.push_back(plantilla.textos(v));
-    return Csv_barrido(nombres, textos, resultados);
+    return Csv_barrido(nombres, textos, resultados, dialecto);
 }
 
 }  // namespace app

@@ -72,6 +72,7 @@ Resultados_barrido Correr_barrido(const Plantilla_barrido& plantilla,
 // El CSV de un barrido de plantilla (Csv_barrido de barrido/resultados.h con
 // los nombres y los textos de los parámetros de cada variante).
 std::string Csv_barrido(const Plantilla_barrido& plantilla,
-                        const std::vector<Resultado_variante>& resultados);
+                        const std::vector<Resultado_variante>& resultados,
+                        Dialecto_csv dialecto = Dialecto_csv::Coma);
 
 }  // namespace app

@@ -120,14 +120,15 @@ void Agregar_celda_csv(std::string& destino, std::string_view celda) {
 
 std::string Csv_barrido(const std::vector<std::string>& nombres_parametros,
                         const std::vector<std::vector<std::string>>& textos_parametros,
-                        const std::vector<Resultado_variante>& resultados) {
+                        const std::vector<Resultado_variante>& resultados,
+                        Dialecto_csv dialecto) {
     const Tabla_barrido tabla = Tabular(resultados);
-    std::string csv;
+    std::string csv(Comienzo_csv(dialecto));
     bool primera = true;  // de la fila en curso
     const auto celda = [&](std::string_view texto) {
-        if (!primera) csv += ',';
+        if (!primera) csv += Separador_csv(dialecto);
         primera = false;
-        Agregar_celda_csv(csv, texto);
+        Agregar_valor_csv(texto, dialecto, csv);
     };
     const auto fin_de_fila = [&] {
         csv += '\n';

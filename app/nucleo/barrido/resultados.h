@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/nucleo/tendencia/dialecto_csv.h"
+
 namespace app {
 
 // Una línea "Ventana_nivel.IAE=1381.69..." de la salida de una variante.
@@ -70,12 +72,16 @@ Tabla_barrido Tabular(const std::vector<Resultado_variante>& resultados);
 // lleva coma, comilla, salto de línea o retorno de carro; si no, tal cual.
 void Agregar_celda_csv(std::string& destino, std::string_view celda);
 
-// La tabla como CSV (coma, punto decimal, filas terminadas en LF): cabecera
-// con los nombres de los parámetros, las columnas de Tabular y "codigo"; una
-// fila por variante con los textos de sus parámetros, sus valores (celda
-// vacía si no lo imprimió) y su código de salida.
+// La tabla como CSV (filas terminadas en LF): cabecera con los nombres de
+// los parámetros, las columnas de Tabular y "codigo"; una fila por variante
+// con los textos de sus parámetros, sus valores (celda vacía si no lo
+// imprimió) y su código de salida. En el dialecto de siempre, coma y cada
+// texto tal cual; en el de planilla, la marca UTF-8 al comienzo, punto y
+// coma, los números con coma decimal y los que no tienen valor (nan, inf)
+// como celdas vacías (Agregar_valor_csv).
 std::string Csv_barrido(const std::vector<std::string>& nombres_parametros,
                         const std::vector<std::vector<std::string>>& textos_parametros,
-                        const std::vector<Resultado_variante>& resultados);
+                        const std::vector<Resultado_variante>& resultados,
+                        Dialecto_csv dialecto = Dialecto_csv::Coma);
 
 }  // namespace app

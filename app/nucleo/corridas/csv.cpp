@@ -11,7 +11,7 @@ std::string Texto_csv(const Corrida& corrida, Dialecto_csv dialecto) {
 std::string Texto_csv_corridas(std::span<const Corrida* const> corridas, Dialecto_csv dialecto) {
     if (corridas.empty()) return {};
     if (corridas.size() == 1) return Texto_csv(*corridas[0], dialecto);
-    std::string texto;
+    std::string texto(Comienzo_csv(dialecto));
     Agregar_cabecera_csv(*corridas[0], dialecto, texto, "Corrida");
     for (const Corrida* c : corridas) {
         char numero[24];

@@ -12,11 +12,21 @@
 
 namespace app {
 
+// El contenido sin la marca de orden de bytes de UTF-8 del comienzo, si la lleva.
+inline std::string_view Sin_marca_utf8(std::string_view contenido) {
+    constexpr std::string_view marca = "\xEF\xBB\xBF";
+    if (contenido.substr(0, marca.size()) == marca) contenido.remove_prefix(marca.size());
+    return contenido;
+}
+
 // Líneas del archivo, separadas por saltos de línea; la última puede no
-// terminar en salto. El retorno de carro final de cada línea se descarta.
+// terminar en salto. El retorno de carro final de cada línea se descarta, y
+// también la marca de orden de bytes de UTF-8 (EF BB BF) al comienzo del
+// archivo, que ponen algunos editores al guardar en UTF-8: no es parte de
+// la primera orden.
 class Lineas_guion {
 public:
-    explicit Lineas_guion(std::string_view contenido) : resto_(contenido) {}
+    explicit Lineas_guion(std::string_view contenido) : resto_(Sin_marca_utf8(contenido)) {}
 
     // Siguiente línea (sin salto ni retorno de carro final); false al acabar.
     bool siguiente(std::string_view& linea);

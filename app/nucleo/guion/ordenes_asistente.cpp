@@ -4,13 +4,14 @@
 //   sintonizar verificada [consigna=N] [carga=N] [duracion=N] [aplicar]
 // Ninguna cambia la corrida: leen la tendencia, y la verificación simula
 // sobre copias del programa. Solo "aplicar" teclea en los campos del lazo.
-#include <charconv>
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
 #include "app/nucleo/asistente/memoria.h"
+#include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
+#include "comun/texto_decimal.h"
 
 namespace app {
 namespace {
@@ -20,8 +21,9 @@ bool Leer_decimal(std::string_view palabra, double& x) {
     if (palabra.empty() || palabra.front() == '+' || palabra.front() == '-') return false;
     for (char c : palabra)
         if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
-    const auto r = std::from_chars(palabra.data(), palabra.data() + palabra.size(), x);
-    return r.ec == std::errc() && r.ptr == palabra.data() + palabra.size() && std::isfinite(x);
+    const char* const fin = palabra.data() + palabra.size();
+    const comun::Decimal_leido r = comun::Leer_decimal(palabra.data(), fin, x);
+    return r.estado == comun::Lectura_decimal::bien && r.fin == fin && std::isfinite(x);
 }
 
 }  // namespace
@@ -107,6 +109,12 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
                     if (clave == "consigna") prueba.escalon_consigna = x;
                     if (clave == "carga") prueba.escalon_carga = x;
                     if (clave == "duracion") prueba.duracion = x;
+                    // Antes de cualquier cuenta: una duración enorme no cabe
+                    // en los milisegundos del reloj ni en un entero de tics.
+                    std::string motivo;
+                    if (!Prueba_en_rango(prueba, motivo))
+                        return fallar("sintonizar verificada: " + Palabra_para_mensaje(p) +
+                                      " fuera de rango: " + motivo);
                     continue;
                 }
                 if (pedido.lambda || !Leer_decimal(p, x) || !(x > 0.0))
