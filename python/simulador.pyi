@@ -229,6 +229,8 @@ class Identificacion(_Como_dict_obsoleto):
     ganancia_inicio: float | None
     ganancia_final: float | None
     periodo: float
+    incertidumbre: dict[str, float] | None
+    aviso_muestreo: str | None
     pv_desde: float
     pv_hasta: float
     op_antes: float
