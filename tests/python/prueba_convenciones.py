@@ -192,3 +192,20 @@ def prueba_cada_conversion_da_su_error(tmp_path, monkeypatch, nivel, llamada, er
     monkeypatch.chdir(tmp_path)
     with pytest.raises(error, match=mensaje):
         llamada(nivel)
+
+
+@pytest.fixture(scope="module")
+def identificada():
+    """La ventana de nivel con el modelo de una prueba escalón identificado."""
+    p = simulador.Programa()
+    p.correr('escribir Limite_tiempo "5000"\nescribir OP_controlador "30"\nclic RESET\nclic RUN\n'
+             'esperar 600000\nescribir OP_controlador "50"\nesperar 910000\n')
+    v = p.activa
+    v.identificar(150, 1500)
+    return v
+
+
+@pytest.mark.parametrize("duracion", [1e300, 1e24, 2e17, 5])
+def prueba_una_duracion_fuera_de_rango_no_da_veredicto(identificada, duracion):
+    with pytest.raises(ValueError, match="la duración de la prueba va de 6 a 1000000000 s"):
+        identificada.sintonizar("verificada", duracion=duracion)

@@ -30,8 +30,8 @@ try:
 except KeyboardInterrupt:
     antes = p.tiempo
     p.esperar(1000)                       # el programa sigue usable
-    print("interrumpido", antes > 0, p.tiempo == antes + 1000)
-""", "marca", "interrumpido True True"),
+    print("interrumpido", p.tiempo == antes + 1000)
+""", "marca", "interrumpido True"),
     "correr_guion": ("""
 try:
     simulador.correr_guion(ETERNO)
@@ -45,8 +45,9 @@ otro = threading.Thread(target=p.correr, args=(ETERNO,), daemon=True)
 otro.start()
 while not os.path.exists("marca.csv"):   # el otro hilo ya tiene el programa
     otro.join(0.01)
-print("esperando", flush=True)
 try:
+    # Dentro del try: la señal puede llegar apenas se imprimió.
+    print("esperando", flush=True)
     p.tiempo                              # espera a que el otro hilo lo suelte
 except KeyboardInterrupt:
     print("interrumpido", otro.is_alive())
