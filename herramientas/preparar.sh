@@ -19,7 +19,10 @@ construccion="$raiz/build"
 # corre las pruebas de la línea de órdenes (la de barridos) y las del módulo
 # de Python, que se compila con pybind11 y las cabeceras de python3, se usa
 # con numpy y tiene un cuaderno de ejemplo que las pruebas ejecutan con
-# nbclient, ipykernel y matplotlib.
+# nbclient, ipykernel y matplotlib. double-conversion escribe y lee los
+# números. La edición para el navegador se construye con emscripten (que trae
+# su clang y sus módulos de node) y se prueba con node; dpkg-dev da
+# apt-get source para construir GSL y double-conversion en WebAssembly.
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
@@ -32,6 +35,7 @@ paquetes=(
     python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
     python3-nbclient python3-ipykernel python3-matplotlib
+    emscripten nodejs
 )
 
 faltan=()
@@ -93,7 +97,7 @@ fi
 # comprueban con ella que los números de los campos, los guiones y los CSV no
 # cambian con el idioma del usuario, y que el diálogo del CSV propone el
 # dialecto de las planillas en español. Sin ella esas pruebas se saltan.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     if command -v localedef > /dev/null; then

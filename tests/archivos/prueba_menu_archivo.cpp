@@ -18,9 +18,9 @@
 
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/controles/grafico.h"
-#include "app/interfaz/escritorio/escritorio.h"
-#include "app/interfaz/menus/mnemonicos.h"
+#include "app/qt/controles/grafico.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/menus/mnemonicos.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
@@ -29,8 +29,8 @@
 
 namespace {
 
-using app::interfaz::Escritorio;
-using app::interfaz::Ventana_principal;
+using app::qt::Escritorio;
+using app::qt::Ventana_principal;
 
 class Menu_archivo : public ::testing::Test {
 protected:
@@ -192,7 +192,7 @@ TEST_F(Menu_archivo, ElGraficoSeGuardaComoSeVeOAEscalaUno) {
     v->resize(2 * v->area()->tamano_natural() + QSize(0, 60));
     ASSERT_TRUE(prueba::Esperar_hasta([&] { return v->area()->escala() > 1.5; }));
     const std::string_view nombre = nivel::Descriptor_nivel.grafico;
-    auto* grafico = v->area()->findChild<app::interfaz::Grafico*>(
+    auto* grafico = v->area()->findChild<app::qt::Grafico*>(
         QString::fromUtf8(nombre.data(), qsizetype(nombre.size())));
     ASSERT_NE(grafico, nullptr);
 
@@ -230,7 +230,7 @@ TEST_F(Menu_archivo, CadaMenuTieneLetrasPropiasEnLasDosVentanas) {
         QSet<QChar> vistas;
         for (QAction* a : acciones) {
             if (a->isSeparator()) continue;
-            const QChar c = app::interfaz::Letra_mnemonica(a->text());
+            const QChar c = app::qt::Letra_mnemonica(a->text());
             EXPECT_FALSE(c.isNull()) << donde << ": " << a->text().toStdString();
             EXPECT_FALSE(vistas.contains(c)) << donde << ": " << a->text().toStdString();
             vistas.insert(c);

@@ -12,16 +12,16 @@
 #include <string>
 
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
-#include "app/interfaz/menus/ayuda.h"
-#include "app/interfaz/escritorio/ventana_principal.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/menus/ayuda.h"
+#include "app/qt/escritorio/ventana_principal.h"
 #include "planta_de_prueba.h"
 #include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 
-using app::interfaz::Escritorio;
-using app::interfaz::Ventana_principal;
+using app::qt::Escritorio;
+using app::qt::Ventana_principal;
 using prueba_planta::Descriptor_calefactor;
 
 class Escritorio_con_calefactor : public ::testing::Test {
@@ -74,7 +74,7 @@ TEST_F(Escritorio_con_calefactor, LaAbreConSusWidgetsYSuMenuVentanaLaLista) {
     EXPECT_EQ(consigna->text(), "50");
     EXPECT_EQ(ventanas(*calor),
               (std::vector<std::string>{"*Control de temperatura", "Control de nivel"}));
-    EXPECT_TRUE(app::interfaz::Texto_acerca_de(programa.registro())
+    EXPECT_TRUE(app::qt::Texto_acerca_de(programa.registro())
                     .contains(QString::fromUtf8("<b>Control de temperatura</b>: un calefactor")));
 
     // El menú lleva a la otra ventana; la marca de cada menú sigue en la suya.

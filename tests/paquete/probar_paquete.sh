@@ -148,7 +148,7 @@ while read -r ruta; do
     nombre=${general##*/}
     if ! grep -qF "\`$general\`" <<<"$filas_tabla" &&
         ! grep -qF "\`$carpeta/*.${nombre##*.}\`" <<<"$filas_tabla" &&
-        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -qF "\`$nombre\`"; then
+        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -F "\`$nombre\`" >/dev/null; then
         falla "la tabla de archivos instalados del README no nombra $ruta"
     fi
 done < <(awk '$1 !~ "^d" { print $6 }' "$tmp/contenido")
@@ -299,7 +299,7 @@ if [ -f "$changelog" ]; then
     cabecera_gzip=$(od -An -tx1 -N8 "$changelog" | tr -d ' \n')
     [[ "$cabecera_gzip" =~ ^1f8b08(00|02|04|06|10|12|14|16)00000000$ ]] ||
         falla "changelog.gz lleva fecha o nombre en la cabecera de gzip: $cabecera_gzip"
-    primera=$(gzip -dc "$changelog" | head -n 1)
+    primera=$(gzip -dc "$changelog" | sed -n 1p)
     [[ "$primera" == "simulador ($version) "* ]] ||
         falla "la última entrada del changelog no es la versión $version: '$primera'"
 fi
@@ -335,7 +335,7 @@ if [ "$con_python" = 1 ]; then
         [ "$(campo_python Package)" = python3-simulador ] || falla "Package es '$(campo_python Package)'"
         [ "$(campo_python Version)" = "$version" ] || falla "python3-simulador: Version es '$(campo_python Version)'"
         [ "$(campo_python Section)" = python ] || falla "python3-simulador: Section es '$(campo_python Section)'"
-        resumen_python=$(campo_python Description | head -n 1)
+        resumen_python=$(campo_python Description | sed -n 1p)
         [[ "$resumen_python" != python3-simulador* && "$resumen_python" != *. && \
             "$resumen_python" != "$resumen" ]] ||
             falla "python3-simulador: el resumen '$resumen_python' no es propio o empieza con el nombre"
@@ -379,7 +379,7 @@ if [ "$con_python" = 1 ]; then
         runpath=$(readelf -d "$raiz_python/$modulo" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
         [[ "$runpath" == '$ORIGIN/'* ]] ||
             falla "python3-simulador: la ruta de búsqueda del módulo no es relativa a él: '$runpath'"
-        file -b "$raiz_python/$modulo" | grep -q ', stripped' ||
+        file -b "$raiz_python/$modulo" | grep ', stripped' >/dev/null ||
             falla "python3-simulador: el módulo conserva los símbolos"
         if ! hardening-check --nocfprotection "$raiz_python/$modulo" >"$tmp/endurecido_python"; then
             cat "$tmp/endurecido_python" >&2

@@ -1,11 +1,12 @@
 #include "app/nucleo/archivos/escritor_seguro.h"
 
 #include <fcntl.h>
-#include <sys/acl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
+#if SIMULADOR_CONSERVA_ATRIBUTOS
+#include <sys/acl.h>
+#include <sys/xattr.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -16,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#if SIMULADOR_CONSERVA_ATRIBUTOS
 #include <acl/libacl.h>
+#endif
 
 #include "app/nucleo/archivos/motivo_sistema.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
@@ -39,19 +42,12 @@ void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre) 
     }
 }
 
-// Nombre oculto sorteado para un temporal: 64 bits al azar del núcleo, que
-// nadie puede adivinar para adelantarse a crearlo.
+// Nombre oculto sorteado para un temporal: 64 bits al azar del sistema
+// (getentropy: el núcleo en Linux, el generador criptográfico en el
+// navegador), que nadie puede adivinar para adelantarse a crearlo.
 bool Sortear_nombre(std::string& nombre) {
     unsigned char azar[8];
-    std::size_t leidos = 0;
-    while (leidos < sizeof azar) {
-        const ssize_t n = ::getrandom(azar + leidos, sizeof azar - leidos, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        leidos += std::size_t(n);
-    }
+    if (::getentropy(azar, sizeof azar) != 0) return false;
     static constexpr char cifras[] = "0123456789abcdef";
     nombre = ".simulador-";
     for (unsigned char c : azar) {
@@ -79,6 +75,7 @@ bool Escribir_todo(int fd, const char* p, std::size_t resto, int& error) {
     return true;
 }
 
+#if SIMULADOR_CONSERVA_ATRIBUTOS
 // Una ACL de libacl que se libera sola.
 struct Liberar_acl {
     void operator()(void* acl) const { ::acl_free(acl); }
@@ -136,6 +133,7 @@ bool Valor_de_atributo(int fd, const char* nombre, std::string& valor) {
 
 // El sistema de archivos no tiene atributos extendidos (o no esa clase).
 bool Sin_atributos(int motivo) { return motivo == ENOTSUP || motivo == EOPNOTSUPP; }
+#endif
 
 }  // namespace
 
@@ -344,11 +342,17 @@ bool Escritor_seguro::poner_en_lugar(std::string& error) {
     if (sin_nombre_ && !dar_nombre_temporal(error)) return false;
     int hecho = -1;
     if (!existia_) {
+#if SIMULADOR_TIENE_RENAMEAT2
         hecho = ::renameat2(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str(),
                             RENAME_NOREPLACE);
         // Un sistema de archivos sin RENAME_NOREPLACE: el cambio de nombre de siempre.
         if (hecho != 0 && errno == EINVAL)
             hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#else
+        // Sin renameat2 (el sistema de archivos en memoria del navegador, al
+        // que nadie más escribe): el cambio de nombre de siempre.
+        hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#endif
     } else {
         hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
     }
@@ -408,6 +412,11 @@ bool Escritor_seguro::terminar(std::string& error) {
 // del viejo va entera al temporal, también la mínima, que quita la que el
 // temporal heredara de la carpeta.
 bool Escritor_seguro::conservar_acl(std::string& error) {
+#if !SIMULADOR_CONSERVA_ATRIBUTOS
+    // El sistema de archivos del navegador (en memoria) no tiene ACL.
+    (void)error;
+    return true;
+#else
     const std::string viejo = carpeta_ + "/" + nombre_;
     const Acl del_viejo(::acl_get_file(viejo.c_str(), ACL_TYPE_ACCESS));
     if (del_viejo == nullptr) {
@@ -426,6 +435,7 @@ bool Escritor_seguro::conservar_acl(std::string& error) {
                                  Motivo_sistema(errno) + "; no se reemplazó, para no cambiar "
                                  "quién puede leerlo o escribirlo");
     return true;
+#endif
 }
 
 // Los atributos extendidos del viejo (user.*, y los demás que el usuario
@@ -433,6 +443,11 @@ bool Escritor_seguro::conservar_acl(std::string& error) {
 // detiene la escritura: el archivo nuevo no pierde en silencio lo que el
 // viejo llevaba. Las ACL ya las copió conservar_acl.
 bool Escritor_seguro::conservar_atributos(std::string& error) {
+#if !SIMULADOR_CONSERVA_ATRIBUTOS
+    // Ni atributos extendidos.
+    (void)error;
+    return true;
+#else
     const std::string viejo = carpeta_ + "/" + nombre_;
     std::string nombres;
     if (!Nombres_de_atributos(viejo, nombres)) {
@@ -459,6 +474,7 @@ bool Escritor_seguro::conservar_atributos(std::string& error) {
                                      "; no se reemplazó");
     }
     return true;
+#endif
 }
 
 void Escritor_seguro::descartar() {
