@@ -58,6 +58,16 @@ py::object Identificacion_de(const app::Identificacion_lazo& id, const std::stri
     d["r2"] = a.r2;
     d["ruido"] = a.ruido;
     d["periodo"] = a.periodo;
+    if (a.incertidumbre) {
+        py::dict u;
+        u["K"] = a.incertidumbre->K;
+        u["tau"] = a.incertidumbre->tau;
+        u["theta"] = a.incertidumbre->theta;
+        d["incertidumbre"] = u;
+    } else {
+        d["incertidumbre"] = py::none();
+    }
+    d["aviso_muestreo"] = a.aviso_muestreo.empty() ? py::object(py::none()) : py::object(Str_de(a.aviso_muestreo));
     d["modelo"] = Modelo_py{a.modelo, a};
     d["advertencia"] = id.advertencia.empty() ? py::object(py::none()) : py::object(Str_de(id.advertencia));
     d["ganancia_inicio"] = Opcional(id.ganancia_inicio);

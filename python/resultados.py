@@ -1,6 +1,6 @@
 # Los resultados del módulo que tienen campos fijos, como clases de datos
-# congeladas: atributos con tipo (help() y los editores los muestran), ==,
-# un repr legible y dataclasses.asdict() para quien quiera un dict. El
+# congeladas: atributos con tipo (help() y los editores los muestran), un
+# repr legible y dataclasses.asdict() para quien quiera un dict. El
 # módulo de C++ ejecuta este archivo al importarse (va dentro de él, ver
 # CMakeLists.txt) y crea cada resultado llamando a su clase.
 #
@@ -44,7 +44,9 @@ class _Como_dict_obsoleto:
         return getattr(self, nombre) is not None
 
 
-_registro = dataclasses.dataclass(frozen=True, eq=True, repr=True)
+# Sin == por campos: los arrays de numpy no dan un bool al compararse, y
+# comparar dos resultados levantaría ValueError; se comparan sus campos.
+_registro = dataclasses.dataclass(frozen=True, eq=False, repr=True)
 
 
 @_registro
@@ -63,6 +65,8 @@ class Identificacion(_Como_dict_obsoleto):
     ganancia_inicio: "float | None"
     ganancia_final: "float | None"
     periodo: float
+    incertidumbre: "dict[str, float] | None"
+    aviso_muestreo: "str | None"
     pv_desde: float
     pv_hasta: float
     op_antes: float

@@ -216,7 +216,7 @@ class _Como_dict_obsoleto:
     def __getitem__(self, clave: str) -> Any: ...  # obsoleto: el atributo
     def __contains__(self, clave: object) -> bool: ...  # obsoleto
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Identificacion(_Como_dict_obsoleto):
     lazo: str
     K: float
@@ -229,6 +229,8 @@ class Identificacion(_Como_dict_obsoleto):
     ganancia_inicio: float | None
     ganancia_final: float | None
     periodo: float
+    incertidumbre: dict[str, float] | None
+    aviso_muestreo: str | None
     pv_desde: float
     pv_hasta: float
     op_antes: float
@@ -239,7 +241,7 @@ class Identificacion(_Como_dict_obsoleto):
     op: numpy.ndarray
     salida: str
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Candidata(_Como_dict_obsoleto):
     regla: str
     titulo: str
@@ -259,7 +261,7 @@ class Candidata(_Como_dict_obsoleto):
     respuesta: dict[str, numpy.ndarray] | None
     robustez: dict[str, float | bool | None] | None
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class ResultadoSintonia(_Como_dict_obsoleto):
     regla: str
     titulo: str
@@ -284,7 +286,7 @@ class ResultadoSintonia(_Como_dict_obsoleto):
     conclusion: str | None = None
     candidatos: list[Candidata] | None = None
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Corrida(_Como_dict_obsoleto):
     numero: int
     desde: float

@@ -134,6 +134,8 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
     id.r2 = total > 0.0 ? 1.0 - ajuste.suma_cuadrados / total : 0.0;
     id.ruido = std::sqrt(ajuste.suma_cuadrados / double(n - 4));
     const double cambio = std::fabs(m.K * m.tamano_escalon);
+    id.incertidumbre = Incertidumbre_del_ajuste(serie, m, ajuste.suma_cuadrados);
+    id.aviso_muestreo = Aviso_muestreo(m, periodo);
     id.senal_ruido = id.ruido > 0.0 ? cambio / id.ruido : (cambio > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
 
     // Sin asentar, visto en los datos: la recta de la cola todavía sube o baja.

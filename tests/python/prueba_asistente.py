@@ -96,7 +96,9 @@ def prueba_verificada_da_los_indices_de_cada_candidata():
     v.identificar(150, 1500)
     s = v.sintonizar("verificada", duracion=900)
     r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar verificada duracion=900\n")
-    assert s.salida == r.salida.split("\n", 1)[1]
+    # Sin las líneas de identificar: el modelo y el aviso de muestreo.
+    assert s.salida == "".join(l for l in r.salida.splitlines(True)
+                               if not l.startswith(("modelo ", "# θ = ", "# τ = ")))
     lineas = s.salida.splitlines()
     assert len(s.candidatos) == len(lineas) - 2
     for c, linea in zip(s.candidatos, lineas):

@@ -145,6 +145,29 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
         EXPECT_EQ(nivel.campo("Ganancia").texto(), antes);
     }
 
+    // El modelo a mano: con θ cinco segundos mayor, Ziegler–Nichols PID da
+    // Kc = 1,2·τ/(|K|·θ), la verificación anterior se descarta y el modelo
+    // dice que no es el del ajuste (ni tiene su incertidumbre).
+    const sintonia::Modelo_fopdt ajustado = panel->identificacion()->ajuste.modelo;
+    EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains(" ± "));
+    panel->usar_modelo(ajustado.K, ajustado.tau, ajustado.theta + 5.0);
+    EXPECT_TRUE(panel->modelo_a_mano());
+    EXPECT_FALSE(panel->verificacion().has_value());
+    const QString texto_modelo = panel->findChild<QLabel*>("Modelo")->text();
+    EXPECT_TRUE(texto_modelo.contains("Modelo editado a mano")) << texto_modelo.toStdString();
+    EXPECT_FALSE(texto_modelo.contains(" ± "));
+    bool vista_zn = false;
+    for (int f = 0; f < tabla->rowCount(); ++f) {
+        if (tabla->item(f, 0)->text() != "Ziegler–Nichols (PID)") continue;
+        const double kc = 1.2 * ajustado.tau / (std::fabs(ajustado.K) * (ajustado.theta + 5.0));
+        EXPECT_NEAR(tabla->item(f, 1)->text().toDouble(), kc, 0.005 * kc);
+        vista_zn = true;
+    }
+    EXPECT_TRUE(vista_zn);
+    panel->usar_modelo(ajustado.K, ajustado.tau, ajustado.theta);
+    EXPECT_FALSE(panel->modelo_a_mano());
+    EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains(" ± "));
+
     escritorio.poner_al_dia();
     if (const char* ruta = std::getenv("SIMULADOR_CAPTURA")) {
         v->showNormal();

@@ -79,9 +79,38 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
     if (!r) return Fallar("identificar: " + r.mensaje, error);
     const sintonia::Modelo_fopdt& m = r.valor->ajuste.modelo;
     impreso = "modelo " + std::string(lazo.nombre) + " K=" + Cifras(m.K) + " tau=" + Cifras(m.tau) +
-              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2) + "\n";
+              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2);
+    // La desviación estándar de cada parámetro, con dos cifras: lo que se sabe de ella.
+    if (const auto& d = r.valor->ajuste.incertidumbre)
+        impreso += " dK=" + sintonia::Texto_cifras(d->K, 2) + " dtau=" +
+                   sintonia::Texto_cifras(d->tau, 2) + " dtheta=" + sintonia::Texto_cifras(d->theta, 2);
+    impreso += "\n";
     if (!r.valor->advertencia.empty()) impreso += "# " + r.valor->advertencia + "\n";
+    if (!r.valor->ajuste.aviso_muestreo.empty())
+        impreso += "# " + r.valor->ajuste.aviso_muestreo + "\n";
     memoria.ultimo = std::move(*r.valor);
+    return true;
+}
+
+bool Editar_modelo_orden(Asistente_guion& memoria, double K, double tau, double theta,
+                         std::string& impreso, std::string& error) {
+    if (!memoria.ultimo)
+        return Fallar("modelo: no hay modelo que corregir: identifique antes el lazo con identificar",
+                      error);
+    if (!(std::isfinite(K) && K != 0.0 && std::isfinite(tau) && tau > 0.0 &&
+          std::isfinite(theta) && theta >= 0.0))
+        return Fallar("modelo: hace falta K distinta de 0, τ > 0 y θ ≥ 0, en s", error);
+    sintonia::Identificacion& a = memoria.ultimo->ajuste;
+    a.modelo.K = K;
+    a.modelo.tau = tau;
+    a.modelo.theta = theta;
+    for (std::size_t k = 0; k < a.curva.size() && k < memoria.ultimo->datos.t.size(); ++k)
+        a.curva[k] = a.modelo.Valor(memoria.ultimo->datos.t[k]);
+    a.incertidumbre.reset();
+    a.aviso_muestreo = sintonia::Aviso_muestreo(a.modelo, a.periodo);
+    impreso = "modelo " + std::string(memoria.ultimo->lazo->nombre) + " K=" + Cifras(K) +
+              " tau=" + Cifras(tau) + " theta=" + Cifras(theta) + " a_mano\n";
+    if (!a.aviso_muestreo.empty()) impreso += "# " + a.aviso_muestreo + "\n";
     return true;
 }
 

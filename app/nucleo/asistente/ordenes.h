@@ -39,6 +39,14 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
                        double desde, double hasta, Asistente_guion& memoria,
                        std::string& impreso, std::string& error);
 
+// "modelo K TAU THETA": K, τ (s) y θ (s) del último modelo de memoria
+// cambian por los dados, un modelo corregido a mano antes de las reglas; la
+// base y el escalón quedan los del ajuste, y la incertidumbre del ajuste,
+// que no es la de este modelo, se descarta. En impreso, la línea "modelo …
+// a_mano" y el aviso de muestreo si τ o θ quedan bajo dos periodos.
+bool Editar_modelo_orden(Asistente_guion& memoria, double K, double tau, double theta,
+                         std::string& impreso, std::string& error);
+
 struct Pedido_sintonia {
     bool verificada = false;
     Regla_y_forma regla;            // sin verificada

@@ -2,6 +2,7 @@
 //   identificar [LAZO] DESDE HASTA
 //   sintonizar REGLA [LAMBDA] [aplicar]
 //   sintonizar verificada [consigna=N] [carga=N] [duracion=N] [aplicar]
+//   modelo K TAU THETA
 // Ninguna cambia la corrida: leen la tendencia, y la verificación simula
 // sobre copias del programa. Solo "aplicar" teclea en los campos del lazo.
 #include <cmath>
@@ -26,7 +27,35 @@ bool Leer_decimal(std::string_view palabra, double& x) {
     return r.estado == comun::Lectura_decimal::bien && r.fin == fin && std::isfinite(x);
 }
 
+// Un decimal con signo opcional: la ganancia del modelo, "-2.5".
+bool Leer_decimal_con_signo(std::string_view palabra, double& x) {
+    const bool negativo = !palabra.empty() && palabra.front() == '-';
+    if (negativo) palabra.remove_prefix(1);
+    if (!Leer_decimal(palabra, x)) return false;
+    if (negativo) x = -x;
+    return true;
+}
+
 }  // namespace
+
+bool Ejecutor_guion::orden_modelo(Palabras_guion& palabras) {
+    std::string_view leidas[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!leer_palabra(palabras, i == 0 ? "K" : i == 1 ? "TAU" : "THETA", leidas[i])) return false;
+    if (!fin_de_linea(palabras)) return false;
+    double K = 0.0, tau = 0.0, theta = 0.0;
+    if (!Leer_decimal_con_signo(leidas[0], K))
+        return fallar("modelo: K no es un número: " + Palabra_para_mensaje(leidas[0]));
+    if (!Leer_decimal(leidas[1], tau))
+        return fallar("modelo: TAU no es un número de segundos: " + Palabra_para_mensaje(leidas[1]));
+    if (!Leer_decimal(leidas[2], theta))
+        return fallar("modelo: THETA no es un número de segundos: " + Palabra_para_mensaje(leidas[2]));
+    if (solo_comprobar()) return true;
+    std::string impreso;
+    if (!Editar_modelo_orden(asistente(), K, tau, theta, impreso, error_)) return false;
+    salida_.agregar(impreso);
+    return true;
+}
 
 Asistente_guion& Ejecutor_guion::asistente() {
     // La memoria del anfitrión, si la lleva, dura más que este ejecutor.

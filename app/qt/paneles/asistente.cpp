@@ -119,7 +119,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
                        "un escalón que hizo usted, escriba el tramo (con Hasta en 0, la corrida "
                        "entera) y, si quiere, márquelo: con un clic sobre él en la curva de abajo "
                        "(que muestra el tramo tras identificar) o escribiendo su instante y su "
-                       "tamaño."),
+                       "tamaño. Debajo de la curva puede corregir K, τ y θ a mano antes de "
+                       "calcular las reglas."),
         contenido));
     auto* tramo = new QFormLayout;
     desde_ = Numero(0, 1e7, 0, 0, QStringLiteral(" s"), contenido);
@@ -155,13 +156,37 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     columna->addWidget(curva_);
     connect(curva_, &Curva_modelo::clic_en, this, [this](double t) { marcar_en(t); });
 
+    // El modelo a mano: lo que dio el ajuste, para corregirlo antes de las reglas.
+    auto* a_mano = new QFormLayout;
+    mano_K_ = Numero(-1e4, 1e4, 0, 4, QStringLiteral(" %/%"), contenido);
+    mano_tau_ = Numero(0.001, 1e7, 1, 3, QStringLiteral(" s"), contenido);
+    mano_theta_ = Numero(0, 1e7, 0, 3, QStringLiteral(" s"), contenido);
+    mano_K_->setObjectName(QStringLiteral("K_a_mano"));
+    mano_tau_->setObjectName(QStringLiteral("Tau_a_mano"));
+    mano_theta_->setObjectName(QStringLiteral("Theta_a_mano"));
+    a_mano->addRow(QStringLiteral("K del modelo"), mano_K_);
+    a_mano->addRow(QStringLiteral("τ del modelo"), mano_tau_);
+    a_mano->addRow(QStringLiteral("θ del modelo"), mano_theta_);
+    columna->addLayout(a_mano);
+    boton_modelo_ = new QPushButton(QStringLiteral("Usar este modelo para las reglas"), contenido);
+    boton_modelo_->setObjectName(QStringLiteral("Usar_modelo"));
+    boton_modelo_->setToolTip(QStringLiteral("Cambie K, τ o θ (por ejemplo, un θ que el ruido "
+                                             "achicó) y calcule las reglas con ellos"));
+    boton_modelo_->setEnabled(false);
+    columna->addWidget(boton_modelo_);
+    connect(boton_modelo_, &QPushButton::clicked, this,
+            [this] { usar_modelo(mano_K_->value(), mano_tau_->value(), mano_theta_->value()); });
+
     // 4 y 5. Reglas y verificación.
     columna->addWidget(Paso(
         QStringLiteral("4. Reglas de sintonía"),
         QStringLiteral("Cada regla pasa de K, τ y θ a Kc, TI y TD, ya en las unidades de los "
                        "campos (Kc en % por %, TI y TD en minutos) y con la acción del "
                        "controlador. IMC y SIMC tienen una perilla, λ: la constante de tiempo "
-                       "deseada del lazo cerrado; mayor es más lento y más robusto."),
+                       "deseada del lazo cerrado; mayor es más lento y más robusto. Al final "
+                       "de la tabla, MG, MF y Ms dicen, sin simular, cuánto aguanta cada una un "
+                       "error del modelo: márgenes de ganancia y de fase y sensibilidad máxima; "
+                       "una Ms mayor que 2 se marca con ⚠."),
         contenido));
     auto* perilla = new QFormLayout;
     lambda_ = Numero(0, 1e6, 0, 2, QStringLiteral(" s"), contenido);
@@ -359,21 +384,69 @@ void Panel_asistente::identificar() {
         return;
     }
     identificacion_ = std::move(*r.valor);
+    ajustado_ = identificacion_->ajuste.modelo;
+    incertidumbre_ajuste_ = identificacion_->ajuste.incertidumbre;
+    mano_K_->setValue(ajustado_.K);
+    mano_tau_->setValue(ajustado_.tau);
+    mano_theta_->setValue(ajustado_.theta);
+    boton_modelo_->setEnabled(true);
     mostrar_modelo();
     mostrar_candidatos();
+}
+
+void Panel_asistente::usar_modelo(double K, double tau, double theta) {
+    if (!identificacion_) return;
+    sintonia::Identificacion& a = identificacion_->ajuste;
+    sintonia::Modelo_fopdt& m = a.modelo;
+    if (K == m.K && tau == m.tau && theta == m.theta) return;
+    descartar_verificacion();
+    verificacion_.reset();
+    conclusion_->clear();
+    boton_aplicar_->setEnabled(false);
+    m.K = K;
+    m.tau = tau;
+    m.theta = theta;
+    // El modelo ya no es el del ajuste: su curva se redibuja y su
+    // incertidumbre, que era la del ajuste, no vale para él.
+    for (std::size_t k = 0; k < a.curva.size() && k < identificacion_->datos.t.size(); ++k)
+        a.curva[k] = m.Valor(identificacion_->datos.t[k]);
+    a.incertidumbre.reset();
+    if (!modelo_a_mano()) a.incertidumbre = incertidumbre_ajuste_;
+    a.aviso_muestreo = sintonia::Aviso_muestreo(m, a.periodo);
+    mostrar_modelo();
+    mostrar_candidatos();
+}
+
+bool Panel_asistente::modelo_a_mano() const {
+    if (!identificacion_) return false;
+    const sintonia::Modelo_fopdt& m = identificacion_->ajuste.modelo;
+    return m.K != ajustado_.K || m.tau != ajustado_.tau || m.theta != ajustado_.theta;
 }
 
 void Panel_asistente::mostrar_modelo() {
     const Identificacion_lazo& id = *identificacion_;
     const sintonia::Modelo_fopdt& m = id.ajuste.modelo;
+    // La desviación estándar del ajuste, con dos cifras, tras cada parámetro.
+    const auto& u = id.ajuste.incertidumbre;
+    const auto mas_menos = [&](double d) { return u ? QStringLiteral(" ± ") + C(d, 2) : QString(); };
     QString t;
-    t += QStringLiteral("<b>K = ") + C(m.K) + QStringLiteral(" %/%</b>: cuánto cambia la medición "
+    if (modelo_a_mano())
+        t += QStringLiteral("<b>Modelo editado a mano</b> (el ajuste daba K = ") + C(ajustado_.K) +
+             QStringLiteral(", τ = ") + C(ajustado_.tau) + QStringLiteral(" s, θ = ") +
+             C(ajustado_.theta) + QStringLiteral(" s).<br>");
+    t += QStringLiteral("<b>K = ") + C(m.K) + mas_menos(u ? u->K : 0.0) +
+         QStringLiteral(" %/%</b>: cuánto cambia la medición "
          "(en % de su rango) por cada % de salida, con su signo");
     t += m.K < 0 ? QStringLiteral(" (negativo: la medición baja cuando la salida sube)") : QString();
-    t += QStringLiteral(".<br><b>τ = ") + C(m.tau) + QStringLiteral(" s</b>: la constante de "
+    t += QStringLiteral(".<br><b>τ = ") + C(m.tau) + mas_menos(u ? u->tau : 0.0) +
+         QStringLiteral(" s</b>: la constante de "
          "tiempo, lo que tarda en hacer el 63 % del cambio una vez que empezó.");
-    t += QStringLiteral("<br><b>θ = ") + C(m.theta) + QStringLiteral(" s</b>: el tiempo muerto, "
+    t += QStringLiteral("<br><b>θ = ") + C(m.theta) + mas_menos(u ? u->theta : 0.0) +
+         QStringLiteral(" s</b>: el tiempo muerto, "
          "lo que tarda en empezar a responder. Cuanto mayor θ/τ, más difícil el lazo.");
+    if (u)
+        t += QStringLiteral("<br>El ± es una desviación estándar, de la covarianza del ajuste: "
+                            "con otro sorteo del ruido el ajuste daría otro valor en ese entorno.");
     t += QStringLiteral("<br><b>r² = ") + C(std::floor(id.ajuste.r2 * 1e4) / 1e4) +
          QStringLiteral("</b>: la fracción de la variación de los datos que explica la curva (1 "
                         "es todo); el ruido de la medición es ") +
@@ -382,7 +455,13 @@ void Panel_asistente::mostrar_modelo() {
          QStringLiteral(", escalón de ") + C(m.tamano_escalon, 3) + QStringLiteral(" % en t = ") +
          C(m.instante_escalon) + QStringLiteral(" s.");
     modelo_->setText(t);
-    advertencia_->setText(QString::fromStdString(id.advertencia));
+    QString avisos = QString::fromStdString(id.advertencia);
+    if (!id.ajuste.aviso_muestreo.empty()) {
+        QString muestreo = QString::fromStdString(id.ajuste.aviso_muestreo);
+        muestreo[0] = muestreo[0].toUpper();
+        avisos += (avisos.isEmpty() ? QString() : QStringLiteral("\n")) + muestreo + QStringLiteral(".");
+    }
+    advertencia_->setText(avisos);
     mostrar_curva(id.datos, id.ajuste.curva, m.instante_escalon, m.instante_escalon + m.theta);
 }
 

@@ -70,6 +70,13 @@ public:
     // sin salto cerca, la muestra más cercana y el tamaño queda por escribir.
     void marcar_en(double t);
 
+    // Cambia K, τ y θ del modelo por los dados (lo que hace «Usar este
+    // modelo»): las candidatas y su robustez se calculan otra vez con él, y
+    // la verificación anterior se descarta.
+    void usar_modelo(double K, double tau, double theta);
+    // Si el modelo en uso no es el que dio el ajuste.
+    bool modelo_a_mano() const;
+
     const std::optional<Identificacion_lazo>& identificacion() const { return identificacion_; }
     const std::optional<Verificacion>& verificacion() const { return verificacion_; }
 
@@ -95,6 +102,8 @@ private:
 
     Prueba_escalon prueba_;
     std::optional<Identificacion_lazo> identificacion_;
+    sintonia::Modelo_fopdt ajustado_;  // el que dio el ajuste, para saber si se editó
+    std::optional<sintonia::Incertidumbre> incertidumbre_ajuste_;  // la suya, para volver a él
     std::vector<Candidato> candidatos_;
     std::optional<Verificacion> verificacion_;
     std::unique_ptr<Verificacion_de_fondo> fondo_;
@@ -118,6 +127,10 @@ private:
     QLabel* modelo_;
     QLabel* advertencia_;
     Curva_modelo* curva_;
+    QDoubleSpinBox* mano_K_;
+    QDoubleSpinBox* mano_tau_;
+    QDoubleSpinBox* mano_theta_;
+    QPushButton* boton_modelo_;
     QDoubleSpinBox* lambda_;
     QTableWidget* tabla_;
     QDoubleSpinBox* consigna_;
