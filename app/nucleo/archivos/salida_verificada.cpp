@@ -7,10 +7,14 @@
 #include <cerrno>
 #include <string>
 
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/archivos/motivo_sistema.h"
 
 namespace app {
+
+namespace {
+bool reservados[3] = {false, false, false};
+}  // namespace
 
 void Reservar_descriptores_estandar() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
@@ -18,7 +22,12 @@ void Reservar_descriptores_estandar() {
         // open da el número libre más bajo, que es este.
         const int tapon = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (tapon >= 0 && tapon != fd) ::close(tapon);
+        reservados[fd] = tapon == fd;
     }
+}
+
+bool Descriptor_estandar_reservado(int fd) {
+    return fd >= STDIN_FILENO && fd <= STDERR_FILENO && reservados[fd];
 }
 
 std::streamsize Flujo_descriptor::xsputn(const char* datos, std::streamsize n) {

@@ -8,7 +8,7 @@
 #include "app/nucleo/asistente/datos.h"
 #include "app/nucleo/barrido/copias.h"
 #include "app/nucleo/indicadores/juicio_respuesta.h"
-#include "app/nucleo/programa/numero_vivo.h"
+#include "comun/numero_vivo.h"
 #include "app/sintonia/cifras.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
@@ -84,7 +84,7 @@ void Leer_respuesta(const Plan_prueba& plan, std::size_t s, const comun::Descrip
     // indicadores (el nivel en m, en % de la altura).
     const std::optional<double> escala_verdadera =
         lazo.respuesta.escala.hay()
-            ? std::optional<double>(Resolver_fuente(*w, lazo.respuesta.escala).leer())
+            ? std::optional<double>(comun::Resolver_fuente(*w, lazo.respuesta.escala).leer())
             : std::nullopt;
     std::vector<double> y;
     for (std::size_t f = desde; f < desde + tics; ++f) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 #include "comun/texto_decimal.h"

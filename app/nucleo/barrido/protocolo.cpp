@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 
@@ -13,7 +14,7 @@ void Agregar_escribir(std::string& guion, std::string_view campo, std::string_vi
     guion += "escribir ";
     guion += campo;
     guion += ' ';
-    Agregar_citado(guion, texto);
+    Agregar_texto_de_guion(guion, texto);
     guion += '\n';
 }
 
@@ -24,21 +25,6 @@ const std::string* Texto_en_foto(const Foto_ventana& foto, std::string_view camp
 }
 
 }  // namespace
-
-void Agregar_citado(std::string& destino, std::string_view texto) {
-    destino += '"';
-    for (char c : texto) {
-        switch (c) {
-            case '"': destino += "\\\""; break;
-            case '\\': destino += "\\\\"; break;
-            case '\n': destino += "\\n"; break;
-            case '\r': destino += "\\r"; break;
-            case '\t': destino += "\\t"; break;
-            default: destino += c; break;
-        }
-    }
-    destino += '"';
-}
 
 Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana) {
     Foto_ventana foto;

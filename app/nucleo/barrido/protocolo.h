@@ -79,7 +79,4 @@ bool Guion_de_prueba(const comun::Descriptor_ventana& d, const comun::Lazo_contr
                      const std::vector<std::pair<std::string, std::string>>& sintonia,
                      const Escenario_prueba& escenario, std::string& guion, std::string& error);
 
-// Un texto entre comillas del guion, con las cinco secuencias del lector.
-void Agregar_citado(std::string& destino, std::string_view texto);
-
 }  // namespace app

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/figuras/formato.h"
-#include "app/nucleo/programa/codigos_salida.h"
-#include "app/nucleo/guion/memoria_asistente.h"
+#include "app/nucleo/archivos/codigos_salida.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/guion/progreso.h"
-#include "app/nucleo/corridas/salida.h"
-#include "app/nucleo/indicadores/salida.h"
+#include "app/nucleo/guion/salida_corridas.h"
+#include "app/nucleo/guion/salida_indicadores.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -383,7 +383,12 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
     while (lineas.siguiente(linea)) {
         if (progreso != nullptr) progreso->linea(lineas.numero(), anfitrion.reloj().ahora());
         const bool bien = ejecutor.ejecutar(linea);
-        // Una salida que ya no escribe (disco lleno, tubería cerrada) corta la corrida.
+        // Lo que imprimió la orden va a la salida al terminarla (una escritura
+        // por orden, no por línea impresa): una salida que ya no escribe
+        // (disco lleno, descriptor cerrado, tubería cerrada) corta la corrida
+        // en la orden que lo nota, antes de que la siguiente escriba un
+        // archivo o simule para nadie.
+        if (bien) bufer.volcar();
         if (!salida) {
             if (progreso != nullptr) progreso->borrar();
             return Codigo_fallo_salida;
