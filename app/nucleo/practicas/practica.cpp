@@ -6,7 +6,9 @@
 #include "app/nucleo/guion/lector.h"
 #include "app/nucleo/archivos/lectura_segura.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
-#include "app/nucleo/archivos/utf8.h"
+#include "app/nucleo/textos/utf8.h"
+#include "app/nucleo/guion/ordenes.h"
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -33,22 +35,6 @@ bool Es_texto(std::string_view linea, std::size_t& malo) {
         i += n;
     }
     return true;
-}
-
-// El texto entre comillas con los escapes del lenguaje de guiones.
-void Agregar_entre_comillas(std::string& linea, std::string_view texto) {
-    linea += '"';
-    for (char c : texto) {
-        switch (c) {
-            case '"': linea += "\\\""; break;
-            case '\\': linea += "\\\\"; break;
-            case '\n': linea += "\\n"; break;
-            case '\r': linea += "\\r"; break;
-            case '\t': linea += "\\t"; break;
-            default: linea += c; break;
-        }
-    }
-    linea += '"';
 }
 
 std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
@@ -112,14 +98,6 @@ private:
     Palabra_guion actual_;
 };
 
-// Órdenes del guion que una práctica no admite, para decirlo con claridad.
-bool Es_otra_orden_del_guion(std::string_view orden) {
-    for (std::string_view o : {"teclear", "esperar", "tic", "mostrar", "estado", "dibujos",
-                               "exportar", "grafico"})
-        if (o == orden) return true;
-    return false;
-}
-
 // Valida una línea no vacía y la deja en orden; false con el motivo.
 bool Leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
                 const comun::Descriptor_ventana*& activa, Orden_practica& orden) {
@@ -141,14 +119,17 @@ bool Leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         orden.ventana = leida;
         return true;
     }
-    const bool escribir = palabra == "escribir";
-    if (!escribir && palabra != "clic") {
-        lector.motivo = Es_otra_orden_del_guion(palabra)
+    // Las órdenes del guion que una práctica no admite se nombran como tales;
+    // cualquier otra palabra no es una orden.
+    const Orden_guion* del_guion = Buscar_orden_guion(palabra);
+    if (del_guion == nullptr || !del_guion->en_practica) {
+        lector.motivo = del_guion != nullptr
                             ? "una práctica solo lleva las órdenes ventana, escribir y clic, no " +
                                   Citar(palabra)
                             : "orden desconocida: " + Citar(palabra);
         return false;
     }
+    const bool escribir = del_guion->orden == Orden::Escribir;
     std::string_view control;
     if (!lector.palabra("el nombre del control", control)) return false;
     if (activa == nullptr) {
@@ -250,7 +231,7 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
                 linea = "escribir ";
                 linea += c.nombre();
                 linea += ' ';
-                Agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
+                Agregar_texto_de_guion(linea, static_cast<const comun::Campo&>(c).texto());
             } else if (c.clase() == Clase::Opcion && static_cast<const comun::Opcion&>(c).activa()) {
                 linea = "clic ";
                 linea += c.nombre();

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -255,7 +256,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     connect(boton_cancelar_, &QPushButton::clicked, this, [this] { cancelar_verificacion(); });
     progreso_verificacion_ = new QProgressBar(contenido);
     progreso_verificacion_->setObjectName(QStringLiteral("Avance_verificacion"));
-    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
+    // Antes de verificar no hay candidatas que contar.
+    progreso_verificacion_->setFormat(QStringLiteral("Sin verificar"));
     progreso_verificacion_->setRange(0, 1);
     progreso_verificacion_->setValue(0);
     columna->addWidget(progreso_verificacion_);
@@ -286,7 +288,7 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     connect(boton_aplicar_, &QPushButton::clicked, this, [this] { aplicar_verificada(); });
     connect(boton_aplicar_fila_, &QPushButton::clicked, this, [this] {
         const int fila = tabla_->currentRow();
-        if (fila >= 0 && std::size_t(fila) < candidatos_.size()) aplicar(candidatos_[fila]);
+        if (fila >= 0 && std::size_t(fila) < candidatos_.size()) aplicar(candidatos_[std::size_t(fila)]);
     });
     aplicado_ = new QLabel(contenido);
     aplicado_->setWordWrap(true);
@@ -526,8 +528,20 @@ void Panel_asistente::mostrar_candidatos() {
         mostrar_robustez(int(i), Robustez_de(c, lazo, modelo, identificacion_->ajuste.periodo));
     }
     tabla_->resizeColumnsToContents();
+    ajustar_alto_tabla();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+}
+
+void Panel_asistente::ajustar_alto_tabla() {
+    // Todas las candidatas a la vista, sin barra vertical: el panel entero
+    // ya se desplaza, y una tabla que muestra 6 de 16 filas esconde las
+    // reglas que el estudiante quiere comparar.
+    tabla_->resizeRowsToContents();
+    int alto = tabla_->horizontalHeader()->sizeHint().height() + 2 * tabla_->frameWidth();
+    for (int f = 0; f < tabla_->rowCount(); ++f) alto += tabla_->rowHeight(f);
+    alto += tabla_->horizontalScrollBar()->sizeHint().height();
+    tabla_->setMinimumHeight(std::max(220, alto));
 }
 
 void Panel_asistente::mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r) {
@@ -580,6 +594,7 @@ void Panel_asistente::verificar() {
     boton_cancelar_->setEnabled(true);
     progreso_verificacion_->setRange(0, int(fondo_->total()));
     progreso_verificacion_->setValue(0);
+    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
     conclusion_->setTextFormat(Qt::PlainText);
     conclusion_->setText(QStringLiteral("Verificando en copias de la ventana; ella sigue corriendo…"));
     vigia_.start();
@@ -598,6 +613,7 @@ void Panel_asistente::descartar_verificacion() {
     fondo_.reset();  // cancela y espera al hilo
     boton_cancelar_->setEnabled(false);
     progreso_verificacion_->setValue(0);
+    progreso_verificacion_->setFormat(QStringLiteral("Sin verificar"));
 }
 
 void Panel_asistente::vigilar_verificacion() {

@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/datos.h"
 #include "app/nucleo/asistente/escalon.h"
@@ -89,6 +89,7 @@ private:
     void mostrar_candidatos();
     // MG, MF y Ms de una fila sobre el modelo; Ms > 2 en rojo y con aviso.
     void mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r);
+    void ajustar_alto_tabla();
     void aplicar(const Candidato& c);
     void vigilar_verificacion();
     void mostrar_verificacion();
