@@ -166,6 +166,17 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     EXPECT_TRUE(vista_zn);
     panel->usar_modelo(ajustado.K, ajustado.tau, ajustado.theta);
     EXPECT_FALSE(panel->modelo_a_mano());
+
+    // «Probar esta sintonía» archiva la prueba de la primera fila con su
+    // regla y su sintonía, y el panel dice con qué número.
+    const app::Corrida* probada = panel->probar_fila(0);
+    ASSERT_NE(probada, nullptr) << panel->findChild<QLabel*>("Probada")->text().toStdString();
+    EXPECT_EQ(probada->como(), app::Como_prueba);
+    EXPECT_EQ(QString::fromStdString(probada->etiqueta()),
+              tabla->item(0, 0)->text() + " · Kc " + tabla->item(0, 1)->text() + " · TI " +
+                  tabla->item(0, 2)->text() + " · TD " + tabla->item(0, 3)->text());
+    EXPECT_TRUE(panel->findChild<QLabel*>("Probada")->text().contains(
+        QStringLiteral("corrida %1").arg(probada->numero())));
     EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains(" ± "));
 
     escritorio.poner_al_dia();

@@ -266,6 +266,19 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
     columna->addWidget(conclusion_);
+    boton_probar_ = new QPushButton(QStringLiteral("Probar esta sintonía (la fila elegida)"), contenido);
+    boton_probar_->setObjectName(QStringLiteral("Probar_sintonia"));
+    boton_probar_->setToolTip(QStringLiteral("Corre la misma prueba con esa sola sintonía en una copia "
+                                             "de la ventana tal como está ahora y la archiva, con su "
+                                             "regla y su sintonía, en «Análisis de corridas» para "
+                                             "verla y superponerla"));
+    boton_probar_->setEnabled(false);
+    columna->addWidget(boton_probar_);
+    connect(boton_probar_, &QPushButton::clicked, this, [this] { probar_fila(tabla_->currentRow()); });
+    probado_ = new QLabel(contenido);
+    probado_->setWordWrap(true);
+    probado_->setObjectName(QStringLiteral("Probada"));
+    columna->addWidget(probado_);
 
     // 6. Aplicar y comparar.
     columna->addWidget(Paso(
@@ -330,6 +343,7 @@ void Panel_asistente::lazo_elegido() {
     boton_verificar_->setEnabled(false);
     boton_aplicar_->setEnabled(false);
     boton_aplicar_fila_->setEnabled(false);
+    boton_probar_->setEnabled(false);
     progreso_->setValue(0);
     estado_escalon_->clear();
 }
@@ -528,6 +542,28 @@ void Panel_asistente::mostrar_candidatos() {
     tabla_->resizeColumnsToContents();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+    boton_probar_->setEnabled(true);
+}
+
+const Corrida* Panel_asistente::probar_fila(int fila) {
+    if (programa_ == nullptr || !identificacion_ || fila < 0 || std::size_t(fila) >= candidatos_.size())
+        return nullptr;
+    Prueba_estandar prueba;
+    prueba.escalon_consigna = consigna_->value();
+    prueba.escalon_carga = carga_->value();
+    std::string error;
+    const Candidato& c = candidatos_[std::size_t(fila)];
+    const Corrida* r = Probar_sintonia(*programa_, descriptor_, *identificacion_->lazo,
+                                       identificacion_->ajuste.modelo, prueba, c, error);
+    if (r == nullptr) {
+        probado_->setText(QStringLiteral("No se pudo probar: ") + QString::fromStdString(error));
+        return nullptr;
+    }
+    probado_->setText(QStringLiteral("Archivada como corrida %1 («%2»): ábrala en Ver → Análisis de "
+                                     "corridas y superpóngala con otras.")
+                          .arg(r->numero())
+                          .arg(QString::fromStdString(r->etiqueta())));
+    return r;
 }
 
 void Panel_asistente::mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r) {
