@@ -22,7 +22,8 @@ construccion="$raiz/build"
 # nbclient, ipykernel y matplotlib. double-conversion escribe y lee los
 # números. La edición para el navegador se construye con emscripten (que trae
 # su clang y sus módulos de node) y se prueba con node; dpkg-dev da
-# apt-get source para construir GSL y double-conversion en WebAssembly.
+# apt-get source para construir GSL y double-conversion en WebAssembly; la
+# página se prueba en chromium con chromium-driver y python3-selenium.
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
@@ -35,7 +36,7 @@ paquetes=(
     python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
     python3-nbclient python3-ipykernel python3-matplotlib python3-mypy
-    emscripten nodejs
+    emscripten nodejs chromium chromium-driver python3-selenium
 )
 
 faltan=()

@@ -63,6 +63,7 @@ struct Objeto_py {
     pybind11::object valor;
 };
 struct Tipo_real { static constexpr char nombre[] = "float"; };
+struct Tipo_entero { static constexpr char nombre[] = "int"; };
 struct Tipo_real_o_nada { static constexpr char nombre[] = "float | None"; };
 struct Tipo_texto_o_nada { static constexpr char nombre[] = "str | None"; };
 struct Tipo_serie { static constexpr char nombre[] = "numpy.typing.ArrayLike"; };

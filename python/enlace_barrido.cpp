@@ -116,7 +116,7 @@ app::Dialecto_csv Dialecto(const std::string& nombre) {
 }
 
 py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros,
-                 const std::optional<Entero_py>& hilos, const std::optional<Ruta_py>& salida,
+                 const Objeto_py<Tipo_entero_o_nada>& hilos, const std::optional<Ruta_py>& salida,
                  const std::string& dialecto) {
     const app::Dialecto_csv d = Dialecto(dialecto);
     // La ruta antes de correr nada: un nombre que no vale no gasta el barrido.
@@ -136,7 +136,7 @@ py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros,
     app::Avance_barrido avance;
     app::Opciones_barrido opciones;
     opciones.avance = &avance;
-    if (hilos) opciones.hilos = unsigned(hilos->entre("hilos", 1, 1024));
+    if (!hilos.valor.is_none()) opciones.hilos = unsigned(Entero_de(hilos.valor, "hilos").entre("hilos", 1, 1024));
     // El hilo que llama no corre variantes: mira las señales (Ctrl+C) cada
     // vez que lo despiertan y, con una pendiente, cancela el barrido.
     std::optional<py::error_already_set> interrupcion;
@@ -167,9 +167,12 @@ py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros,
 void Enlazar_barrido(py::module_& m) {
     m.def(
         "barrido",
-        [](const Bytes_de_python& plantilla, const py::dict& parametros,
-           const std::optional<Entero_py>& hilos, const std::optional<Ruta_py>& salida,
+        [](const Bytes_de_python& plantilla, const Objeto_py<Tipo_valores>& valores,
+           const Objeto_py<Tipo_entero_o_nada>& hilos, const std::optional<Ruta_py>& salida,
            const std::string& dialecto) {
+            if (!PyDict_Check(valores.valor.ptr()))
+                throw py::type_error("parametros debe ser un dict: nombre → valores");
+            const py::dict parametros = py::reinterpret_borrow<py::dict>(valores.valor);
             return Objeto_py<Tipo_filas>{Barrido(plantilla, parametros, hilos, salida, dialecto)};
         },
         py::arg("plantilla"), py::arg("parametros"), py::arg("hilos") = py::none(),

@@ -214,8 +214,9 @@ void Enlazar_programa(py::module_& m) {
             "El tiempo virtual, ms.")
         .def(
             "esperar",
-            [](const P& p, const Entero_py& ms) {
-                const std::int64_t n = No_negativo(ms, "el número de milisegundos");
+            [](const P& p, const Objeto_py<Tipo_entero>& ms) {
+                const char* que = "el número de milisegundos";
+                const std::int64_t n = No_negativo(Entero_de(ms.valor, que), que);
                 Cerrojo c(*p.sesion);
                 Esperar(*p.sesion, n);
             },
@@ -317,8 +318,9 @@ void Enlazar_programa(py::module_& m) {
             "ValueError si el control no existe o no es un botón ni una opción.")
         .def(
             "tic",
-            [](const V& v, const Bytes_de_python& temporizador, const Entero_py& n) {
-                const std::int64_t veces = No_negativo(n, "el número de tics");
+            [](const V& v, const Bytes_de_python& temporizador, const Objeto_py<Tipo_entero>& n) {
+                const char* que = "el número de tics";
+                const std::int64_t veces = No_negativo(Entero_de(n.valor, que), que);
                 Cerrojo c(*v.sesion);
                 Tics(*v.sesion, *v.descriptor, temporizador.vista(), veces);
             },

@@ -1,0 +1,154 @@
+// El trabajador de la página: carga el programa (simulador_pagina.js y su
+// .wasm), hace las órdenes que le manda la página y, en tiempo real, duerme
+// lo que pide el planificador del programa. Manda a la página lo que tiene que
+// mostrar a lo sumo cada Intervalo_vista ms, y nada mientras las ventanas
+// están en pausa: una página quieta no gasta procesador.
+"use strict";
+importScripts("simulador_pagina.js");
+
+const Intervalo_vista = 40;  // ms
+let m = null;
+let f = null;
+let despertador = null;
+let ultima_vista = 0;
+let vista_pendiente = null;
+let tiempo_real = false;
+const versiones_trama = new Map();  // "ventana/fila" -> versión enviada
+
+function enviar_vista() {
+  const vista = JSON.parse(f.vista());
+  const tramas = [];
+  const transferir = [];
+  ventanas.forEach((v, iv) => {
+    const estado = vista.ventanas[v.guion];
+    if (!estado) return;
+    v.controles.forEach((c, fila) => {
+      if (c.clase !== "superficie") return;
+      const clave = iv + "/" + fila;
+      if (versiones_trama.get(clave) === estado[fila]) return;
+      versiones_trama.set(clave, estado[fila]);
+      const lugar = m._malloc(8);
+      const p = f.trama(iv, fila, lugar, lugar + 4);
+      const ancho = m.getValue(lugar, "i32"), alto = m.getValue(lugar + 4, "i32");
+      m._free(lugar);
+      if (!p) return;
+      const pixeles = new Uint32Array(m.HEAPU32.buffer, p, ancho * alto).slice();
+      tramas.push({ ventana: v.guion, fila, ancho, alto, pixeles });
+      transferir.push(pixeles.buffer);
+    });
+  });
+  ultima_vista = performance.now();
+  postMessage({ tipo: "vista", vista, tramas }, transferir);
+}
+
+// La vista tras un despertar: enseguida si pasó el intervalo, si no al
+// cumplirse (una sola pendiente).
+function vista_a_su_tiempo() {
+  const falta = Intervalo_vista - (performance.now() - ultima_vista);
+  if (falta <= 0) {
+    enviar_vista();
+  } else if (vista_pendiente === null) {
+    vista_pendiente = setTimeout(() => { vista_pendiente = null; enviar_vista(); }, falta);
+  }
+}
+
+function programar() {
+  if (despertador !== null) clearTimeout(despertador);
+  despertador = null;
+  if (!tiempo_real) return;
+  const ms = f.espera_ms();
+  if (ms >= 0) despertador = setTimeout(despertar, ms);
+}
+
+function despertar() {
+  despertador = null;
+  f.despertar();
+  vista_a_su_tiempo();
+  programar();
+}
+
+let ventanas = [];
+
+function atender(mensaje) {
+  switch (mensaje.tipo) {
+    case "orden": {
+      const bien = f.orden(mensaje.linea) === 1;
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      if (!bien) respuesta.error = f.error();
+      // Primero lo que hay que mostrar: quien espera la orden ve ya el resultado.
+      enviar_vista();
+      postMessage(respuesta);
+      programar();
+      break;
+    }
+    case "exportar": {
+      // La tendencia de la ventana activa, escrita por el programa en su
+      // sistema de archivos en memoria y entregada a la página para bajarla.
+      const ruta = "/tmp/tendencia.csv";
+      const bien = f.orden(`exportar "${ruta}"` + (mensaje.dialecto === "punto_y_coma" ? " punto_y_coma" : "")) === 1;
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      if (bien) {
+        respuesta.bytes = m.FS.readFile(ruta);
+        m.FS.unlink(ruta);
+      } else {
+        respuesta.error = f.error();
+      }
+      postMessage(respuesta);
+      break;
+    }
+    case "abrir_practica": {
+      // El archivo elegido en la página, al sistema de archivos en memoria,
+      // y de ahí por el mismo camino que en el escritorio.
+      const ruta = mensaje.ruta || "/tmp/practica_abierta.guion";
+      if (!mensaje.ruta) m.FS.writeFile(ruta, new Uint8Array(mensaje.bytes));
+      const error = f.abrir_practica(ruta);
+      if (!mensaje.ruta) m.FS.unlink(ruta);
+      enviar_vista();
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: error === "", error });
+      programar();
+      break;
+    }
+    case "guardar_practica": {
+      const ruta = "/tmp/practica.guion";
+      const error = f.guardar_practica(ruta);
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien: error === "", error };
+      if (error === "") {
+        respuesta.bytes = m.FS.readFile(ruta);
+        m.FS.unlink(ruta);
+      }
+      postMessage(respuesta);
+      break;
+    }
+    case "tiempo_real":
+      tiempo_real = mensaje.activo;
+      if (tiempo_real) f.arrancar(); else f.detener();
+      programar();
+      break;
+  }
+}
+
+const en_espera = [];
+onmessage = (e) => { if (f) atender(e.data); else en_espera.push(e.data); };
+
+Crear_simulador().then((modulo) => {
+  m = modulo;
+  f = {
+    descripcion: m.cwrap("motor_descripcion", "string", []),
+    orden: m.cwrap("motor_orden", "number", ["string"]),
+    error: m.cwrap("motor_error", "string", []),
+    impreso: m.cwrap("motor_impreso", "string", []),
+    vista: m.cwrap("motor_vista", "string", []),
+    trama: m.cwrap("motor_trama", "number", ["number", "number", "number", "number"]),
+    arrancar: m.cwrap("motor_arrancar", "number", []),
+    despertar: m.cwrap("motor_despertar", "number", []),
+    detener: m.cwrap("motor_detener", null, []),
+    espera_ms: m.cwrap("motor_espera_ms", "number", []),
+    abrir_practica: m.cwrap("motor_abrir_practica", "string", ["string"]),
+    guardar_practica: m.cwrap("motor_guardar_practica", "string", ["string"]),
+    practicas_ejemplo: m.cwrap("motor_practicas_ejemplo", "string", []),
+  };
+  ventanas = JSON.parse(f.descripcion());
+  postMessage({ tipo: "descripcion", ventanas, ejemplos: JSON.parse(f.practicas_ejemplo()) });
+  enviar_vista();
+  for (const mensaje of en_espera.splice(0)) atender(mensaje);
+});
