@@ -87,7 +87,7 @@ def clic(d, ventana, control):
 def campos_en_pantalla(d, ventana):
     return d.execute_script("""
         const r = {};
-        for (const e of document.querySelectorAll(`[data-ventana="${arguments[0]}"] .campo`))
+        for (const e of document.querySelectorAll(`section[data-ventana="${arguments[0]}"] .campo`))
             r[e.dataset.control] = e.value;
         return r;""", ventana)
 
@@ -231,6 +231,39 @@ def test_las_practicas_de_ejemplo_estan_en_el_menu_y_se_abren(servidor, navegado
     assert len(cascada) == 1
     cascada[0].click()
     # Abre la ventana de pH con los parámetros de la práctica (TI del maestro: 2).
-    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, '[data-ventana="ph"]'))
+    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, 'section[data-ventana="ph"]'))
     WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "ph")["TI_control_maestro"] == "2.00")
     assert aviso(d) is None
+
+
+def texto_indicador(v):
+    """Seis cifras significativas como el panel, calculadas aparte: Redondear
+    es Fix(x · 10^n + 0,5) / 10^n y el número se escribe como "%.15G"."""
+    import math
+    if math.isnan(v):
+        return "\u2014"
+    n = 0 if v == 0 else min(max(5 - math.floor(math.log10(abs(v))), 0), 12)
+    x = math.trunc(v * 10.0 ** n + 0.5) / 10.0 ** n
+    return "0" if x == 0 else "%.15G" % x
+
+
+def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, tmp_path):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    d.find_element(By.ID, "boton_ver").click()
+    d.find_element(By.ID, "ver_indicadores").click()
+    clic(d, "nivel", "Opcion_auto")
+    teclear(d, "nivel", "Setpoint", "60")
+    orden(d, "esperar 30000")
+    filas = d.execute_script("""
+        return [...document.querySelectorAll('#tabla_indicadores tr')].map(
+            (r) => [r.dataset.indicador, r.cells[1].textContent]);""")
+
+    guion = tmp_path / "indicadores.guion"
+    guion.write_text('clic Opcion_auto\nteclear Setpoint "60"\nesperar 30000\nindicadores\n')
+    salida = subprocess.run([SIMULADOR, "--guion", str(guion)], capture_output=True, text=True,
+                            check=True).stdout
+    nativos = dict(re.findall(r"^Ventana_nivel\.(\w+)=(\S+)$", salida, re.M))
+    assert len(filas) == len(nativos) >= 6
+    assert {n: v for n, v in filas} == {n: texto_indicador(float(v)) for n, v in nativos.items()}

@@ -15,6 +15,8 @@
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/guion/salida.h"
+#include "app/nucleo/indicadores/lazo.h"
+#include "app/nucleo/indicadores/texto_valor.h"
 #include "app/nucleo/practicas/ejemplos.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
@@ -157,6 +159,28 @@ EMSCRIPTEN_KEEPALIVE const char* motor_practicas_ejemplo() {
         j.clave("titulo").texto(p.titulo);
         j.clave("ruta").texto(p.ruta.string());
         j.cerrar_objeto();
+    }
+    j.cerrar_lista();
+    return Responder(j.tomar());
+}
+
+// "Indicadores del lazo" de la ventana activa, con los textos del panel del
+// escritorio: descripción, valor y unidad de cada uno; [] si no los lleva.
+EMSCRIPTEN_KEEPALIVE const char* motor_indicadores() {
+    Motor& m = El_motor();
+    web::Json j;
+    j.abrir_lista();
+    const comun::Descriptor_ventana* d = m.programa.descriptor_activa();
+    const app::Indicadores_lazo* indicadores = d != nullptr ? m.programa.indicadores(*d) : nullptr;
+    if (indicadores != nullptr) {
+        for (const app::Valor_indicador& v : indicadores->valores()) {
+            j.abrir_objeto();
+            j.clave("nombre").texto(v.nombre);
+            j.clave("descripcion").texto(v.descripcion);
+            j.clave("valor").texto(app::Texto_valor_indicador(v.valor));
+            j.clave("unidad").texto(v.unidad);
+            j.cerrar_objeto();
+        }
     }
     j.cerrar_lista();
     return Responder(j.tomar());

@@ -230,6 +230,7 @@ function mostrar(nueva, tramas) {
     for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
     lienzo.getContext("2d").putImageData(new ImageData(bytes, t.ancho, t.alto), 0, 0);
   }
+  if (vista.indicadores) mostrar_indicadores(vista.indicadores);
   estado_pagina.textContent = `t = ${(vista.tiempo / 1000).toFixed(0)} s` +
     (tiempo_real ? "" : " (tiempo de guion)");
   for (const li of lista.children) li.classList.toggle("activa", li.dataset.ventana === vista.activa);
@@ -361,6 +362,39 @@ document.getElementById("guardar_grafico").addEventListener("click", () => {
     return;
   }
   lienzo.toBlob((png) => bajar(png, `grafico_${v.guion}.png`, "image/png"), "image/png");
+});
+
+// Ver > Indicadores del lazo: el panel al lado, puesto al día con cada vista.
+const panel_indicadores = document.getElementById("panel_indicadores");
+const tabla_indicadores = document.getElementById("tabla_indicadores");
+const lista_ver = document.getElementById("lista_ver");
+function mostrar_indicadores(filas) {
+  if (tabla_indicadores.rows.length !== filas.length ||
+      [...tabla_indicadores.rows].some((r, i) => r.dataset.indicador !== filas[i].nombre)) {
+    tabla_indicadores.replaceChildren(...filas.map((f) => {
+      const tr = document.createElement("tr");
+      tr.dataset.indicador = f.nombre;
+      for (const [clase, texto] of [["descripcion", f.descripcion], ["valor", ""], ["unidad", f.unidad]]) {
+        const td = document.createElement("td");
+        td.className = clase;
+        td.textContent = texto;
+        tr.append(td);
+      }
+      return tr;
+    }));
+  }
+  filas.forEach((f, i) => {
+    const td = tabla_indicadores.rows[i].cells[1];
+    if (td.textContent !== f.valor) td.textContent = f.valor;
+  });
+}
+document.getElementById("boton_ver").addEventListener("click", () => { lista_ver.hidden = !lista_ver.hidden; });
+document.getElementById("ver_indicadores").addEventListener("click", (e) => {
+  lista_ver.hidden = true;
+  panel_indicadores.hidden = !panel_indicadores.hidden;
+  e.target.classList.toggle("activa", !panel_indicadores.hidden);
+  trabajador.postMessage({ tipo: "ver_indicadores", activo: !panel_indicadores.hidden });
+  escalar();
 });
 
 boton_menu.addEventListener("click", () => {

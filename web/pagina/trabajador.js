@@ -13,6 +13,7 @@ let despertador = null;
 let ultima_vista = 0;
 let vista_pendiente = null;
 let tiempo_real = false;
+let ver_indicadores = false;  // la página muestra "Indicadores del lazo"
 const versiones_trama = new Map();  // "ventana/fila" -> versión enviada
 
 function enviar_vista() {
@@ -38,6 +39,7 @@ function enviar_vista() {
     });
   });
   ultima_vista = performance.now();
+  if (ver_indicadores) vista.indicadores = JSON.parse(f.indicadores());
   postMessage({ tipo: "vista", vista, tramas }, transferir);
 }
 
@@ -119,6 +121,10 @@ function atender(mensaje) {
       postMessage(respuesta);
       break;
     }
+    case "ver_indicadores":
+      ver_indicadores = mensaje.activo;
+      enviar_vista();
+      break;
     case "tiempo_real":
       tiempo_real = mensaje.activo;
       if (tiempo_real) f.arrancar(); else f.detener();
@@ -146,6 +152,7 @@ Crear_simulador().then((modulo) => {
     abrir_practica: m.cwrap("motor_abrir_practica", "string", ["string"]),
     guardar_practica: m.cwrap("motor_guardar_practica", "string", ["string"]),
     practicas_ejemplo: m.cwrap("motor_practicas_ejemplo", "string", []),
+    indicadores: m.cwrap("motor_indicadores", "string", []),
   };
   ventanas = JSON.parse(f.descripcion());
   postMessage({ tipo: "descripcion", ventanas, ejemplos: JSON.parse(f.practicas_ejemplo()) });
