@@ -23,7 +23,8 @@ construccion="$raiz/build"
 # números. La edición para el navegador se construye con emscripten (que trae
 # su clang y sus módulos de node) y se prueba con node; dpkg-dev da
 # apt-get source para construir GSL y double-conversion en WebAssembly; la
-# página se prueba en chromium con chromium-driver y python3-selenium.
+# página se prueba en chromium con chromium-driver y python3-selenium; su
+# guía es docs/guia.md pasada a HTML con python3-markdown.
 paquetes=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
@@ -36,7 +37,7 @@ paquetes=(
     python3 python3-pytest locales
     pybind11-dev python3-dev python3-numpy
     python3-nbclient python3-ipykernel python3-matplotlib python3-mypy
-    emscripten nodejs chromium chromium-driver python3-selenium
+    emscripten nodejs chromium chromium-driver python3-selenium python3-markdown
 )
 
 faltan=()
