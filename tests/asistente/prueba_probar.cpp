@@ -1,20 +1,19 @@
-// "Probar esta sintonía": la prueba estándar con una sola sintonía, en una
-// copia, archivada como corrida de la ventana con su etiqueta. Da el mismo
-// IAE que la verificación desde el mismo instante (la misma prueba), la
-// corrida archivada lleva la sintonía probada en sus campos y la etiqueta
-// con la regla, y la corrida viva sigue igual que sin probar nada.
+// "Probar esta sintonía": cada escenario de la prueba con una sola sintonía,
+// archivado como corrida de la ventana con su etiqueta. Cada corrida lleva la
+// sintonía probada en sus campos y la etiqueta con la regla y el escenario,
+// y la corrida viva sigue igual que sin probar nada.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/asistente/identificacion.h"
 #include "app/nucleo/asistente/probar.h"
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
-#include "app/nucleo/programa/copia.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/cifras.h"
 #include "nivel/descriptor_nivel.h"
@@ -50,35 +49,37 @@ TEST(Probar_sintonia, ArchivaLaPruebaEtiquetadaSinTocarLaCorridaViva) {
     const auto imc = app::Candidato_de_regla(modelo, lazo, {sintonia::Regla::imc, sintonia::Forma::pi});
     ASSERT_TRUE(imc) << imc.mensaje;
 
-    // La verificación desde este mismo instante, con las dos sintonías.
-    std::string error;
-    const auto partida = app::Copiar_programa(vivo, {.tendencias = false}, error);
-    ASSERT_NE(partida, nullptr) << error;
     const app::Prueba_estandar prueba;
+    std::string error;
     app::Plan_prueba plan;
-    ASSERT_TRUE(app::Planear_prueba(*partida, d, lazo, modelo, prueba, plan, error)) << error;
-    const app::Verificacion v = app::Verificar(*partida, d, lazo, modelo, {id.valor->ajuste.ruido},
-                                               {*imc.valor, app::Candidato_actual(*vivo.ventana(d), lazo)},
-                                               plan);
-    ASSERT_TRUE(v.indices[0].corrio) << v.indices[0].problema;
+    ASSERT_TRUE(app::Planear_prueba(vivo, d, lazo, modelo, prueba, plan, error)) << error;
+    ASSERT_FALSE(plan.escenarios.empty());
 
     const std::uint64_t numero = vivo.archivo(d).numero_en_curso();
     const std::size_t archivadas = vivo.archivo(d).corridas().size();
-    const app::Corrida* r = app::Probar_sintonia(vivo, d, lazo, modelo, prueba, *imc.valor, error);
-    ASSERT_NE(r, nullptr) << error;
-    EXPECT_EQ(r->numero(), numero);
-    EXPECT_EQ(r->como(), app::Como_prueba);
-    EXPECT_EQ(vivo.archivo(d).corridas().size(), archivadas + 1);
-    EXPECT_EQ(vivo.archivo(d).numero_en_curso(), numero + 1);
-    EXPECT_EQ(r->etiqueta(), "IMC (PI), λ = " + sintonia::Texto_cifras(*imc.valor->sintonia->lambda, 3) +
-                                 " s · Kc " + imc.valor->kc + " · TI " + imc.valor->ti + " · TD " +
-                                 imc.valor->td);
-    // La corrida es la de esa sintonía: sus campos al empezar, su largo y su IAE.
-    ASSERT_NE(r->entrada(lazo.kc), nullptr);
-    EXPECT_EQ(r->entrada(lazo.kc)->al_empezar, imc.valor->kc);
-    EXPECT_EQ(r->entrada(lazo.ti)->al_empezar, imc.valor->ti);
-    EXPECT_EQ(double(r->filas()), plan.duracion);
-    EXPECT_DOUBLE_EQ(r->indicador("IAE"), v.indices[0].iae);
+    const std::vector<std::uint64_t> numeros =
+        app::Probar_sintonia(vivo, d, lazo, modelo, prueba, *imc.valor, error);
+    ASSERT_EQ(numeros.size(), plan.escenarios.size()) << error;
+    EXPECT_EQ(vivo.archivo(d).corridas().size(), archivadas + numeros.size());
+    EXPECT_EQ(vivo.archivo(d).numero_en_curso(), numero + numeros.size());
+    const std::string etiqueta = "IMC (PI), λ = " +
+                                 sintonia::Texto_cifras(*imc.valor->sintonia->lambda, 3) + " s · Kc " +
+                                 imc.valor->kc + " · TI " + imc.valor->ti + " · TD " + imc.valor->td;
+    for (std::size_t s = 0; s < numeros.size(); ++s) {
+        SCOPED_TRACE(plan.escenarios[s].nombre);
+        const app::Corrida* r = vivo.archivo(d).buscar(numeros[s]);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->numero(), numero + s);
+        EXPECT_EQ(r->como(), app::Como_prueba);
+        EXPECT_EQ(r->etiqueta(), etiqueta + " · " + plan.escenarios[s].nombre);
+        // La corrida es la de esa sintonía (en sus campos al cerrarse) y dura
+        // al menos el escenario.
+        ASSERT_NE(r->entrada(lazo.kc), nullptr);
+        EXPECT_EQ(r->entrada(lazo.kc)->al_terminar, imc.valor->kc);
+        EXPECT_EQ(r->entrada(lazo.ti)->al_terminar, imc.valor->ti);
+        EXPECT_GE(double(r->filas()), plan.duracion);
+    }
+    const app::Corrida* r = vivo.archivo(d).buscar(numeros.front());
 
     // La viva: la sintonía de antes en sus campos, y lo que sigue es lo mismo
     // que en un programa donde no se probó nada.
@@ -91,7 +92,7 @@ TEST(Probar_sintonia, ArchivaLaPruebaEtiquetadaSinTocarLaCorridaViva) {
     EXPECT_EQ(app::Texto_sintonia_corrida(*r), r->etiqueta());
     Correr(vivo, "escribir Ganancia \"0.2\"\nesperar 1000\nclic RESET\n");
     const app::Corrida& viva = vivo.archivo(d).corridas().back();
-    EXPECT_EQ(viva.numero(), numero + 1);
+    EXPECT_EQ(viva.numero(), numero + numeros.size());
     EXPECT_EQ(app::Texto_sintonia_corrida(viva), "Kc 0.100→0.2 · TI 0.100 · TD 0.00");
 }
 

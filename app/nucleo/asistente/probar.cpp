@@ -5,7 +5,6 @@
 
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
-#include "app/nucleo/programa/copia.h"
 
 namespace app {
 
@@ -15,38 +14,41 @@ std::string Etiqueta_prueba(const Candidato& c) {
     return t;
 }
 
-const Corrida* Probar_sintonia(Programa& vivo, const comun::Descriptor_ventana& d,
-                               const comun::Lazo_control& lazo,
-                               const sintonia::Modelo_fopdt& modelo, const Prueba_estandar& prueba,
-                               const Candidato& candidato, std::string& error) {
-    // Con tendencia: de ella sale la corrida que se archiva. Sin tramas: nadie
-    // mira lo que dibuja la copia.
-    Opciones_programa opciones;
-    opciones.tramas = false;
-    const std::unique_ptr<Programa> copia = Copiar_programa(vivo, opciones, error, &d);
-    if (copia == nullptr) return nullptr;
+std::vector<std::uint64_t> Probar_sintonia(Programa& vivo, const comun::Descriptor_ventana& d,
+                                           const comun::Lazo_control& lazo,
+                                           const sintonia::Modelo_fopdt& modelo,
+                                           const Prueba_estandar& prueba, const Candidato& candidato,
+                                           std::string& error) {
     Plan_prueba plan;
-    if (!Planear_prueba(*copia, d, lazo, modelo, prueba, plan, error)) return nullptr;
-    {
-        Anfitrion_programa anfitrion(*copia);
+    if (!Planear_prueba(vivo, d, lazo, modelo, prueba, plan, error)) return {};
+    // Primero se corren todos: si uno falla no queda nada archivado a medias.
+    std::vector<Corrida> corridas;
+    for (std::size_t s = 0; s < plan.escenarios.size(); ++s) {
+        std::string guion;
+        if (!Guion_candidato(d, plan, lazo, candidato, s, guion, error)) return {};
+        // Un programa propio, como cada escenario de la verificación; sin
+        // tramas, que nadie mira.
+        Opciones_programa opciones;
+        opciones.tramas = false;
+        Programa nuevo(vivo.registro(), opciones);
+        Anfitrion_programa anfitrion(nuevo);
         anfitrion.sin_archivos = true;
         std::ostringstream salida, errores;
-        if (Ejecutar_lineas(Guion_candidato(plan, lazo, candidato), anfitrion, salida, errores) != 0) {
-            error = errores.str();
-            return nullptr;
+        if (Ejecutar_lineas(guion, anfitrion, salida, errores) != 0) {
+            error = plan.escenarios[s].nombre + ": " + errores.str();
+            return {};
         }
+        corridas.emplace_back();
+        nuevo.archivo(d).copiar_en_curso(corridas.back());
     }
-    Corrida corrida;
-    copia->archivo(d).copiar_en_curso(corrida);
-    const double pedida = plan.duracion;
-    if (double(corrida.filas()) < pedida) {
-        error = "la prueba se detuvo a los " + std::to_string(corrida.filas()) + " s de " +
-                std::to_string(std::int64_t(pedida)) +
-                " (llegó al fin de la corrida o a una pausa): alargue la corrida (Limite_tiempo y "
-                "RESET) o acorte la prueba";
-        return nullptr;
-    }
-    return &vivo.archivo(d).archivar_prueba(std::move(corrida), Etiqueta_prueba(candidato));
+    std::vector<std::uint64_t> numeros;
+    for (std::size_t s = 0; s < corridas.size(); ++s)
+        numeros.push_back(vivo.archivo(d)
+                              .archivar_prueba(std::move(corridas[s]),
+                                               Etiqueta_prueba(candidato) + " · " +
+                                                   plan.escenarios[s].nombre)
+                              .numero());
+    return numeros;
 }
 
 }  // namespace app

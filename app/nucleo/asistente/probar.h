@@ -1,12 +1,14 @@
-// "Probar esta sintonía": la prueba estándar del asistente con una sola
-// sintonía, corrida en una copia del programa tomada ahora (con su propio
-// generador, en el estado del vivo), con tendencia, y archivada como una
-// corrida más de la ventana, etiquetada con la regla y la sintonía, para
-// verla y superponerla en "Análisis de corridas". La corrida viva no cambia:
-// solo el número que llevará al archivarse, que pasa al siguiente.
+// "Probar esta sintonía": la prueba del asistente con una sola sintonía, cada
+// escenario de su plan (el mismo guion que la verificación) en un programa
+// propio, con su propio generador, y archivado como una corrida más de la
+// ventana, etiquetada con la regla, la sintonía y el escenario, para verla y
+// superponerla en "Análisis de corridas". La corrida viva no cambia: solo el
+// número que llevará al archivarse, que pasa después de las pruebas.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/verificacion.h"
@@ -21,9 +23,9 @@ namespace app {
 // corrida archivada; la actual, "Sintonía actual · Kc … ".
 std::string Etiqueta_prueba(const Candidato& c);
 
-// La archivada, o nullptr con el motivo (la ventana en pausa, una copia que
-// no se pudo hacer, una prueba que la corrida no deja terminar).
-const Corrida* Probar_sintonia(Programa& vivo, const comun::Descriptor_ventana& d,
+// Los números de las archivadas, una por escenario en el orden del plan; vacío
+// con el motivo si la prueba no se puede planear o un escenario no corre.
+std::vector<std::uint64_t> Probar_sintonia(Programa& vivo, const comun::Descriptor_ventana& d,
                                const comun::Lazo_control& lazo,
                                const sintonia::Modelo_fopdt& modelo, const Prueba_estandar& prueba,
                                const Candidato& candidato, std::string& error);

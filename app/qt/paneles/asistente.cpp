@@ -548,25 +548,26 @@ void Panel_asistente::mostrar_candidatos() {
     boton_probar_->setEnabled(true);
 }
 
-const Corrida* Panel_asistente::probar_fila(int fila) {
+std::vector<std::uint64_t> Panel_asistente::probar_fila(int fila) {
     if (programa_ == nullptr || !identificacion_ || fila < 0 || std::size_t(fila) >= candidatos_.size())
-        return nullptr;
+        return {};
     Prueba_estandar prueba;
     prueba.escalon_consigna = consigna_->value();
     prueba.escalon_carga = carga_->value();
     std::string error;
     const Candidato& c = candidatos_[std::size_t(fila)];
-    const Corrida* r = Probar_sintonia(*programa_, descriptor_, *identificacion_->lazo,
-                                       identificacion_->ajuste.modelo, prueba, c, error);
-    if (r == nullptr) {
+    const std::vector<std::uint64_t> numeros = Probar_sintonia(
+        *programa_, descriptor_, *identificacion_->lazo, identificacion_->ajuste.modelo, prueba, c, error);
+    if (numeros.empty()) {
         probado_->setText(QStringLiteral("No se pudo probar: ") + QString::fromStdString(error));
-        return nullptr;
+        return {};
     }
-    probado_->setText(QStringLiteral("Archivada como corrida %1 («%2»): ábrala en Ver → Análisis de "
-                                     "corridas y superpóngala con otras.")
-                          .arg(r->numero())
-                          .arg(QString::fromStdString(r->etiqueta())));
-    return r;
+    probado_->setText(QStringLiteral("%1: cada escenario archivado como corrida, de la %2 a la %3; "
+                                     "ábralas en Ver → Análisis de corridas y superpóngalas.")
+                          .arg(QString::fromStdString(c.titulo))
+                          .arg(numeros.front())
+                          .arg(numeros.back()));
+    return numeros;
 }
 
 void Panel_asistente::ajustar_alto_tabla() {

@@ -75,10 +75,10 @@ public:
     // modelo»): las candidatas y su robustez se calculan otra vez con él, y
     // la verificación anterior se descarta.
     void usar_modelo(double K, double tau, double theta);
-    // «Probar esta sintonía»: la prueba estándar con la candidata de esa fila
-    // en una copia, archivada como corrida de la ventana (asistente/probar.h);
-    // nullptr si no se pudo, con el motivo en el panel.
-    const Corrida* probar_fila(int fila);
+    // «Probar esta sintonía»: la prueba con la candidata de esa fila, cada
+    // escenario archivado como corrida de la ventana (asistente/probar.h); sus
+    // números, o ninguno si no se pudo, con el motivo en el panel.
+    std::vector<std::uint64_t> probar_fila(int fila);
     // Si el modelo en uso no es el que dio el ajuste.
     bool modelo_a_mano() const;
 
