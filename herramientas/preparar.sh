@@ -7,7 +7,8 @@ set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 construccion="$raiz/build"
 
-# Compilar, interfaz, pruebas, mediciones, fuzzing con clang, el paquete y su
+# Compilar, interfaz, pruebas, mediciones, fuzzing con clang, la regla de
+# nombres con clang-tidy, el paquete y su
 # validación. La fuente DejaVu da a Qt una letra legible también sin escritorio
 # y es la letra de las figuras, que dibujan Cairo y Pango; las pruebas de las
 # figuras leen el texto de sus PDF con pdftotext (poppler-utils). GSL hace los
@@ -31,7 +32,7 @@ paquetes=(
     libacl1-dev acl attr
     libcairo2-dev libpango1.0-dev poppler-utils
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy
     dpkg-dev fakeroot file gzip desktop-file-utils appstream
     lintian devscripts man-db groff-base python3-debian
     python3 python3-pytest locales
