@@ -151,8 +151,9 @@ TEST_P(Verificada, NuncaProponeAlgoQueOscileNiPeorQueLaActual) {
             EXPECT_EQ(k.at("oscila"), "no") << escenarios[s];
             EXPECT_EQ(k.at("estable"), "si") << escenarios[s];
             EXPECT_NE(k.at("asentamiento"), "sin_asentar") << escenarios[s];
-            if (actual_estable)
+            if (actual_estable) {
                 EXPECT_LE(std::stod(k.at("IAE")), std::stod(k.at("actual_IAE"))) << escenarios[s];
+            }
         }
     } else {
         EXPECT_EQ(ninguna.size(), 2u) << r.salida;
@@ -250,7 +251,9 @@ TEST(Sin_cambio_de_consigna, ElSobreimpulsoNoExisteNiOrdena) {
     }
     for (const std::string& l : Con_prefijo(r.salida, "candidato ")) {
         const auto k = Claves(l);
-        if (k.count("sobreimpulso")) EXPECT_LT(std::stod(k.at("sobreimpulso")), 1e4) << l;
+        if (k.count("sobreimpulso")) {
+            EXPECT_LT(std::stod(k.at("sobreimpulso")), 1e4) << l;
+        }
     }
 }
 
