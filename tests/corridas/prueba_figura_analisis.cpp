@@ -204,6 +204,7 @@ constexpr Descriptor_ventana Descriptor_suelto{
     .lazos = {},
     .indicadores = {},
     .cierres = {},
+    .campo_limite = {},
 };
 
 class Ventana_suelta : public comun::Ventana {
