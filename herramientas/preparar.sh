@@ -41,6 +41,10 @@ paquetes=(
     emscripten nodejs chromium chromium-driver python3-selenium python3-markdown
 )
 
+# Quien llama puede pedir más paquetes (la integración continua, ccache).
+read -r -a extra <<<"${SIMULADOR_PAQUETES_EXTRA:-}"
+paquetes+=("${extra[@]}")
+
 faltan=()
 for p in "${paquetes[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -109,7 +113,10 @@ if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
     fi
 fi
 
+# SIMULADOR_CMAKE_EXTRA: opciones de CMake de más para la primera
+# configuración de build/ (la integración continua pide -Werror y ccache).
 if [ ! -f "$construccion/build.ninja" ]; then
-    cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    read -r -a opciones_extra <<<"${SIMULADOR_CMAKE_EXTRA:-}"
+    cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones_extra[@]}"
 fi
 cmake --build "$construccion"

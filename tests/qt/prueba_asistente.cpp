@@ -28,6 +28,7 @@
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/qt/paneles/curva_modelo.h"
+#include "app/qt/paneles/respuestas_candidatas.h"
 #include "app/qt/escritorio/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 
@@ -145,6 +146,14 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     ASSERT_TRUE(panel->verificacion().has_value());
     const app::Verificacion& ver = *panel->verificacion();
     EXPECT_FALSE(panel->findChild<QLabel*>("Conclusion")->text().isEmpty());
+    // Las respuestas de las que corrieron, superpuestas, cada una con su regla y su sintonía.
+    const auto* respuestas = panel->findChild<app::qt::Respuestas_candidatas*>("Respuestas_candidatas");
+    ASSERT_NE(respuestas, nullptr);
+    std::size_t corrieron = 0;
+    for (const app::Indices_candidato& r : ver.indices) corrieron += r.corrio;
+    ASSERT_EQ(respuestas->respuestas().size(), corrieron);
+    EXPECT_TRUE(respuestas->respuestas().back().titulo.startsWith("Sintonía actual · Kc "))
+        << respuestas->respuestas().back().titulo.toStdString();
     panel->aplicar_verificada();
     if (ver.elegido) {
         const app::Candidato& c = ver.candidatos[*ver.elegido];
@@ -177,6 +186,21 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     EXPECT_TRUE(vista_zn);
     panel->usar_modelo(ajustado.K, ajustado.tau, ajustado.theta);
     EXPECT_FALSE(panel->modelo_a_mano());
+
+    // «Probar esta sintonía» archiva cada escenario de la prueba de la
+    // primera fila con su regla y su sintonía, y el panel dice qué números.
+    const std::vector<std::uint64_t> probadas = panel->probar_fila(0);
+    ASSERT_FALSE(probadas.empty()) << panel->findChild<QLabel*>("Probada")->text().toStdString();
+    const app::Corrida* probada = programa.archivo(nivel::Descriptor_nivel).buscar(probadas.front());
+    ASSERT_NE(probada, nullptr);
+    EXPECT_EQ(probada->como(), app::Como_prueba);
+    EXPECT_TRUE(QString::fromStdString(probada->etiqueta())
+                    .startsWith(tabla->item(0, 0)->text() + " · Kc " + tabla->item(0, 1)->text() +
+                                " · TI " + tabla->item(0, 2)->text() + " · TD " +
+                                tabla->item(0, 3)->text() + " · "))
+        << probada->etiqueta();
+    EXPECT_TRUE(panel->findChild<QLabel*>("Probada")->text().contains(
+        QStringLiteral("de la %1 a la %2").arg(probadas.front()).arg(probadas.back())));
     EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains(" ± "));
 
     escritorio.poner_al_dia();

@@ -268,6 +268,24 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
     columna->addWidget(conclusion_);
+    respuestas_ = new Respuestas_candidatas(contenido);
+    respuestas_->setToolTip(QStringLiteral("La medición de cada candidata en el primer escenario "
+                                           "(el escalón chico de consigna), superpuestas; la "
+                                           "consigna en gris"));
+    columna->addWidget(respuestas_);
+    boton_probar_ = new QPushButton(QStringLiteral("Probar esta sintonía (la fila elegida)"), contenido);
+    boton_probar_->setObjectName(QStringLiteral("Probar_sintonia"));
+    boton_probar_->setToolTip(QStringLiteral("Corre la misma prueba con esa sola sintonía en una copia "
+                                             "de la ventana tal como está ahora y la archiva, con su "
+                                             "regla y su sintonía, en «Análisis de corridas» para "
+                                             "verla y superponerla"));
+    boton_probar_->setEnabled(false);
+    columna->addWidget(boton_probar_);
+    connect(boton_probar_, &QPushButton::clicked, this, [this] { probar_fila(tabla_->currentRow()); });
+    probado_ = new QLabel(contenido);
+    probado_->setWordWrap(true);
+    probado_->setObjectName(QStringLiteral("Probada"));
+    columna->addWidget(probado_);
 
     // 6. Aplicar y comparar.
     columna->addWidget(Paso(
@@ -332,6 +350,7 @@ void Panel_asistente::lazo_elegido() {
     boton_verificar_->setEnabled(false);
     boton_aplicar_->setEnabled(false);
     boton_aplicar_fila_->setEnabled(false);
+    boton_probar_->setEnabled(false);
     progreso_->setValue(0);
     estado_escalon_->clear();
 }
@@ -531,6 +550,29 @@ void Panel_asistente::mostrar_candidatos() {
     ajustar_alto_tabla();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+    boton_probar_->setEnabled(true);
+}
+
+std::vector<std::uint64_t> Panel_asistente::probar_fila(int fila) {
+    if (programa_ == nullptr || !identificacion_ || fila < 0 || std::size_t(fila) >= candidatos_.size())
+        return {};
+    Prueba_estandar prueba;
+    prueba.escalon_consigna = consigna_->value();
+    prueba.escalon_carga = carga_->value();
+    std::string error;
+    const Candidato& c = candidatos_[std::size_t(fila)];
+    const std::vector<std::uint64_t> numeros = Probar_sintonia(
+        *programa_, descriptor_, *identificacion_->lazo, identificacion_->ajuste.modelo, prueba, c, error);
+    if (numeros.empty()) {
+        probado_->setText(QStringLiteral("No se pudo probar: ") + QString::fromStdString(error));
+        return {};
+    }
+    probado_->setText(QStringLiteral("%1: cada escenario archivado como corrida, de la %2 a la %3; "
+                                     "ábralas en Ver → Análisis de corridas y superpóngalas.")
+                          .arg(QString::fromStdString(c.titulo))
+                          .arg(numeros.front())
+                          .arg(numeros.back()));
+    return numeros;
 }
 
 void Panel_asistente::ajustar_alto_tabla() {
@@ -634,6 +676,16 @@ void Panel_asistente::vigilar_verificacion() {
 void Panel_asistente::mostrar_verificacion() {
     const Verificacion& ver = *verificacion_;
     if (!ver.cancelada) progreso_verificacion_->setValue(progreso_verificacion_->maximum());
+    // Las respuestas, superpuestas, cada una con su regla y su sintonía.
+    std::vector<Respuestas_candidatas::Respuesta> respuestas;
+    std::vector<double> sp;
+    for (std::size_t i = 0; i < ver.indices.size() && i < ver.candidatos.size(); ++i) {
+        const Indices_candidato& r = ver.indices[i];
+        if (!r.corrio || r.t.empty()) continue;
+        if (sp.empty()) sp = r.sp;
+        respuestas.push_back({QString::fromStdString(Etiqueta_prueba(ver.candidatos[i])), r.t, r.pv});
+    }
+    respuestas_->fijar(std::move(respuestas), std::move(sp));
     for (std::size_t i = 0; i < ver.indices.size() && int(i) < tabla_->rowCount(); ++i) {
         const Indices_candidato& r = ver.indices[i];
         if (!r.corrio) {
@@ -657,7 +709,12 @@ void Panel_asistente::mostrar_verificacion() {
     tabla_->resizeColumnsToContents();
     QString texto = QString::fromStdString(ver.conclusion);
     if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
-    conclusion_->setText(QStringLiteral("<b>") + texto.toHtmlEscaped() + QStringLiteral(".</b>"));
+    // Debajo, el punto de partida y los escenarios de la prueba: lo mismo
+    // que corre el mapa de sintonía.
+    QString prueba = QString::fromStdString(ver.plan.protocolo);
+    if (!prueba.isEmpty()) prueba[0] = prueba[0].toUpper();
+    conclusion_->setText(QStringLiteral("<b>") + texto.toHtmlEscaped() + QStringLiteral(".</b>") +
+                         (prueba.isEmpty() ? QString() : QStringLiteral("<br>") + prueba.toHtmlEscaped() + QStringLiteral(".")));
     conclusion_->setTextFormat(Qt::RichText);
     boton_aplicar_->setEnabled(ver.elegido.has_value());
 }
