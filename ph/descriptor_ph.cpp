@@ -173,7 +173,7 @@ constexpr comun::Descriptor_ventana Descriptor_pH{
     .lazos = Lazos,
     .indicadores = Indicadores,
     .cierres = Cierres,
-    .campo_limite = {},  // la corrida de pH no tiene un campo de duración
+    .campo_limite = {},
 };
 
 }  // namespace ph

@@ -82,11 +82,10 @@ void Leer_respuesta(const Plan_prueba& plan, std::size_t s, const comun::Descrip
     Leer_escala(*w, lazo, escala, motivo);
     // La variable verdadera en la unidad de la PV, con la cuenta de los
     // indicadores (el nivel en m, en % de la altura).
-    // Sin escala, la variable verdadera ya está en las unidades del lazo (un
-    // optional aquí le da a GCC un falso "puede usarse sin iniciar").
+    // Sin std::optional: GCC 12 avisa de un valor sin inicializar que no lo es.
     const bool hay_escala = lazo.respuesta.escala.hay();
     const double escala_verdadera =
-        hay_escala ? comun::Resolver_fuente(*w, lazo.respuesta.escala).leer() : 1.0;
+        hay_escala ? comun::Resolver_fuente(*w, lazo.respuesta.escala).leer() : 0.0;
     std::vector<double> y;
     for (std::size_t f = desde; f < desde + tics; ++f) {
         r.t.push_back(double(f - desde + 1));
