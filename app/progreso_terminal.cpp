@@ -4,15 +4,9 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace app {
-namespace {
-
-// Desde cuándo y cada cuánto se muestra.
-constexpr auto Desde = std::chrono::milliseconds(500);
-constexpr auto Cada = std::chrono::milliseconds(250);
-
-}  // namespace
 
 bool Progreso_terminal::Conviene() {
     return ::isatty(STDERR_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 0;
@@ -20,7 +14,7 @@ bool Progreso_terminal::Conviene() {
 
 void Progreso_terminal::empezar(std::size_t lineas) {
     lineas_ = lineas;
-    inicio_ = Reloj::now();
+    inicio_ = reloj_();
 }
 
 void Progreso_terminal::linea(std::size_t numero, std::int64_t ms) {
@@ -31,11 +25,10 @@ void Progreso_terminal::linea(std::size_t numero, std::int64_t ms) {
 void Progreso_terminal::tiempo(std::int64_t ms) { mirar(ms); }
 
 void Progreso_terminal::mirar(std::int64_t ms) {
-    // El reloj de pared se mira una vez cada 64 avisos: un guion de millones
-    // de líneas cortas no lo paga en cada una.
-    if (++llamadas_ % 64 != 0) return;
-    const Reloj::time_point ahora = Reloj::now();
-    if (ahora - inicio_ < Desde || (mostrado_ && ahora - mostrado_en_ < Cada)) return;
+    if (++llamadas_ % plazos_.avisos_por_lectura != 0) return;
+    const Reloj::time_point ahora = reloj_();
+    if (ahora - inicio_ < plazos_.desde || (mostrado_ && ahora - mostrado_en_ < plazos_.cada))
+        return;
     // \r vuelve al principio de la línea y ESC [ K borra lo que quedaba.
     const std::string texto = "\rsimulador: línea " + std::to_string(linea_) + " de " +
                               std::to_string(lineas_) + ", tiempo virtual " +

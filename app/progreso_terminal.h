@@ -4,11 +4,18 @@
 // cuando la salida de errores es una terminal y la estándar no (una salida
 // que también va a la terminal se mezclaría con ella): nunca en un archivo ni
 // en una tubería.
+//
+// El reloj de pared y los plazos se reciben de quien la crea: el programa usa
+// steady_clock y los plazos de siempre; una prueba pasa un reloj falso y
+// comprueba en tiempo ficticio cuándo aparece, cada cuánto se reescribe y que
+// se borra, igual en una máquina rápida que en una lenta.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <utility>
 
 #include "app/nucleo/progreso_guion.h"
 
@@ -16,7 +23,23 @@ namespace app {
 
 class Progreso_terminal : public Progreso_guion {
 public:
-    explicit Progreso_terminal(std::ostream& errores) : errores_(errores) {}
+    using Reloj = std::chrono::steady_clock;
+    using Leer_reloj = std::function<Reloj::time_point()>;
+
+    struct Plazos {
+        // Desde cuándo se muestra (antes, una corrida corta no ensucia nada).
+        std::chrono::milliseconds desde{500};
+        // Cada cuánto se reescribe, como mucho.
+        std::chrono::milliseconds cada{250};
+        // Cada cuántos avisos se mira el reloj: un guion de millones de líneas
+        // cortas no paga la lectura en cada una.
+        std::uint32_t avisos_por_lectura = 64;
+    };
+
+    explicit Progreso_terminal(std::ostream& errores)
+        : Progreso_terminal(errores, Plazos{}, [] { return Reloj::now(); }) {}
+    Progreso_terminal(std::ostream& errores, Plazos plazos, Leer_reloj reloj)
+        : errores_(errores), plazos_(plazos), reloj_(std::move(reloj)) {}
     ~Progreso_terminal() override { borrar(); }
 
     // true si la salida de errores es una terminal y la estándar no.
@@ -28,10 +51,11 @@ public:
     void borrar() override;
 
 private:
-    using Reloj = std::chrono::steady_clock;
     void mirar(std::int64_t ms);
 
     std::ostream& errores_;
+    Plazos plazos_;
+    Leer_reloj reloj_;
     std::size_t lineas_ = 0;
     std::size_t linea_ = 0;
     std::uint32_t llamadas_ = 0;

@@ -37,12 +37,53 @@ for p in "${paquetes[@]}"; do
         faltan+=("$p")
     fi
 done
+# Otro apt-get o dpkg en marcha (las actualizaciones automáticas de una
+# máquina recién encendida, otra terminal) tiene el cerrojo de los paquetes:
+# se lo espera un tiempo acotado en lugar de fallar al primer intento.
+# SIMULADOR_ESPERA_APT cambia la espera (segundos; 600 por omisión).
+espera_apt=${SIMULADOR_ESPERA_APT:-600}
+case "$espera_apt" in ''|*[!0-9]*) echo "preparar: SIMULADOR_ESPERA_APT debe ser un número de segundos" >&2; exit 2 ;; esac
+
+# apt-get con sudo si no somos root.
+apt_get() {
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get "$@"
+}
+
+# apt-get update no espera el cerrojo de las listas (DPkg::Lock::Timeout solo
+# vale para instalar): se reintenta mientras el motivo del fallo sea ese.
+actualizar_listas() {
+    local limite=$((SECONDS + espera_apt)) avisado="" mensaje
+    while true; do
+        if mensaje=$(apt_get update -qq 2>&1); then
+            [ -z "$mensaje" ] || printf '%s\n' "$mensaje" >&2
+            return 0
+        fi
+        if ! grep -q 'Could not get lock\|Unable to lock' <<<"$mensaje" || [ "$SECONDS" -ge "$limite" ]; then
+            printf '%s\n' "$mensaje" >&2
+            echo "preparar: no se pudieron actualizar las listas de paquetes (apt-get update)" >&2
+            return 1
+        fi
+        if [ -z "$avisado" ]; then
+            echo "preparar: otro programa está usando los paquetes (apt-get o dpkg); se espera hasta ${espera_apt} s a que termine" >&2
+            avisado=1
+        fi
+        sleep 5
+    done
+}
+
 if [ ${#faltan[@]} -gt 0 ]; then
     echo "Instalando paquetes que faltan: ${faltan[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+    actualizar_listas || exit 1
+    echo "preparar: si otro programa está instalando paquetes, se espera hasta ${espera_apt} s a que termine"
+    codigo=0
+    apt_get -o DPkg::Lock::Timeout="$espera_apt" install -y -qq --no-install-recommends "${faltan[@]}" || codigo=$?
+    if [ "$codigo" -ne 0 ]; then
+        echo "preparar: no se pudieron instalar estos paquetes: ${faltan[*]}" >&2
+        echo "preparar: apt-get salió con el código $codigo; su mensaje está arriba" >&2
+        exit "$codigo"
+    fi
 fi
 
 # Una configuración regional con coma decimal (es_ES.UTF-8): las pruebas

@@ -42,6 +42,7 @@ public:
     // si la ventana no está abierta.
     Vista_analisis* analisis(const comun::Descriptor_ventana& d);
     Planificador& planificador() { return planificador_; }
+    const Refresco& refresco() const { return refresco_; }
 
     // Elección del menú: carga la ventana si hace falta, la activa en el
     // programa (su Activate corre si antes estaba activa otra) y la trae al frente.

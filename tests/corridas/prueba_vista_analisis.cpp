@@ -36,6 +36,7 @@
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/esperar_qt.h"
 #include "tests/apoyo/texto.h"
 #include "tests/apoyo/tics.h"
 #include "tests/png_leido.h"
@@ -246,11 +247,13 @@ TEST_F(Vista_de_analisis, LaCorridaEnCursoCreceEnVivoYUnResetLaArchiva) {
     Vista_analisis& vista = Abrir(Nivel);
     EXPECT_EQ(vista.corridas_mostradas()[0]->filas(), 20u);
     Tics(Nivel, 40);
-    // La vista se pone al día con la interfaz, con un respiro entre dibujos.
-    for (int i = 0; i < 200 && vista.corridas_mostradas()[0]->filas() != 60u; ++i) {
-        QTest::qWait(10);
+    // La vista se pone al día con la interfaz, con un respiro de reloj de
+    // pared entre dibujos: se espera a que lo nuevo esté dibujado.
+    prueba::Esperar_hasta([&] {
         escritorio.poner_al_dia();
-    }
+        return vista.corridas_mostradas()[0]->filas() == 60u &&
+               vista.grafico().composicion().tiempo.rango.hasta == vista.corridas_mostradas()[0]->hasta_s();
+    });
     EXPECT_EQ(vista.corridas_mostradas()[0]->filas(), 60u);
     EXPECT_EQ(vista.grafico().composicion().tiempo.rango.hasta, vista.corridas_mostradas()[0]->hasta_s());
     Pulsar(Nivel, "RESET");

@@ -115,8 +115,13 @@ TEST_F(Vigilante_con_boton, UnTextoInventadoQueNingunCampoTeniaEsBasura) {
 }
 
 TEST_F(Vigilante_con_boton, UnManejadorQueNoVuelveATiempoSeAnota) {
-    const std::string& p = pulsar_con([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); },
-                                      std::chrono::milliseconds(1));
+    // Trabaja 20 ms de procesador (dormir no cuenta: la cota es de procesador).
+    const auto trabajar = [] {
+        const std::chrono::nanoseconds desde = Vigilante::Procesador_del_hilo();
+        while (Vigilante::Procesador_del_hilo() - desde < std::chrono::milliseconds(20)) {
+        }
+    };
+    const std::string& p = pulsar_con(trabajar, std::chrono::milliseconds(1));
     EXPECT_NE(p.find("tardó"), std::string::npos) << p;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/estres/vigilante.h"
 
+#include <time.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,8 +13,6 @@
 
 namespace estres {
 namespace {
-
-using Reloj_pared = std::chrono::steady_clock;
 
 bool Es_campo(comun::Clase_control c) {
     return c == comun::Clase_control::Campo || c == comun::Clase_control::Campo_multilinea;
@@ -126,6 +126,12 @@ void Vigilante::tecleado(const comun::Descriptor_ventana& d, std::size_t fila) {
         vista.textos[k] = campo.texto();
         vista.versiones[k] = campo.version();
     }
+}
+
+std::chrono::nanoseconds Vigilante::Procesador_del_hilo() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 void Vigilante::medir(std::string_view que, std::chrono::nanoseconds duracion) {

@@ -32,13 +32,23 @@ public:
 
     // Corre un manejador que no pasa por un botón ni un temporizador (el
     // Activate), midiendo su duración, y revisa después.
+    //
+    // La duración es tiempo de procesador del hilo, no de pared: una máquina
+    // cargada, o un hilo que el sistema deja esperando, no hace "tardar" a un
+    // manejador que trabaja lo mismo. La cota por omisión (1 s de procesador
+    // para manejadores que hacen su trabajo en microsegundos) deja margen a
+    // la máquina más lenta y a los sanitizadores; la supera solo un
+    // manejador que de verdad no vuelve.
     template <class F>
     void vigilar(std::string_view que, F&& manejador) {
-        const auto inicio = std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds inicio = Procesador_del_hilo();
         manejador();
-        medir(que, std::chrono::steady_clock::now() - inicio);
+        medir(que, Procesador_del_hilo() - inicio);
         revisar(que);
     }
+
+    // Tiempo de procesador consumido por el hilo que llama.
+    static std::chrono::nanoseconds Procesador_del_hilo();
 
     // Revisa todas las propiedades; que nombra lo que acaba de correr.
     void revisar(std::string_view que);

@@ -33,13 +33,19 @@ namespace {
 
 // Mientras la verificación corre en su hilo, la ventana viva sigue: un tic de
 // proceso (1 s) por vuelta, con la interfaz atendiendo sus eventos (el
-// temporizador del panel que la mira). Devuelve los tics vivos que pasaron.
+// temporizador del panel que la mira), hasta tics_maximos; después solo se
+// espera a que termine. Así los tics vivos no dependen de lo rápida que sea la
+// máquina: son tics_maximos si la verificación tarda, menos si termina antes,
+// y al menos uno (el panel recién se entera de que terminó al atender sus
+// eventos, en la primera vuelta). Devuelve los tics vivos que pasaron.
 int Esperar_verificacion(app::interfaz::Panel_asistente& panel, app::Programa& programa,
-                         app::interfaz::Escritorio& escritorio) {
+                         app::interfaz::Escritorio& escritorio, int tics_maximos = 1 << 30) {
     int tics = 0;
     while (panel.verificando()) {
-        app::Esperar(programa.reloj(), 1000);
-        ++tics;
+        if (tics < tics_maximos) {
+            app::Esperar(programa.reloj(), 1000);
+            ++tics;
+        }
         escritorio.poner_al_dia();
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -277,7 +283,7 @@ TEST(Asistente_de_sintonia, LaVerificacionEnSegundoPlanoNoCambiaLaCorridaVivaYCa
     EXPECT_TRUE(cancelar->isEnabled());
     EXPECT_FALSE(verificar->isEnabled());
     cancelar->click();
-    int tics = Esperar_verificacion(*panel, programa, escritorio);
+    int tics = Esperar_verificacion(*panel, programa, escritorio, Tics_despues / 4);
     ASSERT_TRUE(panel->verificacion().has_value());
     EXPECT_TRUE(panel->verificacion()->cancelada);
     EXPECT_FALSE(panel->verificacion()->elegido.has_value());
@@ -289,9 +295,9 @@ TEST(Asistente_de_sintonia, LaVerificacionEnSegundoPlanoNoCambiaLaCorridaVivaYCa
     // Entera, con la viva corriendo mientras tanto.
     verificar->click();
     ASSERT_TRUE(panel->verificando());
-    tics += Esperar_verificacion(*panel, programa, escritorio);
+    tics += Esperar_verificacion(*panel, programa, escritorio, Tics_despues / 2);
     ASSERT_GE(tics, 1);
-    ASSERT_LT(tics, Tics_despues);
+    ASSERT_LE(tics, Tics_despues);
     ASSERT_TRUE(panel->verificacion().has_value());
     EXPECT_FALSE(panel->verificacion()->cancelada);
     EXPECT_EQ(avance->value(), avance->maximum());

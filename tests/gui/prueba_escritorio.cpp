@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +21,7 @@
 #include "app/qt/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/esperar_qt.h"
 
 namespace prueba_gui {
 namespace {
@@ -260,9 +260,7 @@ TEST_F(De_escritorio, LaPuestaAlDiaPeriodicaLlevaElModeloALaVista) {
         ASSERT_NE(edit, nullptr);
         campo.fijar_texto("prueba 123");
         // Sin llamar a poner_al_dia: la trae el refresco periódico del escritorio.
-        QElapsedTimer espera;
-        espera.start();
-        while (edit->text() != "prueba 123" && espera.elapsed() < 1000) QTest::qWait(5);
+        prueba::Esperar_hasta([&] { return edit->text() == "prueba 123"; });
         EXPECT_EQ(edit->text(), "prueba 123");
         return;
     }

@@ -15,6 +15,7 @@
 #include "app/nucleo/programa.h"
 #include "app/qt/planificador.h"
 #include "nivel/descriptor_nivel.h"
+#include "tests/apoyo/esperar_qt.h"
 
 namespace prueba_gui {
 namespace {
@@ -144,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Planificador, Paradas,
                                            Caso_parada{10000, {10800, 10905, 11010}, {10830, 10950}}),
                          [](const auto& info) { return "de_" + std::to_string(info.param.parada_ms) + "ms"; });
 
+// Con el reloj de pared de verdad solo se comprueba lo que vale en cualquier
+// máquina, rápida o lenta, ociosa o cargada: el tiempo virtual avanza (se
+// espera, sin plazo fijo, a que pase de 200 ms), nunca se adelanta a la
+// pared, y cada temporizador venció una vez por intervalo hasta él. Cuánto
+// se atrasa una máquina cargada no es parte del veredicto; el ritmo exacto
+// lo prueban los casos de arriba con un reloj de la prueba.
 TEST(Planificador_real, ElTiempoVirtualSigueAlRelojDePared) {
     app::Programa programa;
     int t1 = 0, t2 = 0;
@@ -161,10 +168,9 @@ TEST(Planificador_real, ElTiempoVirtualSigueAlRelojDePared) {
     cronometro.start();
     planificador.arrancar();
     ASSERT_TRUE(planificador.en_marcha());
-    QTest::qWait(400);
+    ASSERT_TRUE(prueba::Esperar_hasta([&] { return programa.reloj().ahora() >= 200; }));
     const std::int64_t ahora = programa.reloj().ahora();
     EXPECT_LE(ahora, cronometro.elapsed());
-    EXPECT_GE(ahora, 200);  // holgado: una máquina cargada despierta tarde
     EXPECT_EQ(t1, ahora / 105);
     EXPECT_EQ(t2, ahora / 120);
 }

@@ -16,6 +16,7 @@
 #include "ph/descriptor_ph.h"
 #include "app/qt/escritorio.h"
 #include "app/qt/planificador.h"
+#include "tests/apoyo/esperar_qt.h"
 
 namespace prueba_gui {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(Reposo_escritorio, ConLasDosEnPausaNadaDespiertaYConRunVuelve) {
     Planificador& planificador = escritorio.planificador();
     pulsar(nivel::Descriptor_nivel, "PAUSA");
     pulsar(ph::Descriptor_pH, "Command2");
-    QTest::qWait(50);  // la última puesta al día pedida
+    // La última puesta al día pedida (por los clics) se hace; después, nada.
+    ASSERT_TRUE(prueba::Esperar_hasta([&] { return !escritorio.refresco().pedido(); }));
     EXPECT_EQ(planificador.espera_ms(), -1);
     const std::uint64_t despertares = planificador.despertares();
     const int disparos = contador.disparos;
@@ -126,15 +128,17 @@ TEST_F(Reposo_escritorio, ConLasDosEnPausaNadaDespiertaYConRunVuelve) {
     EXPECT_EQ(planificador.despertares(), despertares);
     EXPECT_EQ(contador.disparos, disparos);
 
-    // RUN a 10 ms por tic: vuelven los despertares, uno por tic más o menos.
+    // RUN a 10 ms por tic: vuelven los despertares, uno por tic más o menos
+    // (en una máquina cargada tardan más en llegar, pero llegan).
     escribir(nivel::Descriptor_nivel, "Tiempo_simulacion", "10");
     pulsar(nivel::Descriptor_nivel, "RUN");
-    QTest::qWait(300);
-    EXPECT_GT(planificador.despertares(), despertares + 5);
-    EXPECT_GT(contador.disparos, disparos + 5);
+    EXPECT_TRUE(prueba::Esperar_hasta([&] {
+        return planificador.despertares() > despertares + 5 && contador.disparos > disparos + 5;
+    }));
 
     // A 1000 ms por tic el próximo vencimiento está lejos: en 300 ms, a lo
-    // sumo un despertar (antes, uno por milisegundo).
+    // sumo un despertar (antes, uno por milisegundo). Vale en cualquier
+    // máquina: una lenta o cargada despierta menos, nunca más.
     escribir(nivel::Descriptor_nivel, "Tiempo_simulacion", "1000");
     pulsar(nivel::Descriptor_nivel, "RUN");
     QTest::qWait(20);

@@ -252,7 +252,11 @@ TEST(Programa_entero, SinPantallaUnaLineaYCodigo1) {
 
 // --- Progreso ----------------------------------------------------------------------
 
-// Unos segundos de corrida: veinticinco corridas de pH completas.
+// Cuándo aparece la línea lo prueba prueba_progreso_terminal.cpp con un reloj
+// falso. Aquí, con el programa de verdad, solo lo que vale en cualquier
+// máquina, rápida o lenta: en una tubería nunca sale nada; en una terminal
+// sale o no según cuánto tarde la corrida, pero si sale es la línea de
+// progreso y al final queda borrada, sin un salto de línea.
 std::string Guion_largo() {
     std::string guion = "ventana ph\nescribir Text2 \"1\"\n";
     for (int i = 0; i < 25; ++i) guion += "clic Command4\nclic Command1\nesperar 30100\n";
@@ -268,6 +272,7 @@ TEST(Programa_entero, LaLineaDeProgresoSoloSaleEnUnaTerminal) {
     const Resultado en_terminal =
         Correr(Simulador, {{"--guion", largo.ruta()}, Destino::Dev_null, Destino::Terminal});
     EXPECT_EQ(en_terminal.codigo, 0);
+    if (en_terminal.errores.empty()) return;  // la corrida terminó antes del umbral
     EXPECT_EQ(en_terminal.errores.rfind("\rsimulador: línea ", 0), 0u) << en_terminal.errores;
     EXPECT_NE(en_terminal.errores.find(" de 78, tiempo virtual "), std::string::npos)
         << en_terminal.errores;
