@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/hilos_barrido.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/hilos.h"
 
 extern char** environ;
 

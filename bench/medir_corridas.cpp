@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 
 namespace {
 

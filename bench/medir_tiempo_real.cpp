@@ -45,9 +45,9 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/programa.h"
-#include "app/qt/escritorio.h"
-#include "app/qt/ventana_principal.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/interfaz/escritorio/escritorio.h"
+#include "app/interfaz/escritorio/ventana_principal.h"
 
 extern char** environ;
 

@@ -77,7 +77,7 @@ struct Modos_lazo {
 };
 
 // Cómo se mide la respuesta de un lazo a un cambio de su consigna
-// (sobreimpulso y tiempo de asentamiento, app/nucleo/respuesta_consigna.h):
+// (sobreimpulso y tiempo de asentamiento, app/nucleo/indicadores/respuesta_consigna.h):
 // la medición promediada en las últimas muestras, para que el ruido de la
 // medición no pase por respuesta, y la banda de asentamiento.
 struct Respuesta_lazo {

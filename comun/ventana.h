@@ -48,7 +48,7 @@ public:
     // lectura; las ventanas del simulador la resuelven una vez.
     virtual std::function<double()> lector_estado(std::string_view nombre) const;
     // Toma el registro de estado de otra ventana de su misma clase (una copia
-    // del programa, copia_programa.h); false, sin tocar nada, si otra es de
+    // del programa, app/nucleo/programa/copia.h); false, sin tocar nada, si otra es de
     // otra clase o si esta clase no sabe copiarse (la de omisión).
     virtual bool copiar_estado_de(const Ventana& otra);
     // Toma de otra ventana de su misma tabla los textos de los campos, las

@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/nucleo/escritor_seguro.h"
-#include "app/nucleo/programa.h"
-#include "app/qt/escritorio.h"
+#include "app/nucleo/archivos/escritor_seguro.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/interfaz/escritorio/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 

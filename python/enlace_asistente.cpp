@@ -2,7 +2,7 @@
 // Ventana.identificar(desde, hasta, lazo=None) es "identificar [LAZO] DESDE
 // HASTA" y Ventana.sintonizar(regla, ...) es "sintonizar REGLA [LAMBDA]
 // [aplicar]" o "sintonizar verificada ...", con las mismas cuentas, los
-// mismos textos y los mismos mensajes (app/nucleo/asistente_ordenes.h). El
+// mismos textos y los mismos mensajes (app/nucleo/asistente/ordenes.h). El
 // último modelo identificado es del Programa: lo recuerdan tanto estas
 // llamadas como las líneas de Programa.correr(). Las cuentas corren sin el
 // GIL (la verificación simula cada candidata en su copia del programa).
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/asistente_ordenes.h"
+#include "app/nucleo/asistente/ordenes.h"
 #include "comun/numeros.h"
 #include "python/enlaces.h"
 #include "python/errores.h"

@@ -1,17 +1,19 @@
-// simulador.barrido(plantilla, parametros, hilos=None): las variantes de una
-// plantilla, cada una como "simulador --guion" sola, repartidas entre hilos
-// por el mismo motor que "simulador --barrido" (app/nucleo/barrido.h), y lo
-// que imprimió cada una como una fila.
+// simulador.barrido(plantilla, parametros, hilos=None, salida=None,
+// dialecto="coma"): las variantes de una plantilla, cada una como
+// "simulador --guion" sola, repartidas entre hilos por el mismo motor que
+// "simulador --barrido" (app/nucleo/barrido/motor.h), y lo que imprimió cada una
+// como una fila; con salida, además, la tabla CSV de -o en el dialecto de -d.
 #include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/parametros_barrido.h"
-#include "app/nucleo/plantilla_barrido.h"
-#include "app/nucleo/resultados_barrido.h"
+#include "app/nucleo/archivos/escritor_seguro.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/barrido/plantilla.h"
+#include "app/nucleo/barrido/resultados.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/textos.h"
@@ -83,7 +85,20 @@ py::list Filas(const app::Plantilla_barrido& plantilla,
     return filas;
 }
 
-py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros, py::handle hilos) {
+// El dialecto por su nombre, como el de Ventana.exportar.
+app::Dialecto_csv Dialecto(const std::string& nombre) {
+    const std::optional<app::Dialecto_csv> d = app::Dialecto_de_nombre(nombre);
+    if (!d) throw Error_valor("dialecto desconocido: " + nombre + " (coma o punto_y_coma)");
+    return *d;
+}
+
+py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros, py::handle hilos,
+                 py::handle salida, const std::string& dialecto) {
+    const app::Dialecto_csv d = Dialecto(dialecto);
+    // La ruta antes de correr nada: un tipo que no vale no gasta el barrido.
+    std::string ruta;
+    if (!salida.is_none())
+        ruta = Bytes_de_python(py::module_::import("os").attr("fspath")(salida), "salida").copia();
     std::vector<app::Parametro_barrido> leidos;
     for (auto [nombre, valores] : parametros)
         leidos.push_back(Parametro(Bytes_de_python(nombre, "el nombre").copia(), valores));
@@ -117,6 +132,11 @@ py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros, py::h
         resultados = app::Correr_barrido(plantilla, opciones);
     }
     if (interrupcion) throw std::move(*interrupcion);
+    if (!salida.is_none()) {
+        const std::string csv = app::Csv_barrido(plantilla, resultados.variantes, d);
+        py::gil_scoped_release sin_gil;
+        if (!app::Escribir_archivo_entero(ruta, csv, error)) throw Error_archivo(error);
+    }
     return Filas(plantilla, resultados.variantes);
 }
 
@@ -125,17 +145,23 @@ py::list Barrido(const Bytes_de_python& texto, const py::dict& parametros, py::h
 void Enlazar_barrido(py::module_& m) {
     m.def(
         "barrido",
-        [](const Bytes_de_python& plantilla, const py::dict& parametros, py::handle hilos) {
-            return Barrido(plantilla, parametros, hilos);
+        [](const Bytes_de_python& plantilla, const py::dict& parametros, py::handle hilos,
+           py::handle salida, const std::string& dialecto) {
+            return Barrido(plantilla, parametros, hilos, salida, dialecto);
         },
         py::arg("plantilla"), py::arg("parametros"), py::arg("hilos") = py::none(),
+        py::arg("salida") = py::none(), py::arg("dialecto") = "coma",
         "Corre todas las variantes de la plantilla (un guion con {NOMBRE} dentro de sus textos "
         "entre comillas; " SIMULADOR_DOCUMENTOS "/barridos.md), cada una como simulador --guion sola, repartidas "
         "entre hilos (None: uno por procesador). parametros: nombre → \"DESDE:HASTA:N\", "
         "\"V1,V2,...\" o una secuencia de textos o números; el primero varía más lento. Devuelve "
         "una fila por variante, en su orden: un diccionario con el texto de cada parámetro, "
         "cada valor que imprimió (Ventana.Nombre: float, bool o el texto de un campo; "
-        "Nombre#2 la segunda vez; None si no lo imprimió), codigo y errores. ValueError si la plantilla o un parámetro no valen. Suelta el GIL.");
+        "Nombre#2 la segunda vez; None si no lo imprimió), codigo y errores. Con salida (una "
+        "ruta), escribe además la tabla CSV de simulador --barrido -o, en el dialecto pedido: "
+        "\"coma\" o \"punto_y_coma\" (para una planilla en español: ; y coma decimal, como -d). "
+        "ValueError si la plantilla, un parámetro o el dialecto no valen; OSError si no se "
+        "puede escribir salida. Suelta el GIL.");
 }
 
 }  // namespace modulo

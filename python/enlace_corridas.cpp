@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/archivo_corridas.h"
-#include "app/nucleo/corrida.h"
+#include "app/nucleo/corridas/archivo.h"
+#include "app/nucleo/corridas/corrida.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"

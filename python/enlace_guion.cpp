@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 #include "python/enlaces.h"
 #include "python/textos.h"
 

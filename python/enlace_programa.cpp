@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/nucleo/csv_dialecto.h"
-#include "app/nucleo/guion_salida.h"
-#include "app/nucleo/ordenes_control.h"
-#include "app/nucleo/tendencia.h"
+#include "app/nucleo/tendencia/dialecto_csv.h"
+#include "app/nucleo/guion/salida.h"
+#include "app/nucleo/guion/ordenes_control.h"
+#include "app/nucleo/tendencia/tendencia.h"
 #include "comun/numeros.h"
 #include "python/enlaces.h"
 #include "python/errores.h"

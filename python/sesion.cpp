@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/figuras/formato.h"
-#include "app/nucleo/anfitrion_programa.h"
-#include "app/nucleo/escritor_seguro.h"
-#include "app/nucleo/exportar.h"
-#include "app/nucleo/guion_ejecutor.h"
-#include "app/nucleo/informe.h"
-#include "app/nucleo/ordenes_control.h"
-#include "app/nucleo/practica.h"
+#include "app/nucleo/guion/anfitrion.h"
+#include "app/nucleo/archivos/escritor_seguro.h"
+#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/guion/ejecutor.h"
+#include "app/nucleo/corridas/informe.h"
+#include "app/nucleo/guion/ordenes_control.h"
+#include "app/nucleo/practicas/practica.h"
 #include "python/errores.h"
 
 namespace modulo {

@@ -1,7 +1,7 @@
 // Un programa de Python: un app::Programa recién arrancado y las órdenes que
 // el módulo le da, sin nada de Python. Cada orden hace lo que su línea de
 // guion (las mismas comprobaciones y los mismos mensajes, de
-// app/nucleo/ordenes_control.h) y, si no vale, lanza Error_valor sin haber
+// app/nucleo/guion/ordenes_control.h) y, si no vale, lanza Error_valor sin haber
 // cambiado nada. A diferencia del guion, las órdenes sobre controles actúan
 // sobre la ventana que se nombra aunque no sea la activa: solo ventana()
 // activa una ventana, como la orden "ventana".
@@ -22,10 +22,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/anfitrion_programa.h"
-#include "app/nucleo/asistente_ordenes.h"
-#include "app/nucleo/csv_dialecto.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/guion/anfitrion.h"
+#include "app/nucleo/asistente/ordenes.h"
+#include "app/nucleo/tendencia/dialecto_csv.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"

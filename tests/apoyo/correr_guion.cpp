@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 
 namespace prueba {
 

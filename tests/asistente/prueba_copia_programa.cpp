@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/anfitrion_programa.h"
-#include "app/nucleo/copia_programa.h"
-#include "app/nucleo/guion_ejecutor.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/guion/anfitrion.h"
+#include "app/nucleo/programa/copia.h"
+#include "app/nucleo/guion/ejecutor.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/anfitrion_programa.h"
-#include "app/nucleo/asistente_escalon.h"
-#include "app/nucleo/guion_ejecutor.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/guion/anfitrion.h"
+#include "app/nucleo/asistente/escalon.h"
+#include "app/nucleo/guion/ejecutor.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/descriptor_ventana.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/figuras/composicion.h"
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/mapa_sintonia.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/mapa_sintonia.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/numeros.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"

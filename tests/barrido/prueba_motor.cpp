@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/nucleo/barrido.h"
-#include "app/nucleo/guion.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/guion/guion.h"
 #include "tests/apoyo/carpeta_temporal.h"
 
 namespace {

@@ -155,6 +155,8 @@ mostrar
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:1"], b"simulador --barrido: rango mal escrito"),
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:3", "-j", "0"], b"simulador --barrido: HILOS"),
     ('exportar "{dir}/t.csv"\nescribir Ganancia "{K}"\n', ["K=1,2"], b"guion:1: las variantes 1 y 2"),
+    ('exportar "{dir}/t_{K}.csv"\n', ["K=1,2", "-d", "tabulador"],
+     b'simulador --barrido: DIALECTO es coma o punto_y_coma: "tabulador"'),
 ])
 def test_un_error_de_plantilla_no_corre_nada(tmp_path, plantilla, argumentos, error):
     carpeta = tmp_path / "salidas"
@@ -193,6 +195,37 @@ def test_cancelar_no_deja_archivo(tmp_path, senal, codigo):
     assert b"cancelado" in errores
     assert os.listdir(carpeta) == ["r.csv"]  # ni un temporal
     assert (carpeta / "r.csv").read_text() == "lo de antes\n"
+
+
+def test_el_dialecto_de_planilla_tiene_los_mismos_numeros(tmp_path):
+    """-d punto_y_coma: la marca UTF-8, ';', coma decimal y celdas vacías
+    donde el de siempre dice nan; cada número, el mismo que con comas."""
+    plantilla = escribir(tmp_path / "ph.guion", PLANTILLA_PH)
+    argumentos = ["--barrido", plantilla, "K=0.05:0.15:3", "TI=0.5,2"]
+    coma = correr(*argumentos)
+    planilla = correr(*argumentos, "--dialecto=punto_y_coma")
+    assert coma.returncode == 0 and planilla.returncode == 0, planilla.stderr
+    assert planilla.stdout.startswith(b"\xef\xbb\xbf") and not coma.stdout.startswith(b"\xef")
+    filas_coma = filas_csv(coma.stdout)
+    filas_planilla = list(csv.reader(io.StringIO(planilla.stdout.decode("utf-8-sig"), newline=""),
+                                     delimiter=";"))
+    assert filas_planilla[0] == filas_coma[0]
+    assert len(filas_planilla) == len(filas_coma)
+    vacias = numeros = 0
+    numero = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
+    for fila_c, fila_p in zip(filas_coma[1:], filas_planilla[1:]):
+        assert len(fila_c) == len(fila_p)
+        for c, p in zip(fila_c, fila_p):
+            if c in ("nan", "inf", "-inf"):
+                assert p == ""
+                vacias += 1
+            elif numero.fullmatch(c):
+                assert "." not in p and float(p.replace(",", ".")) == float(c)
+                numeros += 1
+            else:
+                assert p == c  # True, False, la leyenda con su coma y sus comillas
+    assert vacias > 0 and numeros > 100
+    assert not {"nan", "inf", "-inf"} & {c for fila in filas_planilla[1:] for c in fila}
 
 
 def test_una_variante_que_falla_queda_en_su_fila(tmp_path):

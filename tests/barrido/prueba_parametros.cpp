@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/parametros_barrido.h"
+#include "app/nucleo/barrido/parametros.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/plantilla_barrido.h"
+#include "app/nucleo/barrido/plantilla.h"
 #include "tests/apoyo/carpeta_temporal.h"
 
 namespace {

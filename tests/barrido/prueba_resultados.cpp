@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/resultados_barrido.h"
+#include "app/nucleo/barrido/resultados.h"
 
 namespace {
 
@@ -85,6 +85,29 @@ TEST(Csv_barrido, ParametrosValoresYCodigoConComillasDondeHaceFalta) {
               "K,Nota,V.T,V.N,codigo\n"
               "0.5,\"x,y\",\"a,b\",1.5,0\n"
               "1,z,\"di \"\"si\"\"\r\n\",,2\n");
+}
+
+// El dialecto de planilla: la marca UTF-8, punto y coma, coma decimal solo
+// en lo que es un número entero escrito con punto (no en un texto que lo
+// lleva dentro, ni en "0x10"), celdas vacías para lo que no tiene valor y
+// comillas cuando la celda lleva el punto y coma.
+TEST(Csv_barrido, DialectoDePlanilla) {
+    const std::vector<Resultado_variante> resultados{
+        Variante({{"V.I", "1381.6900000000001"}, {"V.S", "nan"}, {"V.T", "\"60.5\""},
+                  {"V.L", "\"K = 0.5; TI\""}, {"V.O", "True"}, {"V.H", "\"0x10\""}}),
+        Variante({{"V.I", "-1E-05"}, {"V.S", "inf"}, {"V.T", "\"-.5\""}, {"V.L", "\"1.5e\""},
+                  {"V.O", "False"}, {"V.H", "\"-inf\""}}, 1),
+    };
+    const std::string csv =
+        app::Csv_barrido({"K", "TI"}, {{"0.25", "2.50"}, {"+2E3", "1"}}, resultados,
+                         app::Dialecto_csv::Punto_y_coma);
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBFK;TI;V.I;V.S;V.T;V.L;V.O;V.H;codigo\n"
+              "0,25;2,50;1381,6900000000001;;60,5;\"K = 0.5; TI\";True;0x10;0\n"
+              "+2E3;1;-1E-05;;-,5;1.5e;False;;1\n");
+    // El de siempre no cambia: cada texto tal cual, sin marca.
+    EXPECT_EQ(app::Csv_barrido({"K"}, {{"0.25"}, {"+2E3"}}, {Variante({{"V.S", "nan"}}), Variante({})}),
+              "K,V.S,codigo\n0.25,nan,0\n+2E3,,0\n");
 }
 
 }  // namespace

@@ -42,6 +42,6 @@ done
 grep -q 'width="1600px" height="900px"' "$tmp/f.svg" || falla "f.svg no es un SVG de 1600 × 900"
 [ "$(head -c 5 "$tmp/f.pdf")" = "%PDF-" ] || falla "f.pdf no es PDF"
 head -1 "$tmp/t.csv" | grep -q '^Tiempo (s),' || falla "t.csv no tiene la cabecera de siempre"
-head -1 "$tmp/p.csv" | grep -q '^Tiempo (s);' || falla "p.csv no es del dialecto de planilla"
+head -1 "$tmp/p.csv" | grep -q $'^\xEF\xBB\xBFTiempo (s);' || falla "p.csv no es del dialecto de planilla"
 
 terminar_si_fallo

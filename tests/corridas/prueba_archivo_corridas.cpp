@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/archivo_corridas.h"
-#include "app/nucleo/csv_corridas.h"
-#include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/corridas/archivo.h"
+#include "app/nucleo/corridas/csv.h"
+#include "app/nucleo/tendencia/csv.h"
+#include "app/nucleo/programa/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/tics.h"
@@ -356,7 +356,13 @@ TEST(Archivo_corridas, LosDosDialectosLlevanLosMismosNumeros) {
     Tics(p, Ph, 60);
     Pulsar(p, Ph, "Command3");
     const Corrida& c = p.archivo(Ph).corridas().back();
-    const std::string coma = app::Texto_csv(c), planilla = app::Texto_csv(c, Dialecto_csv::Punto_y_coma);
+    const std::string coma = app::Texto_csv(c);
+    std::string planilla = app::Texto_csv(c, Dialecto_csv::Punto_y_coma);
+    // La de planilla empieza con la marca UTF-8 (la planilla lee así los
+    // acentos de la cabecera); la de siempre no la lleva.
+    ASSERT_EQ(planilla.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(coma.substr(0, 3), "\xEF\xBB\xBF");
+    planilla.erase(0, 3);
     // Celda a celda: el separador cambia de , a ; y la marca decimal de . a ,.
     ASSERT_EQ(coma.size(), planilla.size());
     std::size_t decimales = 0;
@@ -403,7 +409,7 @@ TEST(Archivo_corridas, VariasCorridasEnUnCsvLlevanSuNumeroDelante) {
         desde = salto + 1;
     }
     ASSERT_EQ(lineas.size(), 1u + 3u + 2u);
-    EXPECT_EQ(lineas[0].substr(0, 19), "Corrida;Tiempo (s);");
+    EXPECT_EQ(lineas[0].substr(0, 22), "\xEF\xBB\xBF" "Corrida;Tiempo (s);");
     EXPECT_EQ(lineas[1].substr(0, 4), "2;1;");
     EXPECT_EQ(lineas[4].substr(0, 4), "1;1;");
     // Una sola: el CSV de siempre de esa corrida.

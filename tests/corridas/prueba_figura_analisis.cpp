@@ -13,9 +13,9 @@
 
 #include "app/figuras/carga.h"
 #include "app/figuras/paleta.h"
-#include "app/nucleo/archivo_corridas.h"
-#include "app/nucleo/figura_analisis.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/corridas/archivo.h"
+#include "app/nucleo/corridas/figura_analisis.h"
+#include "app/nucleo/programa/programa.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/tics.h"

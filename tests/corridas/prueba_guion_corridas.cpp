@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/figuras/carga.h"
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
@@ -172,8 +172,10 @@ TEST(Guion_corridas, ExportarEnLosDosDialectosYSoloDondeSePuedenEscribirArchivos
                                Entre_comillas(planilla) + " punto_y_coma   # para la planilla\n");
     ASSERT_EQ(r.codigo, 0) << r.errores;
     std::string a = prueba::Leer_archivo(coma);
-    const std::string b = prueba::Leer_archivo(planilla);
+    std::string b = prueba::Leer_archivo(planilla);
     ASSERT_EQ(prueba::Lineas(a).size(), 41u);
+    ASSERT_EQ(b.substr(0, 3), "\xEF\xBB\xBF");  // la marca UTF-8, solo en la de planilla
+    b.erase(0, 3);
     ASSERT_EQ(a.size(), b.size());
     for (char& c : a) c = c == ',' ? ';' : c == '.' ? ',' : c;
     EXPECT_EQ(a, b);

@@ -25,14 +25,14 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/csv_dialecto.h"
-#include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/programa.h"
-#include "app/qt/dialecto_csv.h"
-#include "app/qt/dialogos_archivo.h"
-#include "app/qt/escritorio.h"
-#include "app/qt/panel_indicadores.h"
-#include "app/qt/vista_analisis.h"
+#include "app/nucleo/tendencia/dialecto_csv.h"
+#include "app/nucleo/tendencia/csv.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/interfaz/menus/dialecto_csv.h"
+#include "app/interfaz/menus/dialogos_archivo.h"
+#include "app/interfaz/escritorio/escritorio.h"
+#include "app/interfaz/paneles/indicadores.h"
+#include "app/interfaz/analisis/vista.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"

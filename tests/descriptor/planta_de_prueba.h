@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/nucleo/registro_ventanas.h"
+#include "app/plantas/registro.h"
 #include "comun/aleatorio.h"
 #include "comun/declaracion.h"
 #include "comun/descriptor_ventana.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/programa.h"
-#include "app/nucleo/registro_ventanas.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/plantas/registro.h"
 #include "comun/aleatorio.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/registro_dibujos.h"

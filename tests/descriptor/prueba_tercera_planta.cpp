@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/csv_tendencia.h"
-#include "app/nucleo/exportar.h"
-#include "app/nucleo/guion.h"
-#include "app/nucleo/practica.h"
-#include "app/nucleo/programa.h"
+#include "app/nucleo/tendencia/csv.h"
+#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/guion/guion.h"
+#include "app/nucleo/practicas/practica.h"
+#include "app/nucleo/programa/programa.h"
 #include "planta_de_prueba.h"
 #include "tests/apoyo/carpeta_temporal.h"
 

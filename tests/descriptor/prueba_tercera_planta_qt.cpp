@@ -11,10 +11,10 @@
 #include <QMenuBar>
 #include <string>
 
-#include "app/nucleo/programa.h"
-#include "app/qt/escritorio.h"
-#include "app/qt/menu_ayuda.h"
-#include "app/qt/ventana_principal.h"
+#include "app/nucleo/programa/programa.h"
+#include "app/interfaz/escritorio/escritorio.h"
+#include "app/interfaz/menus/ayuda.h"
+#include "app/interfaz/escritorio/ventana_principal.h"
 #include "planta_de_prueba.h"
 #include "tests/apoyo/carpeta_temporal.h"
 

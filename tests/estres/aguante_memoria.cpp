@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 #include "tests/estres/parametros.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 #include "nivel/descriptor_nivel.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 #include "tests/estres/vigilante.h"
 
 namespace estres {

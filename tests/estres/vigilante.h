@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/programa.h"
+#include "app/nucleo/programa/programa.h"
 
 namespace estres {
 

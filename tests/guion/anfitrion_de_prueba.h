@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/guion/ejecutor.h"
 #include "comun/controles.h"
 #include "comun/declaracion.h"
 #include "comun/numeros.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 #include "tests/apoyo/carpeta_temporal.h"
 
 namespace {

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_error{"Esperar 10", 1},
         Caso_error{"\"mostrar\"", 1},
         Caso_error{"mostrar\r\r\n", 1},
-        Caso_error{"\xef\xbb\xbfmostrar", 1},  // una marca de orden de bytes es parte de la palabra
+        Caso_error{"\xef\xbb\xbf\xef\xbb\xbfmostrar", 1},  // solo la primera marca de orden de bytes se descarta
+        Caso_error{"mostrar\n\xef\xbb\xbfmostrar", 2},
         Caso_error{"mostrar\n\0"s, 2},
         // ventana
         Caso_error{"ventana", 1},

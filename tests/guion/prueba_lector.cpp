@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/guion_lector.h"
+#include "app/nucleo/guion/lector.h"
 
 namespace {
 
@@ -40,6 +40,13 @@ TEST(Lineas, SaltosYRetornoDeCarroFinal) {
     EXPECT_EQ(Partir_lineas("\rx"), V{"\rx"});
     // Un byte nulo no corta nada.
     EXPECT_EQ(Partir_lineas("a\0b\nc"s), (V{"a\0b"s, "c"}));
+    // La marca de orden de bytes de UTF-8 se descarta solo al comienzo del
+    // archivo, y entera: la de la segunda línea y una a medias son bytes.
+    EXPECT_EQ(Partir_lineas("\xEF\xBB\xBF" "clic X\r\n"), V{"clic X"});
+    EXPECT_EQ(Partir_lineas("\xEF\xBB\xBF"), V{});
+    EXPECT_EQ(Partir_lineas("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), V{"\xEF\xBB\xBF" "a"});
+    EXPECT_EQ(Partir_lineas("a\n\xEF\xBB\xBF" "b"), (V{"a", "\xEF\xBB\xBF" "b"}));
+    EXPECT_EQ(Partir_lineas("\xEF\xBB" "a"), V{"\xEF\xBB" "a"});
 }
 
 // Cada palabra como "p:bytes" (suelta) o "t:bytes" (texto entre comillas);

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/guion.h"
-#include "app/nucleo/progreso_guion.h"
+#include "app/nucleo/guion/guion.h"
+#include "app/nucleo/guion/progreso.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 
 namespace {
 

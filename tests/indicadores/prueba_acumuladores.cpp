@@ -6,9 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/nucleo/integral_error.h"
-#include "app/nucleo/recorrido_valvula.h"
-#include "app/nucleo/respuesta_consigna.h"
+#include "app/nucleo/indicadores/integral_error.h"
+#include "app/nucleo/indicadores/recorrido_valvula.h"
+#include "app/nucleo/indicadores/respuesta_consigna.h"
 
 namespace {
 

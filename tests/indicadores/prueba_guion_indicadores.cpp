@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/guion_ejecutor.h"
+#include "app/nucleo/guion/ejecutor.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"

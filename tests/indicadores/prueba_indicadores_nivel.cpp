@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/nucleo/indicadores_lazo.h"
+#include "app/nucleo/indicadores/lazo.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/indicadores_lazo.h"
+#include "app/nucleo/indicadores/lazo.h"
 #include "comun/aleatorio.h"
 #include "comun/registro_dibujos.h"
 #include "comun/reloj.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/linea_de_ordenes.h"
-#include "app/pantalla.h"
+#include "app/ordenes/linea_de_ordenes.h"
+#include "app/ordenes/pantalla.h"
 
 namespace {
 

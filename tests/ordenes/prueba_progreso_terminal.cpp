@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/progreso_terminal.h"
+#include "app/ordenes/progreso_terminal.h"
 
 namespace {
 

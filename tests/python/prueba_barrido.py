@@ -30,6 +30,25 @@ def prueba_igual_a_la_linea_de_ordenes(ejecutor):
     assert filas == simulador.barrido(MAPA, {"K": "0.25:2:4", "TI": "0.05,0.2,0.5"}, hilos=1)
 
 
+def prueba_salida_escribe_la_tabla_de_la_linea_de_ordenes(ejecutor, tmp_path):
+    """salida= y dialecto= son -o y -d: el mismo archivo, byte a byte."""
+    for dialecto in ("coma", "punto_y_coma"):
+        esperado = subprocess.run(
+            [ejecutor, "--barrido", "-", "K=0.25:2:4", "TI=0.05,0.5", "-d", dialecto],
+            input=MAPA.encode(), capture_output=True, check=True, timeout=120).stdout
+        destino = tmp_path / (dialecto + ".csv")
+        filas = simulador.barrido(MAPA, {"K": "0.25:2:4", "TI": "0.05,0.5"}, salida=destino,
+                                  dialecto=dialecto)
+        assert destino.read_bytes() == esperado
+        assert len(filas) == 8
+    assert (tmp_path / "punto_y_coma.csv").read_bytes().startswith("\ufeffK;TI;".encode())
+    with pytest.raises(ValueError, match="dialecto desconocido: tabulador"):
+        simulador.barrido(MAPA, {"K": [1], "TI": [1]}, salida=tmp_path / "x.csv", dialecto="tabulador")
+    with pytest.raises(OSError):
+        simulador.barrido(MAPA, {"K": [1], "TI": [1]}, salida=tmp_path / "no" / "x.csv")
+    assert not (tmp_path / "x.csv").exists()
+
+
 def prueba_valores_de_cada_clase_y_variantes_que_fallan():
     plantilla = ('escribir Ganancia "{K}"\nesperar 1200\nmostrar\nestado\nesperar 1200\nestado\n'
                  'escribir {K} "1"\n')

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/nucleo/guion.h"
+#include "app/nucleo/guion/guion.h"
 #include "app/sintonia/identificacion.h"
 #include "comun/numeros.h"
 #include "tests/apoyo/carpeta_temporal.h"

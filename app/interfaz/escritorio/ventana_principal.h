@@ -1,0 +1,84 @@
+// Ventana de escritorio de una ventana del modelo: barra de menús arriba y,
+// debajo, el área cliente con los controles, escalada para llenar la ventana
+// (o en su tamaño original); los lugares en twips se miden desde el área
+// cliente, no desde la barra. A un lado, los paneles "Indicadores del lazo" y
+// "Asistente de sintonía".
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "app/nucleo/indicadores/lazo.h"
+#include "app/plantas/registro.h"
+#include "app/interfaz/controles/area_cliente.h"
+#include "app/interfaz/escritorio/lienzo.h"
+#include "app/interfaz/menus/archivo.h"
+#include "app/interfaz/paneles/asistente.h"
+#include "app/interfaz/paneles/indicadores.h"
+#include "app/interfaz/mapa/ventana.h"
+#include "comun/descriptor_ventana.h"
+#include "comun/ventana.h"
+
+namespace app::interfaz {
+
+class Ventana_principal : public QMainWindow {
+    Q_OBJECT
+
+public:
+    struct Avisos {
+        std::function<void()> activada;   // pasó a ser la ventana activa de Qt
+        std::function<void()> cerrada;    // el usuario la cerró
+        std::function<void(const comun::Descriptor_ventana&)> ir_a;  // elección del menú "Ventana"
+        std::function<void(Accion_archivo)> archivo;  // elección del menú "Archivo"
+        // "Archivo > Prácticas de ejemplo": dónde están y abrir una.
+        std::function<QString()> carpeta_practicas;
+        std::function<void(const QString& ruta)> abrir_practica;
+        std::function<void()> analisis;               // "Ver > Análisis de corridas"
+    };
+
+    // El modelo es la ventana que describe propia; el menú "Ventana" lista
+    // las del registro. El asistente (nuevo, sin padre) pasa a ser de la ventana.
+    Ventana_principal(comun::Ventana& modelo, const Registro_ventanas& registro,
+                      const comun::Descriptor_ventana& propia, Avisos avisos,
+                      Panel_asistente* asistente);
+
+    // El área cliente, o nullptr una vez soltado el modelo.
+    Area_cliente* area() { return area_; }
+    // Lo que la escala (nullptr una vez soltado el modelo) y el panel.
+    Lienzo* lienzo() { return lienzo_; }
+    Panel_indicadores* panel_indicadores() { return panel_; }
+    Panel_asistente* panel_asistente() { return asistente_; }
+    // "Ver" > "Mapa de sintonía": la abre (la crea la primera vez) y la
+    // devuelve; nullptr una vez soltado el modelo o sin lazos en el descriptor.
+    Ventana_mapa* abrir_mapa();
+    Ventana_mapa* mapa() { return mapa_; }
+    // Los indicadores del lazo de su ventana, para el panel.
+    void fijar_indicadores(const Indicadores_lazo* indicadores);
+    void poner_al_dia();
+
+    // Abre maximizada. Sin gestor de ventanas, showMaximized deja el tamaño
+    // sugerido: por eso además ocupa la geometría disponible de la pantalla.
+    void mostrar_maximizada();
+    // Al frente y activa.
+    void traer_al_frente();
+
+    // El modelo se descarga: los widgets que lo muestran se van ya y la
+    // ventana deja de avisar.
+    void soltar_modelo();
+
+protected:
+    bool event(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    Area_cliente* area_;
+    Lienzo* lienzo_;
+    Panel_indicadores* panel_;
+    Panel_asistente* asistente_;
+    comun::Ventana* modelo_;
+    const comun::Descriptor_ventana& propia_;
+    Ventana_mapa* mapa_ = nullptr;
+    Avisos avisos_;
+};
+
+}  // namespace app::interfaz

@@ -1,0 +1,349 @@
+#include "app/nucleo/archivos/escritor_seguro.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "app/nucleo/archivos/motivo_sistema.h"
+#include "app/nucleo/archivos/nombre_archivo.h"
+
+namespace app {
+namespace {
+
+// Lo que se junta antes de escribir en el temporal.
+constexpr std::size_t Trozo = std::size_t(1) << 16;  // bytes
+
+// Carpeta ("." si la ruta no tiene) y nombre final de una ruta sin barra final.
+void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre) {
+    const std::size_t barra = ruta.rfind('/');
+    if (barra == std::string::npos) {
+        carpeta = ".";
+        nombre = ruta;
+    } else {
+        carpeta = barra == 0 ? std::string("/") : ruta.substr(0, barra);
+        nombre = ruta.substr(barra + 1);
+    }
+}
+
+// Nombre oculto sorteado para un temporal: 64 bits al azar del núcleo, que
+// nadie puede adivinar para adelantarse a crearlo.
+bool Sortear_nombre(std::string& nombre) {
+    unsigned char azar[8];
+    std::size_t leidos = 0;
+    while (leidos < sizeof azar) {
+        const ssize_t n = ::getrandom(azar + leidos, sizeof azar - leidos, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        leidos += std::size_t(n);
+    }
+    static constexpr char cifras[] = "0123456789abcdef";
+    nombre = ".simulador-";
+    for (unsigned char c : azar) {
+        nombre += cifras[c >> 4];
+        nombre += cifras[c & 0xF];
+    }
+    nombre += ".tmp";
+    return true;
+}
+
+// Ruta por la que el núcleo da el archivo abierto en fd, para linkat.
+std::string Ruta_de_descriptor(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+bool Escribir_todo(int fd, const char* p, std::size_t resto, int& error) {
+    while (resto > 0) {
+        const ssize_t n = ::write(fd, p, resto);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        p += n;
+        resto -= std::size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Escritor_seguro::fallar(std::string& error, const std::string& motivo) {
+    error = "no se puede escribir " + Nombre_citado(ruta_) + ": " + motivo;
+    descartar();
+    return false;
+}
+
+bool Escritor_seguro::abrir(const std::string& ruta, std::string& error,
+                            Opciones_escritura opciones) {
+    descartar();
+    ruta_ = ruta;
+    if (ruta.empty()) return fallar(error, "falta el nombre del archivo");
+    if (ruta.find('\0') != std::string::npos)
+        return fallar(error, "el nombre tiene un byte nulo");
+    if (ruta.back() == '/') return fallar(error, "termina en /: es el nombre de una carpeta");
+    if (!revisar_destino(error)) return false;
+    return crear_temporal(opciones.temporal_sin_nombre, error);
+}
+
+bool Escritor_seguro::revisar_destino(std::string& error) {
+    std::string destino = ruta_;
+    struct stat datos {};
+    const bool hay = ::lstat(destino.c_str(), &datos) == 0;
+    // Sin el destino, la carpeta dirá si la ruta vale (se mira abajo).
+    if (!hay && errno != ENOENT) return fallar(error, Motivo_sistema(errno));
+    if (hay && S_ISLNK(datos.st_mode)) {
+        // El núcleo sigue el enlace con sus reglas (enlaces protegidos en
+        // carpetas compartidas, por ejemplo): si él no lo sigue, no se sigue.
+        const int visto = ::open(ruta_.c_str(), O_PATH | O_CLOEXEC);
+        if (visto < 0) {
+            if (errno != ENOENT) return fallar(error, Motivo_sistema(errno));
+            std::string apunta(PATH_MAX, '\0');
+            const ssize_t largo = ::readlink(ruta_.c_str(), apunta.data(), apunta.size());
+            apunta.resize(largo > 0 ? std::size_t(largo) : 0);
+            return fallar(error, "es un enlace simbólico a " + Nombre_citado(apunta) +
+                                     ", que no existe; no se crea un archivo en otro lugar");
+        }
+        struct stat seguido {};
+        const bool visto_bien = ::fstat(visto, &seguido) == 0;
+        ::close(visto);
+        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(ruta_.c_str(), nullptr),
+                                                               &std::free);
+        if (!visto_bien || real == nullptr) return fallar(error, Motivo_sistema(errno));
+        destino = real.get();
+        if (::lstat(destino.c_str(), &datos) != 0 || datos.st_dev != seguido.st_dev ||
+            datos.st_ino != seguido.st_ino)
+            return fallar(error, "el enlace simbólico cambió mientras se revisaba");
+    }
+    existia_ = hay;
+    Partir(destino, carpeta_, nombre_);
+
+    if (existia_) {
+        if (!S_ISREG(datos.st_mode)) return fallar(error, Clase_de_archivo(datos.st_mode));
+        if ((datos.st_mode & 0222) == 0)
+            return fallar(error, "está protegido contra escritura (no tiene ningún permiso de "
+                                 "escritura)");
+        if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0)
+            return fallar(error, errno == EACCES ? "no tiene permiso para escribir en él"
+                                                 : Motivo_sistema(errno));
+        if (datos.st_nlink > 1)
+            return fallar(error, "tiene " + std::to_string(datos.st_nlink) +
+                                     " enlaces duros: reemplazarlo los separaría y escribirlo "
+                                     "en el lugar podría dejarlo a medias; guárdelo con otro "
+                                     "nombre");
+        dispositivo_ = datos.st_dev;
+        nodo_ = datos.st_ino;
+        dueno_ = datos.st_uid;
+        grupo_ = datos.st_gid;
+        modo_ = datos.st_mode & 07777;
+    }
+    carpeta_fd_ = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta_fd_ < 0) {
+        if (errno == ENOENT) return fallar(error, "la carpeta " + Nombre_citado(carpeta_) + " no existe");
+        return fallar(error, "la carpeta " + Nombre_citado(carpeta_) + ": " + Motivo_sistema(errno));
+    }
+    // En una carpeta compartida (con el bit sticky, como /tmp) solo el dueño
+    // del archivo o de la carpeta lo puede reemplazar: se dice antes de
+    // escribir, no al final con un "operación no permitida".
+    struct stat carpeta {};
+    const uid_t yo = ::geteuid();
+    if (existia_ && yo != 0 && ::fstat(carpeta_fd_, &carpeta) == 0 &&
+        (carpeta.st_mode & S_ISVTX) && dueno_ != yo && carpeta.st_uid != yo)
+        return fallar(error, "es de otro usuario y está en una carpeta compartida (con el bit "
+                             "sticky), donde solo su dueño puede reemplazarlo");
+    return true;
+}
+
+bool Escritor_seguro::crear_temporal(bool sin_nombre, std::string& error) {
+    // Sin nombre, nada queda en la carpeta si el programa muere a mitad de
+    // camino, ni siquiera por SIGKILL o un corte de luz. Hace falta /proc
+    // para darle nombre después.
+    if (sin_nombre && ::access("/proc/self/fd", X_OK) == 0) {
+        fd_ = ::openat(carpeta_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            sin_nombre_ = true;
+            return true;
+        }
+    }
+    // Con nombre: 0666 pasa por la umask como en cualquier archivo nuevo;
+    // O_EXCL y O_NOFOLLOW no abren nada que otro haya puesto con ese nombre.
+    return con_nombre_sorteado(
+        [&](const std::string& nombre) {
+            fd_ = ::openat(carpeta_fd_, nombre.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            return fd_ >= 0 ? 0 : errno;
+        },
+        "no se puede crear un archivo en la carpeta " + Nombre_citado(carpeta_) + ": ", error);
+}
+
+bool Escritor_seguro::con_nombre_sorteado(const std::function<int(const std::string&)>& crear,
+                                          const std::string& si_falla, std::string& error) {
+    for (int intento = 0; intento < 16; ++intento) {
+        std::string nombre;
+        if (!Sortear_nombre(nombre))
+            return fallar(error, "no se pudo sortear el nombre del temporal: " + Motivo_sistema(errno));
+        // Anotado antes de existir: una señal entre crearlo y anotarlo no lo deja atrás.
+        if (!anotacion_.anotar(carpeta_fd_, nombre))
+            return fallar(error, "hay demasiadas escrituras a la vez");
+        const int motivo = crear(nombre);
+        if (motivo == 0) {
+            temporal_ = nombre;
+            return true;
+        }
+        anotacion_.quitar();
+        if (motivo != EEXIST) return fallar(error, si_falla + Motivo_sistema(motivo));
+    }
+    return fallar(error, "no se encontró un nombre libre para el temporal");
+}
+
+bool Escritor_seguro::vaciar() {
+    if (error_escritura_ != 0) return false;
+    if (bufer_.empty()) return true;
+    const bool bien = Escribir_todo(fd_, bufer_.data(), bufer_.size(), error_escritura_);
+    bufer_.clear();
+    return bien;
+}
+
+bool Escritor_seguro::escribir(std::string_view bytes) {
+    if (fd_ < 0) {
+        if (error_escritura_ == 0) error_escritura_ = EBADF;
+        return false;
+    }
+    if (error_escritura_ != 0) return false;
+    if (bufer_.size() + bytes.size() < Trozo) {
+        bufer_.append(bytes.data(), bytes.size());
+        return true;
+    }
+    // Un trozo grande va directo, sin copiarlo al búfer.
+    return vaciar() && Escribir_todo(fd_, bytes.data(), bytes.size(), error_escritura_);
+}
+
+// El destino sigue siendo el archivo que se revisó al abrir (o sigue sin
+// existir): nadie lo cambió por otra cosa mientras se escribía.
+bool Escritor_seguro::sigue_igual() const {
+    struct stat datos {};
+    if (::fstatat(carpeta_fd_, nombre_.c_str(), &datos, AT_SYMLINK_NOFOLLOW) != 0)
+        return !existia_ && errno == ENOENT;
+    return existia_ && S_ISREG(datos.st_mode) && datos.st_dev == dispositivo_ &&
+           datos.st_ino == nodo_;
+}
+
+// Da un nombre oculto sorteado al temporal sin nombre (para reemplazar con
+// él un archivo que existe: linkat no pisa nada).
+bool Escritor_seguro::dar_nombre_temporal(std::string& error) {
+    const std::string origen = Ruta_de_descriptor(fd_);
+    return con_nombre_sorteado(
+        [&](const std::string& nombre) {
+            return ::linkat(AT_FDCWD, origen.c_str(), carpeta_fd_, nombre.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0
+                       ? 0
+                       : errno;
+        },
+        "", error);
+}
+
+bool Escritor_seguro::poner_en_lugar(std::string& error) {
+    if (!sigue_igual())
+        return fallar(error, existia_ ? "el archivo cambió mientras se escribía; no se reemplazó"
+                                      : "apareció un archivo con ese nombre mientras se escribía; "
+                                        "no se reemplazó");
+    if (sin_nombre_ && !existia_) {
+        // Un archivo nuevo recibe su nombre de una vez; si otro apareció con
+        // ese nombre entre tanto, linkat no lo pisa.
+        if (::linkat(AT_FDCWD, Ruta_de_descriptor(fd_).c_str(), carpeta_fd_, nombre_.c_str(),
+                     AT_SYMLINK_FOLLOW) != 0)
+            return fallar(error, errno == EEXIST ? "apareció un archivo con ese nombre mientras "
+                                                   "se escribía; no se reemplazó"
+                                                 : Motivo_sistema(errno));
+        return true;
+    }
+    if (sin_nombre_ && !dar_nombre_temporal(error)) return false;
+    int hecho = -1;
+    if (!existia_) {
+        hecho = ::renameat2(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str(),
+                            RENAME_NOREPLACE);
+        // Un sistema de archivos sin RENAME_NOREPLACE: el cambio de nombre de siempre.
+        if (hecho != 0 && errno == EINVAL)
+            hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+    } else {
+        hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+    }
+    if (hecho != 0)
+        return fallar(error, errno == EEXIST ? "apareció un archivo con ese nombre mientras se "
+                                               "escribía; no se reemplazó"
+                                             : Motivo_sistema(errno));
+    temporal_.clear();
+    anotacion_.quitar();
+    return true;
+}
+
+bool Escritor_seguro::terminar(std::string& error) {
+    if (fd_ < 0) return fallar(error, "no hay ninguna escritura abierta");
+    if (!vaciar()) return fallar(error, Motivo_sistema(error_escritura_));
+    if (existia_) {
+        // Primero el dueño: cambiarlo borra los bits de ejecutar como el dueño.
+        // Quien no es root solo puede dar el grupo, y si no es del grupo,
+        // tampoco: el archivo queda suyo.
+        if (::fchown(fd_, dueno_, grupo_) != 0 && ::fchown(fd_, uid_t(-1), grupo_) != 0) {
+        }
+        if (::fchmod(fd_, modo_) != 0) return fallar(error, Motivo_sistema(errno));
+    }
+    if (::fsync(fd_) != 0) return fallar(error, Motivo_sistema(errno));
+    // Con nombre, se cierra antes del cambio de nombre: un error al cerrar
+    // (en una carpeta de red) deja el destino como estaba.
+    if (!sin_nombre_) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) return fallar(error, Motivo_sistema(errno));
+    }
+    if (!poner_en_lugar(error)) return false;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // El cambio de nombre también a disco: tras un corte de luz el destino
+    // tiene el contenido nuevo, no el viejo ni ninguno.
+    const bool carpeta_en_disco = ::fsync(carpeta_fd_) == 0 || errno == EINVAL;
+    const int motivo = errno;
+    ::close(carpeta_fd_);
+    carpeta_fd_ = -1;
+    if (!carpeta_en_disco) {
+        error = "no se puede escribir " + Nombre_citado(ruta_) +
+                ": el archivo quedó escrito, pero su carpeta no se pudo llevar a disco: " +
+                Motivo_sistema(motivo);
+        descartar();
+        return false;
+    }
+    descartar();
+    return true;
+}
+
+void Escritor_seguro::descartar() {
+    if (!temporal_.empty() && carpeta_fd_ >= 0) ::unlinkat(carpeta_fd_, temporal_.c_str(), 0);
+    temporal_.clear();
+    anotacion_.quitar();
+    if (fd_ >= 0) ::close(fd_);
+    if (carpeta_fd_ >= 0) ::close(carpeta_fd_);
+    fd_ = carpeta_fd_ = -1;
+    sin_nombre_ = existia_ = false;
+    bufer_.clear();
+    error_escritura_ = 0;
+}
+
+bool Escribir_archivo_entero(const std::string& ruta, std::string_view contenido,
+                             std::string& error, Opciones_escritura opciones) {
+    Escritor_seguro escritor;
+    if (!escritor.abrir(ruta, error, opciones)) return false;
+    // Un fallo al escribir lo informa terminar, con su motivo.
+    escritor.escribir(contenido);
+    return escritor.terminar(error);
+}
+
+}  // namespace app

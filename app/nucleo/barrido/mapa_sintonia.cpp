@@ -1,0 +1,321 @@
+#include "app/nucleo/barrido/mapa_sintonia.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/nucleo/barrido/parametros.h"
+#include "comun/controles.h"
+#include "comun/numeros.h"
+
+namespace app {
+namespace {
+
+using Medida = comun::Medida_indicador;
+
+constexpr double Sin_valor = std::numeric_limits<double>::quiet_NaN();
+
+bool Mide_respuesta(Medida m) { return m == Medida::Sobreimpulso || m == Medida::Tiempo_asentamiento; }
+
+const comun::Indicador_lazo* Buscar_indicador(const comun::Descriptor_ventana& d,
+                                              std::string_view nombre) {
+    for (const comun::Indicador_lazo& i : d.indicadores)
+        if (i.nombre == nombre) return &i;
+    return nullptr;
+}
+
+// Un texto entre comillas del guion, con las cinco secuencias del lector.
+void Agregar_citado(std::string& destino, std::string_view texto) {
+    destino += '"';
+    for (char c : texto) {
+        switch (c) {
+            case '"': destino += "\\\""; break;
+            case '\\': destino += "\\\\"; break;
+            case '\n': destino += "\\n"; break;
+            case '\r': destino += "\\r"; break;
+            case '\t': destino += "\\t"; break;
+            default: destino += c; break;
+        }
+    }
+    destino += '"';
+}
+
+void Agregar_escribir(std::string& guion, std::string_view campo, std::string_view texto) {
+    guion += "escribir ";
+    guion += campo;
+    guion += ' ';
+    Agregar_citado(guion, texto);
+    guion += '\n';
+}
+
+const std::string* Texto_en_foto(const Foto_ventana& foto, std::string_view campo) {
+    for (const auto& [nombre, texto] : foto.campos)
+        if (nombre == campo) return &texto;
+    return nullptr;
+}
+
+// ms de "esperar" para tics de proceso: el intervalo de carga del
+// temporizador de proceso, el que tiene en la variante.
+bool Milisegundos(const comun::Descriptor_ventana& d, std::int64_t tics, std::int64_t& ms) {
+    const comun::Declaracion* t = comun::Buscar_en_tabla(d, d.tic_proceso);
+    if (t == nullptr || t->intervalo <= 0) return false;
+    if (tics > std::numeric_limits<std::int64_t>::max() / t->intervalo) return false;
+    ms = tics * t->intervalo;
+    return true;
+}
+
+double Leer_impreso(const std::string* texto) {
+    if (texto == nullptr) return Sin_valor;
+    double x = Sin_valor;
+    const auto r = std::from_chars(texto->data(), texto->data() + texto->size(), x);
+    if (r.ec != std::errc{} || r.ptr != texto->data() + texto->size()) return Sin_valor;
+    return x;
+}
+
+}  // namespace
+
+std::string Rotulo_de_campo(std::string_view campo) {
+    std::string rotulo(campo);
+    std::replace(rotulo.begin(), rotulo.end(), '_', ' ');
+    return rotulo;
+}
+
+Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana) {
+    Foto_ventana foto;
+    const auto tabla = ventana.tabla();
+    for (std::string_view entrada : d.entradas)
+        for (std::size_t i = 0; i < tabla.size(); ++i)
+            if (tabla[i].nombre == entrada && tabla[i].clase == comun::Clase_control::Campo)
+                foto.campos.emplace_back(
+                    std::string(entrada),
+                    static_cast<const comun::Campo&>(ventana.control(i)).texto());
+    for (std::size_t i = 0; i < tabla.size(); ++i)
+        if (tabla[i].clase == comun::Clase_control::Opcion &&
+            static_cast<const comun::Opcion&>(ventana.control(i)).activa())
+            foto.opciones.emplace_back(tabla[i].nombre);
+    return foto;
+}
+
+bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
+                   const Prueba_mapa& prueba, Mapa_preparado& mapa, std::string& error) {
+    const comun::Lazo_control* lazo = comun::Buscar_lazo(d, prueba.lazo);
+    if (lazo == nullptr) {
+        error = "la ventana no tiene el lazo " + prueba.lazo;
+        return false;
+    }
+    const comun::Indicador_lazo* indicador = Buscar_indicador(d, prueba.indicador);
+    if (indicador == nullptr) {
+        error = "la ventana no tiene el indicador " + prueba.indicador;
+        return false;
+    }
+    std::vector<Parametro_barrido> parametros;
+    for (const Eje_mapa* eje : {&prueba.x, &prueba.y}) {
+        const bool de_la_ley = !eje->campo.empty() &&
+                               (eje->campo == lazo->kc || eje->campo == lazo->ti || eje->campo == lazo->td);
+        if (!de_la_ley) {
+            error = "el parámetro " + eje->campo + " no es de la ley del lazo " + prueba.lazo;
+            return false;
+        }
+        if (Texto_en_foto(foto, eje->campo) == nullptr) {
+            error = "la ventana no tiene el campo " + eje->campo;
+            return false;
+        }
+        Parametro_barrido p;
+        p.nombre = eje->campo;
+        if (!Valores_de_rango(eje->desde, eje->hasta, eje->n, p.valores, error)) {
+            error = eje->campo + ": " + error;
+            return false;
+        }
+        parametros.push_back(std::move(p));
+    }
+    if (prueba.x.campo == prueba.y.campo) {
+        error = "los dos parámetros son el mismo campo: " + prueba.x.campo;
+        return false;
+    }
+    if (!prueba.escalon_consigna && !prueba.escalon_carga) {
+        error = "la prueba necesita un escalón de consigna o de carga";
+        return false;
+    }
+    if (prueba.escalon_carga && lazo->carga.empty()) {
+        error = "el lazo " + prueba.lazo + " no tiene un campo de carga";
+        return false;
+    }
+    if (Mide_respuesta(indicador->medida) && !prueba.escalon_consigna) {
+        error = "el sobreimpulso y el tiempo de asentamiento miden la respuesta a un escalón de consigna";
+        return false;
+    }
+    for (const std::optional<double>* escalon : {&prueba.escalon_consigna, &prueba.escalon_carga})
+        if (*escalon && !std::isfinite(**escalon)) {
+            error = "el tamaño de un escalón no es un número finito";
+            return false;
+        }
+    std::int64_t previo_ms = 0, duracion_ms = 0;
+    if (prueba.previo_s < 0 || prueba.duracion_s <= 0 || !Milisegundos(d, prueba.previo_s, previo_ms) ||
+        !Milisegundos(d, prueba.duracion_s, duracion_ms)) {
+        error = "el asentamiento previo y la duración van en segundos, la duración mayor que 0";
+        return false;
+    }
+    for (const auto& [campo, texto] : foto.campos)
+        for (const Parametro_barrido& p : parametros)
+            if (texto.find(Con_llaves(p.nombre)) != std::string::npos) {
+                error = "el texto del campo " + campo + " lleva " + Con_llaves(p.nombre);
+                return false;
+            }
+
+    std::string& g = mapa.texto;
+    g.clear();
+    g += "# Mapa de sintonía de ";
+    g += d.titulo;
+    g += ", lazo ";
+    g += lazo->titulo;
+    g += ": " + Con_llaves(prueba.x.campo) + " × " + Con_llaves(prueba.y.campo) + ".\n";
+    g += "# Generado desde los campos y las opciones de la ventana; los indicadores\n";
+    g += "# se imprimen antes del escalón y al final de la prueba.\n";
+    g += "ventana ";
+    g += d.nombre_en_guion;
+    g += '\n';
+    for (const auto& [campo, texto] : foto.campos) {
+        if (campo == prueba.x.campo || campo == prueba.y.campo) Agregar_escribir(g, campo, Con_llaves(campo));
+        else Agregar_escribir(g, campo, texto);
+    }
+    // Los campos que la ventana lee solo al inicializarse (un límite de
+    // tiempo) rigen desde su RESET, como cuando el usuario los teclea.
+    for (const comun::Cierre_corrida& cierre : d.cierres)
+        if (cierre.como == "reset") {
+            g += "clic ";
+            g += cierre.boton;
+            g += '\n';
+            break;
+        }
+    for (const std::string& opcion : foto.opciones) g += "clic " + opcion + '\n';
+    if (!lazo->modos.automatico.empty()) {
+        g += "clic ";
+        g += lazo->modos.automatico;
+        g += '\n';
+    }
+    if (previo_ms > 0) g += "esperar " + std::to_string(previo_ms) + "  # asentamiento previo, " +
+                            std::to_string(prueba.previo_s) + " s\n";
+    g += "indicadores\n";
+    const auto escalon = [&](std::string_view campo, double tamano) -> bool {
+        const std::string* texto = Texto_en_foto(foto, campo);
+        if (texto == nullptr) {
+            error = "la ventana no tiene el campo " + std::string(campo);
+            return false;
+        }
+        const double nuevo = comun::Leer_campo(*texto) + tamano;
+        if (!std::isfinite(nuevo)) {
+            error = "el escalón de " + std::string(campo) + " no da un número finito";
+            return false;
+        }
+        Agregar_escribir(g, campo, comun::Texto_numero(nuevo));
+        return true;
+    };
+    if (prueba.escalon_consigna && !escalon(lazo->sp, *prueba.escalon_consigna)) return false;
+    if (prueba.escalon_carga && !escalon(lazo->carga, *prueba.escalon_carga)) return false;
+    g += "esperar " + std::to_string(duracion_ms) + "  # la prueba, " + std::to_string(prueba.duracion_s) +
+         " s\n";
+    g += "indicadores\n";
+    return Plantilla_barrido::Preparar(g, std::move(parametros), mapa.plantilla, error);
+}
+
+std::vector<double> Valores_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                                 const Mapa_preparado& mapa,
+                                 const std::vector<Resultado_variante>& resultados) {
+    const std::size_t columnas = mapa.plantilla.parametros()[0].valores.size();
+    const std::size_t filas = mapa.plantilla.parametros()[1].valores.size();
+    std::vector<double> valores(columnas * filas, Sin_valor);
+    const comun::Indicador_lazo* indicador = Buscar_indicador(d, prueba.indicador);
+    if (indicador == nullptr) return valores;
+    const std::string nombre = std::string(d.nombre) + '.' + std::string(indicador->nombre);
+    for (std::size_t c = 0; c < columnas; ++c)
+        for (std::size_t f = 0; f < filas; ++f) {
+            const std::size_t v = Variante_de(mapa, {c, f});
+            if (v >= resultados.size()) continue;
+            const Resultado_variante& r = resultados[v];
+            if (!r.corrida || r.codigo != 0) continue;
+            const double antes = Leer_impreso(r.valor(nombre, 1));
+            const double final = Leer_impreso(r.valor(nombre, 2));
+            const double valor = Mide_respuesta(indicador->medida) ? final : final - antes;
+            if (std::isfinite(valor)) valores[f * columnas + c] = valor;
+        }
+    return valores;
+}
+
+figuras::Mapa_calor Figura_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                                const Mapa_preparado& mapa, std::vector<double> valores) {
+    figuras::Mapa_calor m;
+    const comun::Lazo_control* lazo = comun::Buscar_lazo(d, prueba.lazo);
+    const comun::Indicador_lazo* indicador = Buscar_indicador(d, prueba.indicador);
+    m.titulo = std::string(d.titulo) + " · mapa de sintonía";
+    if (lazo != nullptr) m.titulo += " del lazo " + std::string(lazo->titulo);
+    std::string prueba_texto;
+    if (prueba.escalon_consigna) prueba_texto += "escalón de consigna de " + comun::Texto_numero(*prueba.escalon_consigna);
+    if (prueba.escalon_carga) {
+        if (!prueba_texto.empty()) prueba_texto += " y ";
+        prueba_texto += "escalón de carga de " + comun::Texto_numero(*prueba.escalon_carga);
+    }
+    m.subtitulo = prueba_texto + " tras " + std::to_string(prueba.previo_s) + " s; " +
+                  std::to_string(prueba.duracion_s) + " s de prueba";
+    const auto eje = [&](std::size_t k, const Eje_mapa& e) {
+        figuras::Eje_parametro p;
+        p.rotulo = Rotulo_de_campo(e.campo);
+        if (lazo != nullptr && (e.campo == lazo->ti || e.campo == lazo->td)) p.unidad = "min";
+        for (const std::string& t : mapa.plantilla.parametros()[k].valores) {
+            p.textos.push_back(t);
+            p.valores.push_back(comun::Leer_campo(t));
+        }
+        return p;
+    };
+    m.x = eje(0, prueba.x);
+    m.y = eje(1, prueba.y);
+    m.valores = std::move(valores);
+    if (indicador != nullptr) {
+        m.indicador = std::string(indicador->nombre);
+        m.unidad = std::string(indicador->unidad);
+    }
+    m.menor_es_mejor = true;
+    m.sin_valor = "sin valor (corrida fallida o sin asentar)";
+    return m;
+}
+
+std::size_t Variante_de(const Mapa_preparado& mapa, figuras::Celda celda) {
+    const std::size_t filas = mapa.plantilla.parametros()[1].valores.size();
+    return celda.columna * filas + celda.fila;
+}
+
+Par_sintonia Par_de(const Prueba_mapa& prueba, const Mapa_preparado& mapa, figuras::Celda celda) {
+    const std::vector<std::string> textos = mapa.plantilla.textos(Variante_de(mapa, celda));
+    return {prueba.x.campo, textos[0], prueba.y.campo, textos[1]};
+}
+
+std::string Csv_mapa(const Prueba_mapa& prueba, const Mapa_preparado& mapa,
+                     const std::vector<double>& valores,
+                     const std::vector<Resultado_variante>& resultados) {
+    std::string csv;
+    Agregar_celda_csv(csv, prueba.x.campo);
+    csv += ',';
+    Agregar_celda_csv(csv, prueba.y.campo);
+    csv += ',';
+    Agregar_celda_csv(csv, prueba.indicador);
+    csv += ",codigo\n";
+    const std::size_t columnas = mapa.plantilla.parametros()[0].valores.size();
+    for (std::size_t v = 0; v < mapa.plantilla.variantes(); ++v) {
+        const std::vector<std::size_t> i = mapa.plantilla.indices(v);
+        const std::vector<std::string> textos = mapa.plantilla.textos(v);
+        Agregar_celda_csv(csv, textos[0]);
+        csv += ',';
+        Agregar_celda_csv(csv, textos[1]);
+        csv += ',';
+        char numero[32];
+        std::snprintf(numero, sizeof numero, "%.17g", valores.at(i[1] * columnas + i[0]));
+        csv += numero;
+        csv += ',';
+        if (v < resultados.size() && resultados[v].corrida) csv += std::to_string(resultados[v].codigo);
+        csv += '\n';
+    }
+    return csv;
+}
+
+}  // namespace app

@@ -1,0 +1,113 @@
+// Mapa de sintonía de un lazo: la prueba que la interfaz corre como barrido
+// sobre dos parámetros del controlador, y lo que se lee de sus resultados.
+//
+// La prueba sale de los campos y las opciones de la ventana viva, que solo
+// se leen (Fotografiar): la plantilla escribe en un programa nuevo los
+// textos de todas sus entradas (los dos parámetros como {CAMPO}), pulsa
+// su RESET (el cierre "reset" del descriptor, si lo tiene: los campos que se
+// leen al inicializar rigen desde él), selecciona sus opciones, pone el lazo en automático, deja correr el
+// asentamiento previo, imprime los indicadores, da el escalón de consigna
+// y/o de carga, deja correr la prueba e imprime los indicadores otra vez.
+// Cada variante es un programa propio (barrido/motor.h): la ventana viva no se
+// toca. Los temporizadores de la variante tienen sus intervalos de carga.
+//
+// El valor de una celda es el del indicador en la prueba, desde el escalón:
+// las sumas (IAE, ISE, recorrido, inversiones) son la impresa al final
+// menos la impresa antes del escalón; el sobreimpulso y el asentamiento, los
+// del final (miden el último cambio de consigna, que es el del escalón).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/figuras/modelo.h"
+#include "app/nucleo/barrido/plantilla.h"
+#include "app/nucleo/barrido/resultados.h"
+#include "comun/descriptor_ventana.h"
+#include "comun/ventana.h"
+
+namespace app {
+
+// Los textos de las entradas de la ventana (en el orden del descriptor) y
+// sus opciones seleccionadas (en el orden de la tabla).
+struct Foto_ventana {
+    std::vector<std::pair<std::string, std::string>> campos;
+    std::vector<std::string> opciones;
+};
+
+// Solo lee la ventana.
+// El nombre de un campo como lo lee una persona en los rótulos del mapa:
+// "Tiempo_integral" es "Tiempo integral". La plantilla, el CSV y los campos
+// siguen usando el nombre del control.
+std::string Rotulo_de_campo(std::string_view campo);
+
+Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana);
+
+// Un parámetro del mapa: uno de los campos de la ley del lazo (kc, ti, td) y
+// su rango, N valores de desde a hasta (Valores_de_rango).
+struct Eje_mapa {
+    std::string campo;
+    double desde = 0, hasta = 1;
+    std::int64_t n = 10;
+};
+
+struct Prueba_mapa {
+    std::string lazo;  // nombre del lazo en el descriptor
+    Eje_mapa x, y;     // x: columnas (varía más lento), y: filas
+    // Escalones, en unidades de la consigna y del campo de carga.
+    std::optional<double> escalon_consigna;
+    std::optional<double> escalon_carga;
+    std::int64_t previo_s = 300;    // tics de proceso antes del escalón
+    std::int64_t duracion_s = 600;  // tics de proceso desde el escalón
+    std::string indicador;          // nombre en el descriptor, p. ej. "IAE"
+};
+
+// El mapa listo para correr: la plantilla (con {x.campo} y {y.campo}) y
+// sus variantes, x el primer parámetro.
+struct Mapa_preparado {
+    std::string texto;  // la plantilla tal cual, para "simulador --barrido"
+    Plantilla_barrido plantilla;
+};
+
+// false con el motivo en error si el lazo o el indicador no son del
+// descriptor, un eje no es kc, ti ni td del lazo (o los dos son el mismo),
+// un rango no vale, no hay escalón, el escalón de carga va en un lazo sin
+// carga, el sobreimpulso o el asentamiento se piden sin escalón de consigna,
+// un tiempo no es positivo (el previo puede ser 0) o no cabe en "esperar",
+// o un texto de la ventana lleva uno de los marcadores.
+bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
+                   const Prueba_mapa& prueba, Mapa_preparado& mapa, std::string& error);
+
+// El valor de cada celda, valores[fila * columnas + columna] como en
+// figuras::Mapa_calor; NaN si la variante no corrió entera, terminó con un
+// código distinto de 0, no imprimió el indicador o este no tiene valor
+// finito (el sobreimpulso y el asentamiento sin asentar).
+std::vector<double> Valores_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                                 const Mapa_preparado& mapa,
+                                 const std::vector<Resultado_variante>& resultados);
+
+// La figura: ejes con los campos y sus textos, el indicador con su unidad,
+// menor es mejor.
+figuras::Mapa_calor Figura_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                                const Mapa_preparado& mapa, std::vector<double> valores);
+
+// La variante de una celda (x varía más lento) y el par de textos que la
+// celda escribe en los campos del controlador.
+std::size_t Variante_de(const Mapa_preparado& mapa, figuras::Celda celda);
+struct Par_sintonia {
+    std::string campo_x, texto_x;
+    std::string campo_y, texto_y;
+};
+Par_sintonia Par_de(const Prueba_mapa& prueba, const Mapa_preparado& mapa, figuras::Celda celda);
+
+// La tabla CSV del mapa: los dos campos, el indicador (el valor de la
+// celda, %.17g; "nan" sin valor) y el código, una fila por variante.
+std::string Csv_mapa(const Prueba_mapa& prueba, const Mapa_preparado& mapa,
+                     const std::vector<double>& valores,
+                     const std::vector<Resultado_variante>& resultados);
+
+}  // namespace app

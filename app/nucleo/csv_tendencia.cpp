@@ -1,7 +1,0 @@
-#include "app/nucleo/csv_tendencia.h"
-
-namespace app {
-
-std::string Texto_csv(const Tendencia& t, Dialecto_csv dialecto) { return Texto_csv_de(t, dialecto); }
-
-}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/nucleo/guion/anfitrion.h"
+
+#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/guion/lector.h"
+#include "app/nucleo/corridas/informe.h"
+
+namespace app {
+
+Anfitrion_programa::Anfitrion_programa(Programa& programa, bool anotar) : programa_(programa) {
+    if (anotar) anotador_ = std::make_unique<Anotador_lazos>(programa_);
+}
+
+Anfitrion_programa::~Anfitrion_programa() = default;
+
+bool Anfitrion_programa::activar(std::string_view nombre) {
+    const comun::Descriptor_ventana* d = programa_.registro().buscar(nombre);
+    if (d == nullptr) return false;
+    programa_.activar(*d);
+    return true;
+}
+
+const Indicadores_lazo* Anfitrion_programa::indicadores() {
+    return programa_.indicadores(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::exportar_tendencia(const std::string& ruta, Dialecto_csv dialecto,
+                                            std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Exportar_tendencia(programa_, *programa_.descriptor_activa(), ruta, error, dialecto);
+}
+
+const Archivo_corridas* Anfitrion_programa::archivo_corridas() {
+    return &programa_.archivo(*programa_.descriptor_activa());
+}
+
+bool Anfitrion_programa::informe(const std::string& ruta, std::span<const std::uint64_t> corridas,
+                                 bool desde_su_comienzo, std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Escribir_informe(programa_, *programa_.descriptor_activa(), ruta, corridas, error, {},
+                            desde_su_comienzo);
+}
+
+bool Anfitrion_programa::guardar_grafico(const std::string& ruta, std::string& error) {
+    if (!escribe_archivos(error)) return false;
+    return Guardar_grafico(programa_, *programa_.descriptor_activa(), ruta, error);
+}
+
+bool Anfitrion_programa::escribe_archivos(std::string& error) const {
+    if (sin_archivos) error = "este guion no puede escribir archivos";
+    return !sin_archivos;
+}
+
+bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes) {
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    Palabra_guion palabra;
+    while (lineas.siguiente(linea)) {
+        Palabras_guion palabras(linea);
+        if (palabras.siguiente(palabra) != Lectura::Palabra || palabra.entre_comillas) continue;
+        for (std::string_view orden : ordenes)
+            if (palabra.suelta == orden) return true;
+    }
+    return false;
+}
+
+}  // namespace app
