@@ -29,8 +29,10 @@ sed 's|.*/|  |' "$tmp/debs"
 
 # La segunda vuelta: sin lo instalado ni los registros de debhelper (que
 # saltearían los pasos ya hechos), con la compilación y su marca intactas.
+# El .changes y el .buildinfo de la primera quedan (nombran también el
+# paquete fuente, que la segunda no arma).
 mkdir "$tmp/primera"
-cp "$destino"/*.deb "$tmp/primera/"
+cp "$destino"/*.deb "$destino"/*.changes "$destino"/*.buildinfo "$tmp/primera/"
 version=$(dpkg-parsechangelog -l "$raiz/debian/changelog" -S Version)
 fuentes="$destino/simulador-$version"
 (
@@ -45,6 +47,7 @@ fuentes="$destino/simulador-$version"
     echo "FALLO: la segunda vuelta de dpkg-buildpackage falló (arriba)" >&2
     exit 1
 }
+cp "$tmp/primera"/*.changes "$tmp/primera"/*.buildinfo "$destino/"
 for deb in "$tmp/primera"/*.deb; do
     nombre=$(basename "$deb")
     if ! cmp -s "$deb" "$destino/$nombre"; then

@@ -14,7 +14,7 @@
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
 
-carpeta=$1
+armados=$1
 version=$2
 con_python=${3:-0}
 
@@ -40,9 +40,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 # --- Los paquetes armados -------------------------------------------------------
 arquitectura=$(dpkg --print-architecture)
-deb="$carpeta/simulador_${version}_${arquitectura}.deb"
+deb="$armados/simulador_${version}_${arquitectura}.deb"
 if [ ! -f "$deb" ]; then
-    ls -l "$carpeta" >&2
+    ls -l "$armados" >&2
     echo "FALLO: no está $(basename "$deb") (lo arma la prueba paquete_armar)" >&2
     exit 1
 fi
@@ -312,7 +312,7 @@ revisar_dbgsym() {  # PAQUETE_DESARMADO PAQUETE_DBGSYM BINARIO...
         fi
     done
 }
-revisar_dbgsym "$raiz" "$carpeta/simulador-dbgsym_${version}_${arquitectura}.deb" \
+revisar_dbgsym "$raiz" "$armados/simulador-dbgsym_${version}_${arquitectura}.deb" \
     usr/bin/simulador usr/bin/simulador-escritorio "${biblioteca#./}"
 
 # --- Licencia y changelog -----------------------------------------------------------
@@ -369,7 +369,7 @@ else
 fi
 
 # --- El módulo de Python ---------------------------------------------------------------
-deb_python="$carpeta/python3-simulador_${version}_${arquitectura}.deb"
+deb_python="$armados/python3-simulador_${version}_${arquitectura}.deb"
 if [ "$con_python" = 1 ]; then
     if [ ! -f "$deb_python" ]; then
         falla "no salió $(basename "$deb_python")"
@@ -406,7 +406,7 @@ if [ "$con_python" = 1 ]; then
             falla "python3-simulador: usr/share/doc/python3-simulador no es un enlace a simulador"
         # Fuera del módulo, solo lo suyo en dist-packages (simulador*: sus
         # tipos, sus metadatos).
-        awk -v m="$modulo" '$6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador[^/]*(/.*)?)?)?)?)|(share(/doc(/python3-simulador)?)?))?/?$" {
+        awk -v m="$modulo" '$6 != "./" && $6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador[^/]*(/.*)?)?)?)?)|(share(/doc(/python3-simulador)?)?))?/?$" {
                 print "FALLO: ruta inesperada en python3-simulador: " $6; e = 1 }
              $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; e = 1 }
              END { exit e }' "$tmp/contenido_python" >&2 || fallos=$((fallos + 1))
@@ -481,7 +481,7 @@ fi
 # informativas y las pedantes; solo valen las que explica
 # debian/*.lintian-overrides por no tener arreglo (se muestran), y un
 # override que ya no calla nada también es un fallo (unused-override).
-cambios="$carpeta/simulador_${version}_${arquitectura}.changes"
+cambios="$armados/simulador_${version}_${arquitectura}.changes"
 if [ ! -f "$cambios" ]; then
     falla "no está $(basename "$cambios")"
 elif ! grep -q '\.dsc$' "$cambios"; then
