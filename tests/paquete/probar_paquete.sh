@@ -487,9 +487,13 @@ if [ ! -f "$cambios" ]; then
 elif ! grep -q '\.dsc$' "$cambios"; then
     falla "$(basename "$cambios") no trae el paquete fuente"
 else
-    if ! lintian --pedantic --display-info --show-overrides \
-            --fail-on error,warning,info,pedantic "$cambios" >"$tmp/lintian" 2>"$tmp/lintian.err"; then
+    # Con --show-overrides, --fail-on contaría también las calladas: se
+    # mira la salida (E, W, I y P son las que no calla nada).
+    if ! lintian --pedantic --display-info --show-overrides --fail-on none "$cambios" \
+            >"$tmp/lintian" 2>"$tmp/lintian.err"; then
         cat "$tmp/lintian" "$tmp/lintian.err" >&2
+        falla "lintian no pudo revisar $(basename "$cambios") (arriba)"
+    elif grep -E '^[EWIP]: ' "$tmp/lintian" >&2; then
         falla "lintian tiene observaciones sobre los paquetes (arriba)"
     elif [ -s "$tmp/lintian" ]; then
         echo "lintian: lo que callan debian/*.lintian-overrides, con su motivo allí:"
