@@ -14,6 +14,7 @@ raiz=$1
 source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 export CCACHE_DISABLE=1
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 export DEB_BUILD_OPTIONS="nocheck${CMAKE_BUILD_PARALLEL_LEVEL:+ parallel=$CMAKE_BUILD_PARALLEL_LEVEL}"
 armar() {
     if ! (umask "$2" && "$raiz/herramientas/armar_paquete.sh" "$1") >/dev/null 2>"$1.registro"; then
