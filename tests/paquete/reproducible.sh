@@ -16,9 +16,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 export CCACHE_DISABLE=1
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 export DEB_BUILD_OPTIONS="nocheck${CMAKE_BUILD_PARALLEL_LEVEL:+ parallel=$CMAKE_BUILD_PARALLEL_LEVEL}"
-armar() {
-    if ! (umask "$2" && "$raiz/herramientas/armar_paquete.sh" "$1") >/dev/null 2>"$1.registro"; then
-        tail -n 40 "$1.registro" >&2
+armar() {  # CARPETA UMASK
+    mkdir -p "$1"
+    if ! (umask "$2" && "$raiz/herramientas/armar_paquete.sh" "$1") >/dev/null 2>"$1/registro"; then
+        tail -n 40 "$1/registro" >&2
         echo "FALLO: dpkg-buildpackage no armó los paquetes en $1 (arriba)" >&2
         exit 1
     fi
