@@ -46,8 +46,8 @@
 #include <vector>
 
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
-#include "app/interfaz/escritorio/ventana_principal.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/escritorio/ventana_principal.h"
 
 extern char** environ;
 
@@ -238,7 +238,7 @@ int Correr(int argc, char** argv, double segundos, bool larga) {
     Aplicacion_medida aplicacion(argc, argv);
     aplicacion.setQuitOnLastWindowClosed(false);
     app::Programa programa;
-    app::interfaz::Escritorio escritorio(programa);
+    app::qt::Escritorio escritorio(programa);
     escritorio.arrancar();
     const comun::Descriptor_ventana* de_nivel = programa.registro().buscar("nivel");
     const comun::Descriptor_ventana* de_ph = programa.registro().buscar("ph");
@@ -393,7 +393,7 @@ int Reposo(int argc, char** argv, double segundos) {
     QApplication aplicacion(argc, argv);
     aplicacion.setQuitOnLastWindowClosed(false);
     app::Programa programa;
-    app::interfaz::Escritorio escritorio(programa);
+    app::qt::Escritorio escritorio(programa);
     escritorio.arrancar();
     for (const comun::Descriptor_ventana* d : programa.registro()) {
         escritorio.ir_a(*d);
@@ -435,7 +435,7 @@ int Primer_pintado(int argc, char** argv, long long inicio_ns) {
     Aplicacion_medida aplicacion(argc, argv);
     aplicacion.setQuitOnLastWindowClosed(false);
     app::Programa programa;
-    app::interfaz::Escritorio escritorio(programa);
+    app::qt::Escritorio escritorio(programa);
     QObject* primera = escritorio.ventana(programa.registro()[0]);
     aplicacion.al_pintar = [&](QObject* ventana) {
         if (ventana != primera) return;

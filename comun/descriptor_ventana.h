@@ -77,12 +77,18 @@ struct Modos_lazo {
 };
 
 // Cómo se mide la respuesta de un lazo a un cambio de su consigna
-// (sobreimpulso y tiempo de asentamiento, app/nucleo/indicadores/respuesta_consigna.h):
-// la medición promediada en las últimas muestras, para que el ruido de la
-// medición no pase por respuesta, y la banda de asentamiento.
+// (sobreimpulso, tiempo de asentamiento y oscilación sostenida,
+// app/nucleo/indicadores/respuesta_consigna.h): sobre la variable verdadera del lazo
+// donde la planta la tiene (el nivel del tanque y no su transmisor), con un
+// promedio centrado corto si una carga sorteada la mueve cada segundo, y con
+// una banda que nunca pasa de la mitad del cambio.
 struct Respuesta_lazo {
-    int promedio = 1;     // muestras promediadas (tics de proceso); 1: la medición tal cual
-    double banda = 5.0;   // semiancho de la banda, % del rango de la PV
+    // La variable verdadera; sin ella, la PV del lazo. Con escala, en % de
+    // ella (el nivel en m sobre la altura del tanque, en % como la PV).
+    Fuente_numero verdadera;
+    Fuente_numero escala;
+    int suavizado = 1;    // ventana del promedio centrado, muestras (impar); 1: tal cual
+    double banda = 5.0;   // semiancho máximo de la banda, % del rango de la PV
 };
 
 // Un lazo de control de la planta.

@@ -1,13 +1,13 @@
 #include "comun/numeros.h"
 
+#include "comun/matematica.h"
+#include "comun/texto_decimal.h"
+
 #include <array>
-#include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace comun {
 namespace {
@@ -19,7 +19,7 @@ bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
 double Potencia_de_diez(int lugares) {
     static constexpr double tabla[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
     if (lugares >= 0 && lugares < int(std::size(tabla))) return tabla[lugares];
-    return std::pow(10.0, lugares);
+    return Pow(10.0, lugares);
 }
 
 // Potencias de diez exactas en doble precisión (10^22 es la última).
@@ -30,7 +30,7 @@ constexpr double Diez_exacto[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // Número m · 10^p cuando m cabe exacto en un double (m ≤ 2^53) y |p| ≤ 22:
 // los dos factores son exactos y una sola multiplicación o división, con su
 // redondeo al más cercano, da el double más cercano al número, el mismo que
-// from_chars. false si no se puede así.
+// la lectura general. false si no se puede así.
 bool Mantisa_por_potencia(std::uint64_t m, long p, double& valor) {
     if (m > (std::uint64_t{1} << 53) || p < -22 || p > 22) return false;
     const double mantisa = double(m);
@@ -38,71 +38,97 @@ bool Mantisa_por_potencia(std::uint64_t m, long p, double& valor) {
     return true;
 }
 
-// La precisión extendida de x86 (64 bits de mantisa) guarda 10^k exacto
-// hasta 10^27 (5^27 < 2^64).
-constexpr bool Hay_precision_extendida = std::numeric_limits<long double>::digits >= 64;
-constexpr int Max_potencia_extendida = 27;
-
-constexpr std::array<long double, Max_potencia_extendida + 1> Diez_extendido = [] {
-    std::array<long double, Max_potencia_extendida + 1> t{};
-    long double p = 1.0L;
-    for (long double& v : t) {
+// Potencias de cinco que caben en 64 bits (5^27 < 2^63).
+constexpr int Max_potencia_cinco = 27;
+constexpr std::array<std::uint64_t, Max_potencia_cinco + 1> Cinco_a_la = [] {
+    std::array<std::uint64_t, Max_potencia_cinco + 1> t{};
+    std::uint64_t p = 1;
+    for (std::uint64_t& v : t) {
         v = p;
-        p *= 10.0L;
+        p *= 5;
     }
     return t;
 }();
 
-// Las 15 cifras significativas de x redondeadas al más cercano, como
-// "%.15G", para 1e-13 ≤ |x| < 1e42: m (de 10^14 a 10^15 − 1) y el exponente
-// decimal de la primera cifra. Se escala |x| por 10^(14 − e) en precisión
-// extendida: el factor es exacto y el producto (o el cociente) tiene un solo
-// redondeo, así que queda a menos de 2^-14 del valor exacto, que está entre
-// 10^14 y 10^15 (< 2^50). Si la parte fraccionaria queda lejos de 1/2 (más de
-// 2^-10), redondear el valor calculado da lo mismo que redondear el exacto.
-// Cerca de 1/2 (un empate o casi) false, y decide to_chars con precisión 15.
-bool Cifras_15_extendidas(double x, std::uint64_t& m, int& exponente) {
-    if constexpr (!Hay_precision_extendida) {
-        return false;
-    } else {
-        const double ax = std::fabs(x);
-        if (!(ax >= DBL_MIN && ax <= DBL_MAX)) return false;  // subnormales, NaN, infinitos
-        // Exponente decimal aproximado a partir del binario: con ax en
-        // [2^(e2-1), 2^e2), floor((e2 - 1) · log10 2) es el exponente decimal
-        // o uno menos.
-        const int e2 = int(std::bit_cast<std::uint64_t>(ax) >> 52) - 1022;
-        int e = ((e2 - 1) * 78913) >> 18;  // 78913 / 2^18 ≈ log10 2
-        for (int intento = 0; intento < 2; ++intento, ++e) {
-            const int k = 14 - e;
-            if (k < -Max_potencia_extendida || k > Max_potencia_extendida) return false;
-            const long double y = k >= 0 ? (long double)ax * Diez_extendido[std::size_t(k)]
-                                         : (long double)ax / Diez_extendido[std::size_t(-k)];
-            if (y >= 1e15L) continue;  // el exponente era uno más
-            if (y < 1e14L) return false;  // no pasa con un exponente bien estimado
-            // El entero más cercano sin cambiar el modo de redondeo de la
-            // unidad de coma flotante (la conversión con corte lo cambia y es
-            // lenta): rint, y de ahí a double, exacto por debajo de 2^53.
-            const long double cercano = std::rint(y);
-            long double fraccion = y - cercano;  // exacta: y y cercano están muy juntos
-            auto entero = static_cast<std::uint64_t>(static_cast<double>(cercano));
-            if (fraccion > 0.5L) {  // solo si otro modo de redondeo estuviera en vigor
-                ++entero;
-                fraccion -= 1.0L;
-            } else if (fraccion < -0.5L) {
-                --entero;
-                fraccion += 1.0L;
+__extension__ typedef unsigned __int128 Entero_128;
+
+// n / 2^corrimiento redondeado al más cercano, empates al par (corrimiento
+// entre 1 y 127).
+Entero_128 Correr_redondeando(Entero_128 n, int corrimiento) {
+    const Entero_128 cociente = n >> corrimiento;
+    const Entero_128 resto = n - (cociente << corrimiento);
+    const Entero_128 mitad = Entero_128{1} << (corrimiento - 1);
+    if (resto > mitad || (resto == mitad && (cociente & 1) != 0)) return cociente + 1;
+    return cociente;
+}
+
+// n / d redondeado al más cercano, empates al par.
+Entero_128 Dividir_redondeando(Entero_128 n, Entero_128 d) {
+    const Entero_128 cociente = n / d;
+    const Entero_128 resto = n - cociente * d;
+    if (resto * 2 > d || (resto * 2 == d && (cociente & 1) != 0)) return cociente + 1;
+    return cociente;
+}
+
+// Las 15 cifras significativas de x redondeadas como "%.15G" (al más cercano,
+// empates al par), para 1e-13 ≤ |x| < 1e42: m (de 10^14 a 10^15 - 1) y el
+// exponente decimal de la primera cifra. Con |x| = f · 2^q (f entero de 53
+// bits) y k = 14 - e, |x| · 10^k = f · 5^k · 2^(q+k) si k ≥ 0, o
+// f · 2^q / 5^-k / 2^-k si k < 0: con |k| ≤ 27 todo cabe exacto en enteros
+// de 128 bits y el redondeo se decide sobre el resto exacto. Fuera de ese
+// rango, false.
+bool Cifras_15_enteras(double x, std::uint64_t& m, int& exponente) {
+    const double ax = std::fabs(x);
+    if (!(ax >= 1e-13 && ax < 1e42)) return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int e2 = int(bits >> 52);  // ax es normal
+    const std::uint64_t f = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int q = e2 - 1075;
+    // Con ax en [2^(e2-1022-1), 2^(e2-1022)), floor((e2 - 1023) · log10 2) es
+    // el exponente decimal o uno menos.
+    int e = ((e2 - 1023) * 78913) >> 18;  // 78913 / 2^18 ≈ log10 2
+    constexpr Entero_128 Tope = 1000000000000000;  // 10^15
+    for (int intento = 0; intento < 2; ++intento, ++e) {
+        const int k = 14 - e;
+        if (k < -Max_potencia_cinco || k > Max_potencia_cinco) return false;
+        Entero_128 entero;     // parte entera exacta de ax · 10^k
+        Entero_128 redondeado;
+        if (k >= 0) {
+            const Entero_128 n = Entero_128{f} * Cinco_a_la[std::size_t(k)];
+            const int s = q + k;
+            if (s >= 0) {
+                entero = redondeado = n << s;  // ax · 10^k es entero (< 2^50 si e es el bueno)
+            } else if (s > -128) {
+                entero = n >> -s;
+                redondeado = Correr_redondeando(n, -s);
+            } else {
+                return false;
             }
-            if (std::fabs(std::fabs(fraccion) - 0.5L) <= 0x1p-10L) return false;
-            m = entero;
-            exponente = e;
-            if (m == 1000000000000000) {  // 9,99…95 o más sube a 1 con el exponente siguiente
-                m = 100000000000000;
-                ++exponente;
+        } else {
+            const Entero_128 cinco = Cinco_a_la[std::size_t(-k)];
+            // ax / 10^-k = f · 2^(q+k) / 5^-k
+            const int s = q + k;
+            Entero_128 n = f, d = cinco;
+            if (s >= 0) {
+                n <<= s;  // f · 2^s < 2^(53+s) y el cociente < 10^15: s < 127 - 53
+            } else {
+                d <<= -s;
             }
-            return true;
+            entero = n / d;
+            redondeado = Dividir_redondeando(n, d);
         }
-        return false;
+        if (entero >= Tope) continue;  // el exponente era uno más
+        if (redondeado < Tope / 10) return false;  // no pasa con un exponente bien estimado
+        m = std::uint64_t(redondeado);
+        exponente = e;
+        if (redondeado == Tope) {  // 9,99…95 o más sube a 1 con el exponente siguiente
+            m = 100000000000000;
+            ++exponente;
+        }
+        return true;
     }
+    return false;
 }
 
 // Escribe como "%.15G" las cifras m (15, la primera no nula) con el exponente
@@ -172,9 +198,8 @@ std::size_t Escribir_15(bool negativo, std::uint64_t m, int exponente, char* des
 }
 
 std::string Texto_general(double x, int cifras) {
-    char texto[64];
-    auto r = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, cifras);
-    return std::string(texto, r.ptr);
+    char texto[Largo_texto_decimal];
+    return std::string(texto, Escribir_cifras(x, cifras, texto));
 }
 
 }  // namespace
@@ -189,7 +214,7 @@ double Leer_campo(std::string_view t) {
         negativo = *p == '-';
         ++p;
     }
-    // from_chars no admite el signo "+": se le pasa el número sin signo.
+    // Leer_decimal no admite el signo "+": se le pasa el número sin signo.
     const char* const inicio = p;
     // De paso se arma la mantisa entera (hasta 19 cifras significativas) y la
     // potencia de diez de su última cifra, para el camino corto.
@@ -235,8 +260,7 @@ double Leer_campo(std::string_view t) {
     if (m == 0) return negativo ? -valor : valor;  // solo ceros, con cualquier exponente
     if (significativas <= 19 && Mantisa_por_potencia(m, potencia, valor))
         return negativo ? -valor : valor;
-    auto r = std::from_chars(inicio, fin_numero, valor, std::chars_format::general);
-    if (r.ec != std::errc{} || !std::isfinite(valor)) return 0.0;
+    if (Leer_decimal(inicio, fin_numero, valor).estado != Lectura_decimal::bien) return 0.0;
     // Más allá del mayor double, o por debajo del menor normal: se lee 0.
     if (valor != 0.0 && valor < DBL_MIN) return 0.0;
     return negativo ? -valor : valor;
@@ -249,12 +273,12 @@ std::size_t Texto_numero(double x, char* destino) {
     }
     std::uint64_t m = 0;
     int exponente = 0;
-    if (Cifras_15_extendidas(x, m, exponente)) return Escribir_15(x < 0.0, m, exponente, destino);
-    auto r = std::to_chars(destino, destino + Largo_texto_numero, x, std::chars_format::general, 15);
+    if (Cifras_15_enteras(x, m, exponente)) return Escribir_15(x < 0.0, m, exponente, destino);
+    char* const fin = Escribir_cifras(x, 15, destino);
     // Letras en mayúscula como "%G": "1E-05", y también "NAN" e "INF".
-    for (char* p = destino; p != r.ptr; ++p)
+    for (char* p = destino; p != fin; ++p)
         if (*p >= 'a' && *p <= 'z') *p = char(*p - 'a' + 'A');
-    return std::size_t(r.ptr - destino);
+    return std::size_t(fin - destino);
 }
 
 std::string Texto_numero(double x) {

@@ -19,7 +19,7 @@
 
 #include "app/nucleo/archivos/escritor_seguro.h"
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
+#include "app/qt/escritorio/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 
@@ -31,7 +31,7 @@ void Correr(app::Programa& programa, const comun::Descriptor_ventana& d, int tic
 }
 
 // Dos sintonías de nivel; devuelve la vista con la primera superpuesta.
-app::interfaz::Vista_analisis* Dos_sintonias_de_nivel(app::Programa& programa, app::interfaz::Escritorio& escritorio) {
+app::qt::Vista_analisis* Dos_sintonias_de_nivel(app::Programa& programa, app::qt::Escritorio& escritorio) {
     const comun::Descriptor_ventana& nivel = nivel::Descriptor_nivel;
     comun::Ventana& v = *programa.ventana(nivel);
     v.opcion("Opcion_auto").seleccionar();
@@ -43,7 +43,7 @@ app::interfaz::Vista_analisis* Dos_sintonias_de_nivel(app::Programa& programa, a
     v.campo("Ganancia").fijar_texto("2");
     Correr(programa, nivel, 300);
 
-    app::interfaz::Vista_analisis* vista = escritorio.analisis(nivel);
+    app::qt::Vista_analisis* vista = escritorio.analisis(nivel);
     if (vista == nullptr) return nullptr;
     vista->resize(1600, 1000);
     vista->mostrar();
@@ -60,7 +60,7 @@ app::interfaz::Vista_analisis* Dos_sintonias_de_nivel(app::Programa& programa, a
 // Como el caso dorado de la cascada: esclavo en automático 300 s, luego en
 // cascada con la consigna de pH en 7, por el reloj virtual (los dos
 // temporizadores de la ventana, a 1 ms por tic).
-app::interfaz::Vista_analisis* Cascada_de_ph(app::Programa& programa, app::interfaz::Escritorio& escritorio) {
+app::qt::Vista_analisis* Cascada_de_ph(app::Programa& programa, app::qt::Escritorio& escritorio) {
     const comun::Descriptor_ventana& ph = ph::Descriptor_pH;
     escritorio.ir_a(ph);
     QCoreApplication::processEvents();
@@ -76,7 +76,7 @@ app::interfaz::Vista_analisis* Cascada_de_ph(app::Programa& programa, app::inter
     v.campo("SP_pH_efluente").fijar_texto("7.00");
     esperar(1700);
 
-    app::interfaz::Vista_analisis* vista = escritorio.analisis(ph);
+    app::qt::Vista_analisis* vista = escritorio.analisis(ph);
     if (vista == nullptr) return nullptr;
     vista->resize(1600, 1000);
     vista->mostrar();
@@ -97,10 +97,10 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     aplicacion.setQuitOnLastWindowClosed(false);
     app::Programa programa;
-    app::interfaz::Escritorio escritorio(programa);
+    app::qt::Escritorio escritorio(programa);
     escritorio.al_terminar = [] {};
 
-    app::interfaz::Vista_analisis* vista =
+    app::qt::Vista_analisis* vista =
         cual == "nivel" ? Dos_sintonias_de_nivel(programa, escritorio) : Cascada_de_ph(programa, escritorio);
     if (vista == nullptr) return 1;
     // Sin ninguna fila ni celda elegida: en la captura no hay foco que mostrar.

@@ -92,7 +92,7 @@ fi
 # comprueban con ella que los números de los campos, los guiones y los CSV no
 # cambian con el idioma del usuario, y que el diálogo del CSV propone el
 # dialecto de las planillas en español. Sin ella esas pruebas se saltan.
-if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     if command -v localedef > /dev/null; then

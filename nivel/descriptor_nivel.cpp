@@ -38,14 +38,14 @@ constexpr std::string_view Entradas[] = {
 // válvula de salida y, como carga, el caudal medio de entrada. Un nivel alto
 // debe abrir la válvula de salida: acción inversa.
 //
-// Su respuesta a la consigna se mide sobre el promedio de 30 s del nivel
-// medido y con una banda de ±5 % de la altura. Con los valores por omisión,
-// el caudal sorteado cada segundo (desviación de 2,5 m3/s sobre un tanque de
-// 7,07 m2: unos 3,5 % de la altura en un segundo) y el transmisor (ruido y
-// deriva: hasta ±3,5 % a 60 %) mueven la medición unos ±15 % de un segundo a
-// otro con cualquier sintonía: ninguna banda más angosta que ese ruido se
-// cumple "para siempre" muestra a muestra. Promediado en 30 s el nivel bien
-// controlado queda a ±3 %, dentro de ±5 %.
+// Su respuesta a la consigna se mide sobre el nivel verdadero del tanque
+// (Nivel_real en % de Altura_tanque), no sobre el transmisor, con su ruido y
+// su deriva. El caudal de entrada se sortea cada segundo (desviación de
+// 2,5 m3/s sobre un tanque de 7,07 m2: unos 3,5 % de la altura en un
+// segundo), así que aun el nivel verdadero bien controlado salta ±15 % de un
+// segundo a otro; promediado en 21 s centrados queda a ±5 % y una oscilación
+// del lazo (de un minuto o más de período) conserva al menos el 80 % de su
+// amplitud. La banda: ±5 % de la altura, nunca más de la mitad del cambio.
 constexpr comun::Lazo_control Lazos[] = {
     {
         .nombre = "nivel",
@@ -64,7 +64,10 @@ constexpr comun::Lazo_control Lazos[] = {
         .maximo_pv = {},
         .carga = "Flujo_entrada_promedio",
         .valvula = "Posicion_real_valvula",
-        .respuesta = {.promedio = 30, .banda = 5.0},
+        .respuesta = {.verdadera = comun::Del_estado("Nivel_real"),
+                      .escala = comun::Del_campo("Altura_tanque"),
+                      .suavizado = 21,
+                      .banda = 5.0},
     },
 };
 
@@ -80,7 +83,7 @@ constexpr comun::Indicador_lazo Indicadores[] = {
     {"Sobreimpulso", Medida::Sobreimpulso, "nivel", "%",
      "Sobreimpulso del nivel tras el último cambio de consigna (% del cambio)"},
     {"Tiempo_asentamiento", Medida::Tiempo_asentamiento, "nivel", "s",
-     "Tiempo de asentamiento del nivel (±5 % de la altura, promedio de 30 s)"},
+     "Tiempo de asentamiento del nivel verdadero (±5 % de la altura, a lo sumo ±½ cambio)"},
 };
 
 // RESET vuelve a inicializar el tanque y borra el gráfico.

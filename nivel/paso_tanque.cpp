@@ -8,6 +8,7 @@
 // ruido, 1 para la deriva y a lo sumo 1 dentro del controlador.
 #include <cmath>
 
+#include "comun/matematica.h"
 #include "comun/numeros.h"
 #include "nivel/presion_fondo.h"
 #include "nivel/ventana_nivel.h"
@@ -64,7 +65,7 @@ void Ventana_nivel::Calcular_caudal_salida(double presion) {
     // Igual porcentaje con rangeabilidad 50: el 2 % del caudal pleno con la
     // válvula cerrada, todo al 100 %.
     if (opcion_igual_porcentaje_.activa())
-        e_.Caudal_salida = cv * raiz * std::pow(50.0, posicion / 100.0 - 1.0);
+        e_.Caudal_salida = cv * raiz * comun::Pow(50.0, posicion / 100.0 - 1.0);
     e_.Caudal_salida = comun::Redondear(e_.Caudal_salida, 2);
     flujo_salida_.escribir(e_.Caudal_salida);
 }

@@ -74,9 +74,9 @@ constexpr comun::Lazo_control Lazos[] = {
         .carga = {},
         .valvula = "Posicion_real_valvula",
         // El caudal medido lleva ruido y deriva del 1 % (unos ±0,01 l/s): su
-        // respuesta se mide promediada en 10 s, con una banda de ±2 % del
-        // rango (±0,01 l/s con 0 a 0,5 l/s).
-        .respuesta = {.promedio = 10, .banda = 2.0},
+        // respuesta se mide sobre el caudal verdadero que da la válvula, tal
+        // cual, con una banda de ±2 % del rango (±0,01 l/s con 0 a 0,5 l/s).
+        .respuesta = {.verdadera = comun::Del_estado("Flujo_neutralizante"), .suavizado = 1, .banda = 2.0},
     },
     // Maestro: el pH verdadero de la pileta, que el controlador ve por el
     // analizador (ph_analisis, con su muestreo y su retardo). Su salida, en %
@@ -108,7 +108,7 @@ constexpr comun::Lazo_control Lazos[] = {
         // se mide tal cual (promediar un pH que oscila de 3 a 11 mostraría un
         // 7 que la pileta nunca tuvo), con una banda de ±5 % del rango del
         // analizador (±0,7 pH con 0 a 14).
-        .respuesta = {.promedio = 1, .banda = 5.0},
+        .respuesta = {.suavizado = 1, .banda = 5.0},
     },
 };
 
@@ -131,11 +131,11 @@ constexpr comun::Indicador_lazo Indicadores[] = {
     {"Sobreimpulso_pH", Medida::Sobreimpulso, "ph", "%",
      "Sobreimpulso del pH tras el último cambio de consigna (% del cambio)"},
     {"Tiempo_asentamiento_pH", Medida::Tiempo_asentamiento, "ph", "s",
-     "Tiempo de asentamiento del pH (±5 % del rango del analizador)"},
+     "Tiempo de asentamiento del pH (±5 % del rango del analizador, a lo sumo ±½ cambio)"},
     {"Sobreimpulso_flujo", Medida::Sobreimpulso, "flujo", "%",
      "Sobreimpulso del caudal del esclavo tras el último cambio de consigna (% del cambio)"},
     {"Tiempo_asentamiento_flujo", Medida::Tiempo_asentamiento, "flujo", "s",
-     "Tiempo de asentamiento del caudal del esclavo (±2 % del rango, promedio de 10 s)"},
+     "Tiempo de asentamiento del caudal del esclavo (±2 % del rango, a lo sumo ±½ cambio)"},
 };
 
 // RESET (Command4) vuelve a inicializar la corrida; Cls (Command3) solo

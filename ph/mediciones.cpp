@@ -1,6 +1,7 @@
 // Caudal de neutralizante que da la válvula y los dos medidores de caudal.
 #include <cmath>
 
+#include "comun/matematica.h"
 #include "comun/numeros.h"
 #include "ph/ventana_ph.h"
 
@@ -16,8 +17,8 @@ void Ventana_pH::Aplicar_caracteristica(bool base_e) {
     // no usa el mínimo del rango.
     if (opcion_igual_porcentaje_.activa()) {
         const double exponente = A / 100.0 - 1.0;
-        pv_flujo_neutralizante_.escribir(base_e ? maximo * std::exp(exponente)
-                                                : maximo * std::pow(50.0, exponente));
+        pv_flujo_neutralizante_.escribir(base_e ? maximo * comun::Exp(exponente)
+                                                : maximo * comun::Pow(50.0, exponente));
     }
 }
 

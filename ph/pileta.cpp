@@ -4,6 +4,7 @@
 // por el equilibrio del agua, [H+]·[OH-] = 1e-14.
 #include <cmath>
 
+#include "comun/matematica.h"
 #include "comun/numeros.h"
 #include "ph/ventana_ph.h"
 
@@ -81,7 +82,7 @@ void Ventana_pH::Paso_pileta() {
     const double raiz = std::sqrt(z * z * 0.25 + 1e-14);
     double hidrogeno = raiz + z * 0.5;
     if (!(hidrogeno > 0.0)) hidrogeno = 1e-14 / (raiz - z * 0.5);
-    e_.pH_efluente = -std::log10(hidrogeno);
+    e_.pH_efluente = -comun::Log10(hidrogeno);
 }
 
 }  // namespace ph

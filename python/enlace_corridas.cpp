@@ -11,9 +11,11 @@
 
 #include "app/nucleo/corridas/archivo.h"
 #include "app/nucleo/corridas/corrida.h"
+#include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
+#include "python/resultados.h"
 #include "python/textos.h"
 
 namespace py = pybind11;
@@ -34,9 +36,9 @@ py::dict Tendencia_de(const app::Corrida& c) {
     return columnas;
 }
 
-// Una corrida como diccionario. desde y hasta son los de la orden (los de la
+// Una corrida como simulador.Corrida. desde y hasta son los de la orden (los de la
 // en curso, del archivo: NaN si todavía no tiene filas).
-py::dict Corrida_de(const app::Corrida& c, double desde, double hasta) {
+py::object Corrida_de(const app::Corrida& c, double desde, double hasta) {
     py::dict d;
     d["numero"] = c.numero();
     d["desde"] = desde;
@@ -54,7 +56,7 @@ py::dict Corrida_de(const app::Corrida& c, double desde, double hasta) {
     for (const app::Opcion_corrida& o : c.opciones())
         opciones[Str_de(o.grupo)] = py::make_tuple(Str_de(o.al_empezar), Str_de(o.al_terminar));
     d["opciones"] = opciones;
-    return d;
+    return Resultado("Corrida", d);
 }
 
 py::list Corridas(Sesion& s, const Descriptor& descriptor) {
@@ -79,24 +81,26 @@ void Enlazar_corridas(py::module_& m) {
             "corridas",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Corridas(*v.sesion, *v.descriptor);
+                return Objeto_py<Tipo_corridas>{Corridas(*v.sesion, *v.descriptor)};
             },
             "Como la orden corridas: una por corrida de la ventana, las archivadas de la más "
-            "vieja a la más nueva y al final la en curso. Cada una es un dict: numero, desde y "
+            "vieja a la más nueva y al final la en curso. Cada una es una simulador.Corrida: numero, desde y "
             "hasta (s de la planta; NaN la en curso sin filas), como (\"reset\", \"cls\", "
             "\"activacion\", \"cierre\", \"en_curso\"), tendencia (como tendencia(): un array "
             "por columna del CSV), indicadores (nombre → float, al cerrarse), entradas (campo → "
             "(al empezar, al terminar)) y opciones (marco → (al empezar, al terminar)).")
         .def(
             "informe",
-            [](const V& v, const Bytes_de_python& ruta, const std::vector<std::uint64_t>& corridas,
-               bool desde_su_comienzo) {
-                const std::string r = ruta.copia();
+            [](const V& v, const Ruta_py& ruta, const Enteros_py& numeros, bool desde_su_comienzo) {
+                Exigir_nombre_aceptable(ruta);
+                std::vector<std::uint64_t> corridas;
+                for (const Entero_py& n : numeros.valores)
+                    corridas.push_back(std::uint64_t(n.entre("el número de corrida", 0, INT64_MAX)));
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->informe(*v.descriptor, r, corridas, desde_su_comienzo);
+                v.sesion->informe(*v.descriptor, ruta.bytes, corridas, desde_su_comienzo);
             },
-            py::arg("ruta"), py::arg("corridas") = std::vector<std::uint64_t>{},
+            py::arg("ruta"), py::arg("corridas") = py::tuple(),
             py::arg("desde_su_comienzo") = false,
             "Como informe \"RUTA\" [desde_su_comienzo] N…: la figura de análisis de la corrida "
             "en curso con las archivadas de esos números superpuestas, como PNG, SVG o PDF según "

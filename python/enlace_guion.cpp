@@ -6,6 +6,7 @@
 #include "app/nucleo/guion/guion.h"
 #include "python/enlaces.h"
 #include "python/textos.h"
+#include "python/vigia_teclado.h"
 
 namespace py = pybind11;
 
@@ -23,10 +24,12 @@ Resultado_guion Correr_guion(const Bytes_de_python& texto) {
     const std::string guion = texto.copia();  // un bytearray podría cambiar sin el GIL
     Resultado_guion r;
     std::ostringstream salida, errores;
+    Vigia_teclado vigia;
     {
         py::gil_scoped_release sin_gil;
-        r.codigo = app::Ejecutar_guion_como_entrada(guion, salida, errores);
+        r.codigo = app::Ejecutar_guion_como_entrada(guion, salida, errores, &vigia, &vigia.cancelar());
     }
+    vigia.levantar_si_hubo();
     r.salida = salida.str();
     r.errores = errores.str();
     return r;
@@ -35,7 +38,7 @@ Resultado_guion Correr_guion(const Bytes_de_python& texto) {
 }  // namespace
 
 void Enlazar_guion(py::module_& m) {
-    py::class_<Resultado_guion>(m, "Resultado_guion",
+    py::class_<Resultado_guion>(m, "ResultadoGuion",
                                 "Lo que deja un guion: salida, errores y código de salida.")
         .def_property_readonly(
             "salida", [](const Resultado_guion& r) { return Str_de(r.salida); },
@@ -53,7 +56,7 @@ void Enlazar_guion(py::module_& m) {
         .def_readonly("codigo", &Resultado_guion::codigo,
                       "0 si corrieron todas las líneas, 2 ante una línea mala.")
         .def("__repr__", [](const Resultado_guion& r) {
-            return "<simulador.Resultado_guion codigo=" + std::to_string(r.codigo) + ", " +
+            return "<simulador.ResultadoGuion codigo=" + std::to_string(r.codigo) + ", " +
                    std::to_string(r.salida.size()) + " bytes de salida" +
                    (r.errores.empty() ? std::string() : ", errores") + ">";
         });

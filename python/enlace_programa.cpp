@@ -19,10 +19,12 @@
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/tendencia/tendencia.h"
 #include "comun/numeros.h"
+#include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
 #include "python/textos.h"
+#include "python/vigia_teclado.h"
 
 namespace py = pybind11;
 
@@ -39,18 +41,9 @@ namespace {
 constexpr std::int64_t Tics_con_gil = 64;
 constexpr std::int64_t Tics_por_tanda = 4096;
 
-// Un entero de Python de 0 a 2^63 − 1 (milisegundos o veces); ValueError si
-// no cabe, con lo que pide la orden.
-std::int64_t Entero_no_negativo(py::handle objeto, const char* que) {
-    if (!PyLong_Check(objeto.ptr()) || PyBool_Check(objeto.ptr()))
-        throw py::type_error(std::string(que) + " debe ser un entero (int)");
-    int desborde = 0;
-    const long long n = PyLong_AsLongLongAndOverflow(objeto.ptr(), &desborde);
-    if (n == -1 && PyErr_Occurred()) throw py::error_already_set();
-    if (desborde != 0 || n < 0)
-        throw Error_valor(std::string(que) + " va de 0 a 9223372036854775807: " +
-                          std::string(py::str(objeto)));
-    return n;
+// Milisegundos o veces: un entero de 0 a 2^63 − 1 (ValueError si no cabe).
+std::int64_t No_negativo(const Entero_py& n, const char* que) {
+    return n.entre(que, 0, INT64_MAX);
 }
 
 // "esperar ms": los primeros tics con el GIL y el resto por tandas sin él,
@@ -166,6 +159,12 @@ void Enlazar_programa(py::module_& m) {
 
     using P = Programa_py;
     using V = Ventana_py;
+    // La clase Ventana antes que los métodos de Programa que la devuelven: así
+    // sus firmas la nombran (simulador.Ventana y no el tipo de C++).
+    py::class_<Ventana_py> ventana_clase(
+        m, "Ventana",
+        "Una ventana de un Programa. Sus órdenes actúan sobre ella aunque no sea la activa; "
+        "solo Programa.ventana() la activa.");
     py::class_<Programa_py>(
         m, "Programa",
         "Un programa recién arrancado: el generador en su estado fijo, el tiempo virtual en 0 y "
@@ -215,8 +214,9 @@ void Enlazar_programa(py::module_& m) {
             "El tiempo virtual, ms.")
         .def(
             "esperar",
-            [](const P& p, py::handle ms) {
-                const std::int64_t n = Entero_no_negativo(ms, "el número de milisegundos");
+            [](const P& p, const Objeto_py<Tipo_entero>& ms) {
+                const char* que = "el número de milisegundos";
+                const std::int64_t n = No_negativo(Entero_de(ms.valor, que), que);
                 Cerrojo c(*p.sesion);
                 Esperar(*p.sesion, n);
             },
@@ -230,17 +230,19 @@ void Enlazar_programa(py::module_& m) {
                 const std::string texto = guion.copia();
                 Cerrojo c(*p.sesion);
                 std::string salida;
+                Vigia_teclado vigia;
                 {
                     py::gil_scoped_release sin_gil;
-                    salida = p.sesion->correr(texto);
+                    salida = p.sesion->correr(texto, &vigia, &vigia.cancelar());
                 }
+                vigia.levantar_si_hubo();  // Ctrl+C: el programa queda en el último tic
                 return Str_de(salida);
             },
             py::arg("guion"),
             "Corre las líneas de un guion sobre este programa, desde donde está, y devuelve lo "
             "que imprimen (mostrar, estado, indicadores, dibujos si). La primera línea mala "
-            "levanta simulador.Error_guion con el mensaje del ejecutor; las anteriores ya "
-            "corrieron.")
+            "levanta simulador.ErrorGuion con el mensaje del ejecutor; las anteriores ya "
+            "corrieron. Ctrl+C la corta entre dos líneas o dos tics (KeyboardInterrupt).")
         .def(
             "practica",
             [](const P& p) {
@@ -251,22 +253,21 @@ void Enlazar_programa(py::module_& m) {
             "práctica).")
         .def(
             "guardar_practica",
-            [](const P& p, const Bytes_de_python& ruta) {
-                const std::string r = ruta.copia();
+            [](const P& p, const Ruta_py& ruta) {
+                Exigir_nombre_aceptable(ruta);
                 Cerrojo c(*p.sesion);
                 py::gil_scoped_release sin_gil;
-                p.sesion->guardar_practica(r);
+                p.sesion->guardar_practica(ruta.bytes);
             },
             py::arg("ruta"),
             "Guarda la práctica en ruta, con el mismo escritor que el programa (nunca a medias). "
             "OSError si no se puede escribir.")
         .def(
             "abrir_practica",
-            [](const P& p, const Bytes_de_python& ruta) {
-                const std::string r = ruta.copia();
+            [](const P& p, const Ruta_py& ruta) {
                 Cerrojo c(*p.sesion);
                 py::gil_scoped_release sin_gil;
-                p.sesion->abrir_practica(r);
+                p.sesion->abrir_practica(ruta.bytes);
             },
             py::arg("ruta"),
             "Abre la práctica como Archivo > Abrir práctica: la valida entera y solo entonces la "
@@ -277,10 +278,7 @@ void Enlazar_programa(py::module_& m) {
             return Repr_programa(*p.sesion);
         });
 
-    py::class_<Ventana_py>(
-        m, "Ventana",
-        "Una ventana de un Programa. Sus órdenes actúan sobre ella aunque no sea la activa; "
-        "solo Programa.ventana() la activa.")
+    ventana_clase
         .def_property_readonly("nombre", [](const V& v) { return Str_de(v.descriptor->nombre); },
                                "\"Ventana_nivel\", \"Ventana_pH\": el prefijo de mostrar y estado.")
         .def_property_readonly("nombre_en_guion",
@@ -290,14 +288,23 @@ void Enlazar_programa(py::module_& m) {
         .def_property_readonly("programa", [](const V& v) { return Programa_py{v.sesion}; })
         .def(
             "escribir",
-            [](const V& v, const Bytes_de_python& control, py::handle texto) {
-                const std::string t = Texto_a_teclear(texto);
+            [](const V& v, const Bytes_de_python& control, const Tecleable_py& texto) {
                 Cerrojo c(*v.sesion);
-                v.sesion->escribir(*v.descriptor, control.vista(), t);
+                v.sesion->escribir(*v.descriptor, control.vista(), texto.texto);
             },
             py::arg("control"), py::arg("texto"),
             "Como escribir CONTROL \"TEXTO\": reemplaza el texto entero del campo. Un número se "
             "escribe como el programa escribe los suyos (15 cifras significativas). "
+            "ValueError si el control no existe o no es un campo de texto.")
+        .def(
+            "teclear",
+            [](const V& v, const Bytes_de_python& control, const Tecleable_py& texto) {
+                Cerrojo c(*v.sesion);
+                v.sesion->teclear(*v.descriptor, control.vista(), texto.texto);
+            },
+            py::arg("control"), py::arg("texto"),
+            "Como teclear CONTROL \"TEXTO\": reemplaza el texto del campo como lo teclearía un "
+            "estudiante, con la coma decimal hecha punto (\"60,5\" queda \"60.5\"). "
             "ValueError si el control no existe o no es un campo de texto.")
         .def(
             "clic",
@@ -311,8 +318,9 @@ void Enlazar_programa(py::module_& m) {
             "ValueError si el control no existe o no es un botón ni una opción.")
         .def(
             "tic",
-            [](const V& v, const Bytes_de_python& temporizador, py::handle n) {
-                const std::int64_t veces = Entero_no_negativo(n, "el número de tics");
+            [](const V& v, const Bytes_de_python& temporizador, const Objeto_py<Tipo_entero>& n) {
+                const char* que = "el número de tics";
+                const std::int64_t veces = No_negativo(Entero_de(n.valor, que), que);
                 Cerrojo c(*v.sesion);
                 Tics(*v.sesion, *v.descriptor, temporizador.vista(), veces);
             },
@@ -338,7 +346,7 @@ void Enlazar_programa(py::module_& m) {
             "mostrar",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Mostrar(v.sesion->cargada(*v.descriptor));
+                return Objeto_py<Tipo_mostrar>{Mostrar(v.sesion->cargada(*v.descriptor))};
             },
             "Lo que imprime la orden mostrar, como diccionario: el texto de cada campo, si cada "
             "opción está elegida, el intervalo (ms) de cada temporizador y la altura de las "
@@ -347,7 +355,7 @@ void Enlazar_programa(py::module_& m) {
             "estado",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Estado(v.sesion->cargada(*v.descriptor));
+                return Objeto_py<Tipo_numeros>{Estado(v.sesion->cargada(*v.descriptor))};
             },
             "Lo que imprime la orden estado: el registro de estado, nombre → float.")
         .def(
@@ -358,7 +366,7 @@ void Enlazar_programa(py::module_& m) {
                 if (const app::Indicadores_lazo* i = v.sesion->programa().indicadores(*v.descriptor))
                     for (const app::Valor_indicador& valor : i->valores())
                         indicadores[Str_de(valor.nombre)] = valor.valor;
-                return indicadores;
+                return Objeto_py<Tipo_numeros>{indicadores};
             },
             "Los indicadores del lazo de la corrida en curso (IAE, ISE, recorrido e inversiones "
             "de la válvula...), nombre → float, como la orden indicadores.")
@@ -366,22 +374,22 @@ void Enlazar_programa(py::module_& m) {
             "tendencia",
             [](const V& v) {
                 Cerrojo c(*v.sesion);
-                return Tendencia(v.sesion->programa().tendencia(*v.descriptor));
+                return Objeto_py<Tipo_tabla>{Tendencia(v.sesion->programa().tendencia(*v.descriptor))};
             },
             "Lo que traza el gráfico desde que se borró por última vez, una fila por tic de "
             "proceso: un array de numpy por columna, con las cabeceras del CSV (\"Tiempo (s)\", "
             "\"Nivel PV (%)\"...). NaN donde el campo estaba en blanco.")
         .def(
             "exportar",
-            [](const V& v, const Bytes_de_python& ruta, const std::string& dialecto) {
-                const std::string r = ruta.copia();
+            [](const V& v, const Ruta_py& ruta, const std::string& dialecto) {
+                Exigir_nombre_aceptable(ruta);
                 app::Dialecto_csv d = app::Dialecto_csv::Coma;
                 if (dialecto == app::Nombre_punto_y_coma) d = app::Dialecto_csv::Punto_y_coma;
                 else if (dialecto != "coma")
                     throw Error_valor("dialecto desconocido: " + dialecto + " (coma o punto_y_coma)");
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->exportar(*v.descriptor, r, d);
+                v.sesion->exportar(*v.descriptor, ruta.bytes, d);
             },
             py::arg("ruta"), py::arg("dialecto") = "coma",
             "Como exportar \"RUTA\" [punto_y_coma]: la tendencia como CSV, con el mismo "
@@ -389,16 +397,16 @@ void Enlazar_programa(py::module_& m) {
             "en español (separador ; y coma decimal). OSError si no se puede escribir.")
         .def(
             "grafico",
-            [](const V& v, const Bytes_de_python& ruta) {
-                const std::string r = ruta.copia();
+            [](const V& v, const Ruta_py& ruta) {
+                Exigir_nombre_aceptable(ruta);
                 Cerrojo c(*v.sesion);
                 py::gil_scoped_release sin_gil;
-                v.sesion->grafico(*v.descriptor, r);
+                v.sesion->grafico(*v.descriptor, ruta.bytes);
             },
             py::arg("ruta"),
             "Como grafico \"RUTA\": el gráfico como PNG, tal como está dibujado. OSError si no "
             "se puede escribir.")
-        .def("controles", [](const V& v) { return Controles_de(*v.descriptor); },
+        .def("controles", [](const V& v) { return Objeto_py<Tipo_controles>{Controles_de(*v.descriptor)}; },
              "Los controles con nombre de la ventana, en el orden de su tabla.")
         .def_property_readonly(
             "lazos",

@@ -14,6 +14,7 @@
 #include "app/sintonia/cifras.h"
 #include "app/sintonia/identificacion.h"
 #include "app/sintonia/reglas.h"
+#include "python/conversiones.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
 #include "python/objetos.h"
@@ -93,8 +94,9 @@ py::dict Umbrales_a_python(const sintonia::Umbrales& u) {
 sintonia::Umbrales Umbrales_de_python(const py::handle& objeto) {
     sintonia::Umbrales u;
     if (objeto.is_none()) return u;
-    for (auto [clave, valor] : py::cast<py::dict>(objeto)) {
-        const std::string nombre = py::cast<std::string>(clave);
+    if (!PyDict_Check(objeto.ptr())) throw py::type_error("umbrales debe ser un dict (nombre → valor)");
+    for (auto [clave, valor] : py::reinterpret_borrow<py::dict>(objeto)) {
+        const std::string nombre = Texto_de(clave, "el nombre de un umbral");
         const Umbral* x = nullptr;
         for (const Umbral& candidato : Umbrales_con_nombre)
             if (nombre == candidato.nombre) x = &candidato;
@@ -104,13 +106,9 @@ sintonia::Umbrales Umbrales_de_python(const py::handle& objeto) {
                 validos += (validos.empty() ? "" : ", ") + std::string(candidato.nombre);
             throw Error_valor("umbral desconocido: " + nombre + " (valen " + validos + ")");
         }
-        if (x->real != nullptr) {
-            u.*x->real = py::cast<double>(valor);
-        } else {
-            const long long n = py::cast<long long>(valor);
-            if (n < 0) throw Error_valor("el umbral " + nombre + " no puede ser negativo");
-            u.*x->cuenta = std::size_t(n);
-        }
+        const std::string que = "el umbral " + nombre;
+        if (x->real != nullptr) u.*x->real = Real_de(valor, que.c_str());
+        else u.*x->cuenta = std::size_t(Entero_de(valor, que.c_str()).entre(que.c_str(), 0, INT64_MAX));
     }
     return u;
 }
@@ -132,8 +130,15 @@ Modelo_py Identificar(const py::handle& t, const py::handle& pv, const py::handl
     sintonia::Opciones_identificacion opciones;
     opciones.umbrales = Umbrales_de_python(umbrales);
     if (!escalon.is_none()) {
-        const auto marca = py::cast<std::pair<double, double>>(escalon);
-        opciones.marcado = sintonia::Escalon_marcado{marca.first, marca.second};
+        if (!PySequence_Check(escalon.ptr()) || PyUnicode_Check(escalon.ptr()) || py::len(escalon) != 2)
+            throw py::type_error("escalon debe ser un par (instante, tamaño), no " +
+                                 std::string(py::str(py::type::handle_of(escalon).attr("__name__"))));
+        const py::sequence marca = py::reinterpret_borrow<py::sequence>(escalon);
+        const double instante = Real_de(marca[0], "el instante del escalón");
+        const double tamano = Real_de(marca[1], "el tamaño del escalón");
+        if (!std::isfinite(instante) || !std::isfinite(tamano))
+            throw Error_valor("escalon: el instante y el tamaño deben ser números finitos");
+        opciones.marcado = sintonia::Escalon_marcado{instante, tamano};
     }
     sintonia::Identificacion_o_motivo r;
     {
@@ -157,7 +162,7 @@ std::pair<sintonia::Accion, std::optional<Lazo_py>> Accion_y_lazo(const py::hand
             if (ventana.is_none() || !py::isinstance<Ventana_py>(ventana))
                 throw Error_valor("lazo por su nombre necesita la ventana: ventana=p.ventana(...)");
             const Ventana_py v = py::cast<Ventana_py>(ventana);
-            const std::string nombre = py::cast<std::string>(lazo);
+            const std::string nombre = Texto_de(lazo, "lazo");
             const comun::Lazo_control* l = comun::Buscar_lazo(*v.descriptor, nombre);
             if (l == nullptr) {
                 std::string hay;
@@ -173,7 +178,7 @@ std::pair<sintonia::Accion, std::optional<Lazo_py>> Accion_y_lazo(const py::hand
     }
     std::optional<sintonia::Accion> dada;
     if (!accion.is_none()) {
-        const std::string a = py::cast<std::string>(accion);
+        const std::string a = Texto_de(accion, "accion");
         if (a == "inversa") dada = sintonia::Accion::inversa;
         else if (a == "directa") dada = sintonia::Accion::directa;
         else throw Error_valor("acción desconocida: " + a + " (inversa o directa)");
@@ -206,7 +211,7 @@ Sintonia_py Sintonizar(const Modelo_py& modelo, const std::string& regla, const 
     else if (forma == "pid") f = sintonia::Forma::pid;
     else throw Error_valor("forma desconocida: " + forma + " (pi o pid)");
     std::optional<double> lambda;
-    if (!lam.is_none()) lambda = py::cast<double>(lam);
+    if (!lam.is_none()) lambda = Real_de(lam, "lambda_");
     const auto [a, l] = Accion_y_lazo(accion, ventana, lazo);
 
     const sintonia::Sintonia_o_motivo s = sintonia::Sintonizar(modelo.modelo, *r, f, lambda);
@@ -217,7 +222,9 @@ Sintonia_py Sintonizar(const Modelo_py& modelo, const std::string& regla, const 
 }
 
 py::object Valor_modelo(const Modelo_py& m, const py::handle& t) {
-    if (PyFloat_Check(t.ptr()) || PyLong_Check(t.ptr())) return py::float_(m.modelo.Valor(py::cast<double>(t)));
+    // Un instante suelto (int, float o un escalar de numpy); lo demás, una serie.
+    if (!PySequence_Check(t.ptr()) && !py::isinstance<py::array>(t))
+        return py::float_(m.modelo.Valor(Real_de(t, "t")));
     auto a = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(t);
     if (!a) throw py::type_error("t debe ser un número o una secuencia de números");
     py::array_t<double> y(a.request().shape);
@@ -239,7 +246,7 @@ std::string Repr_modelo(const Modelo_py& m) {
 std::string Repr_sintonia(const Sintonia_py& s) {
     std::string texto = "<simulador.Sintonia " + std::string(sintonia::Nombre(s.sintonia.regla)) +
                         (s.sintonia.forma == sintonia::Forma::pi ? " pi" : " pid");
-    if (s.sintonia.lambda) texto += ", lam=" + Cifras(*s.sintonia.lambda) + " s";
+    if (s.sintonia.lambda) texto += ", lambda_=" + Cifras(*s.sintonia.lambda) + " s";
     texto += ", acción " + std::string(Nombre_accion(s.accion)) + ": Kc " +
              s.campos.ganancia.texto + ", TI " + s.campos.tiempo_integral.texto + " min, TD " +
              s.campos.tiempo_derivativo.texto + " min>";
@@ -268,12 +275,16 @@ void Enlazar_sintonia(py::module_& m) {
         "y(t) = base para t < t0 + theta; base + K·ΔU·(1 − exp(−(t − t0 − theta)/tau)) después. "
         "K en % de la medición por % de salida (con signo), tau y theta en s. Lo da "
         "identificar() o se arma a mano: Modelo(K=-2, tau=100, theta=20).")
-        .def(py::init([](double K, double tau, double theta, double base, double instante_escalon,
-                         double tamano_escalon) {
-                 return Modelo_py{{K, tau, theta, base, instante_escalon, tamano_escalon}, {}};
+        .def(py::init([](Real_py K, Real_py tau, Real_py theta, Real_py base, Real_py instante_escalon,
+                         Real_py tamano_escalon) {
+                 return Modelo_py{{K.valor, tau.valor, theta.valor, base.valor, instante_escalon.valor,
+                                   tamano_escalon.valor},
+                                  {}};
              }),
              py::kw_only(), py::arg("K"), py::arg("tau"), py::arg("theta"), py::arg("base") = 0.0,
-             py::arg("instante_escalon") = 0.0, py::arg("tamano_escalon") = 0.0)
+             py::arg("instante_escalon") = 0.0, py::arg("tamano_escalon") = 0.0,
+             "Un modelo a mano: K en % / %, tau y theta en s; base, instante_escalon y "
+             "tamano_escalon, los del escalón (0 por omisión).")
         .def_property_readonly("K", [](const M& x) { return x.modelo.K; }, "Ganancia, % / %.")
         .def_property_readonly("tau", [](const M& x) { return x.modelo.tau; },
                                "Constante de tiempo, s.")
@@ -317,14 +328,20 @@ void Enlazar_sintonia(py::module_& m) {
                 return Del_ajuste(x, [](auto& a) { return py::int_(a.escalon.indice); });
             },
             "La primera muestra con la salida nueva (None si no se ajustó).")
-        .def("valor", &Valor_modelo, py::arg("t"),
+        .def("valor",
+             [](const M& x, const Objeto_py<Tipo_instantes>& t) {
+                 return Objeto_py<Tipo_valor_modelo>{Valor_modelo(x, t.valor)};
+             },
+             py::arg("t"),
              "La medición que predice el modelo en t (un número o un array de instantes, s).")
         .def("__repr__", &Repr_modelo);
 
     m.def(
         "identificar",
-        [](py::handle t, py::handle pv, py::handle op, py::handle escalon, py::handle umbrales) {
-            return Identificar(t, pv, op, escalon, umbrales);
+        [](const Objeto_py<Tipo_serie>& t, const Objeto_py<Tipo_serie>& pv,
+           const Objeto_py<Tipo_serie_o_nada>& op, const Objeto_py<Tipo_par_o_nada>& escalon,
+           const Objeto_py<Tipo_umbrales>& umbrales) {
+            return Identificar(t.valor, pv.valor, op.valor, escalon.valor, umbrales.valor);
         },
         py::arg("t"), py::arg("pv"), py::arg("op") = py::none(), py::kw_only(),
         py::arg("escalon") = py::none(), py::arg("umbrales") = py::none(),
@@ -345,9 +362,16 @@ void Enlazar_sintonia(py::module_& m) {
             return s.sintonia.forma == sintonia::Forma::pi ? "pi" : "pid";
         })
         .def_property_readonly(
-            "lam",
+            "lambda_",
             [](const S& s) { return s.sintonia.lambda ? py::object(py::float_(*s.sintonia.lambda)) : py::none(); },
             "La λ usada (s), si la regla la usa: la dada o la de omisión.")
+        .def_property_readonly(
+            "lam",
+            [](const S& s) {
+                Avisar_obsoleto("Sintonia.lam se llama ahora Sintonia.lambda_");
+                return s.sintonia.lambda ? py::object(py::float_(*s.sintonia.lambda)) : py::none();
+            },
+            "Obsoleto: el nombre de antes de lambda_.")
         .def_property_readonly("accion", [](const S& s) { return Nombre_accion(s.accion); })
         .def_property_readonly("Kc", [](const S& s) { return s.campos.ganancia.exacto; },
                                "Ganancia del campo, % / %, exacta.")
@@ -382,16 +406,24 @@ void Enlazar_sintonia(py::module_& m) {
     m.def(
         "sintonizar",
         [](const Modelo_py& modelo, const std::string& regla, const std::string& forma,
-           py::handle lam, py::handle accion, py::handle ventana, py::handle lazo) {
-            return Sintonizar(modelo, regla, forma, lam, accion, ventana, lazo);
+           const Objeto_py<Tipo_real_o_nada>& lambda_, const Objeto_py<Tipo_texto_o_nada>& accion,
+           const Objeto_py<Tipo_ventana>& ventana, const Objeto_py<Tipo_lazo>& lazo,
+           const Objeto_py<Tipo_real_o_nada>& lam) {
+            py::object lambda = lambda_.valor;
+            if (!lam.valor.is_none()) {
+                if (!lambda.is_none()) throw py::type_error("sintonizar: lambda_ y lam son la misma opción: dé solo lambda_");
+                Avisar_obsoleto("sintonizar(lam=...) se llama ahora sintonizar(lambda_=...), como Ventana.sintonizar");
+                lambda = lam.valor;
+            }
+            return Sintonizar(modelo, regla, forma, lambda, accion.valor, ventana.valor, lazo.valor);
         },
-        py::arg("modelo"), py::arg("regla"), py::arg("forma") = "pi", py::arg("lam") = py::none(),
+        py::arg("modelo"), py::arg("regla"), py::arg("forma") = "pi", py::arg("lambda_") = py::none(),
         py::arg("accion") = py::none(), py::kw_only(), py::arg("ventana") = py::none(),
-        py::arg("lazo") = py::none(),
+        py::arg("lazo") = py::none(), py::arg("lam") = py::none(),
         "Aplica una regla (simulador.REGLAS: imc, simc, zn, cohen_coon, amigo) en forma \"pi\" o "
         "\"pid\" al modelo y convierte el PID a los campos de un controlador de acción "
         "\"inversa\" (nivel) o \"directa\" (pH). lam es la λ de IMC y SIMC, s (None: la de "
-        "omisión). La acción se da con accion= o se toma del lazo: ventana=v, lazo=\"nivel\" "
+        "omisión; lam=, el nombre de antes, vale todavía pero está obsoleto). La acción se da con accion= o se toma del lazo: ventana=v, lazo=\"nivel\" "
         "(o lazo=v.lazos[\"nivel\"]). Si la regla o el signo no valen, simulador.Rechazo.");
 }
 

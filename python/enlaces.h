@@ -13,5 +13,6 @@ void Enlazar_sintonia(pybind11::module_& m);     // Modelo, identificar, Sintoni
 void Enlazar_corridas(pybind11::module_& m);     // Ventana: corridas, informe
 void Enlazar_asistente(pybind11::module_& m);    // Ventana: identificar, sintonizar
 void Enlazar_barrido(pybind11::module_& m);      // barrido
+void Enlazar_nombres_viejos(pybind11::module_& m);  // Error_guion y los demás, obsoletos
 
 }  // namespace modulo

@@ -29,9 +29,13 @@ void Lanzar(PyObject* clase, const char* mensaje, const py::dict& atributos) {
 
 }  // namespace
 
+void Avisar_obsoleto(const char* texto) {
+    if (PyErr_WarnEx(PyExc_DeprecationWarning, texto, 1) != 0) throw py::error_already_set();
+}
+
 void Registrar_errores(py::module_& m) {
     clase_error_guion = Crear_clase(
-        m, "Error_guion",
+        m, "ErrorGuion",
         "Línea mala de un guion corrido con Programa.correr: el mensaje es el del ejecutor "
         "(\"guion:N: motivo\"); linea es N y salida lo que el guion imprimió antes.");
     clase_rechazo = Crear_clase(
@@ -41,6 +45,11 @@ void Registrar_errores(py::module_& m) {
     py::register_exception_translator([](std::exception_ptr p) {
         try {
             if (p) std::rethrow_exception(p);
+        } catch (const py::cast_error& e) {
+            // Una conversión que ninguna comprobación propia atajó: es un tipo
+            // que no vale, no un error del programa (pybind11 daría RuntimeError).
+            PyErr_SetObject(PyExc_TypeError,
+                            Str_de(std::string("un argumento no es del tipo esperado (") + e.what() + ")").ptr());
         } catch (const Error_valor& e) {
             PyErr_SetObject(PyExc_ValueError, Str_de(e.what()).ptr());
         } catch (const Error_archivo& e) {

@@ -22,7 +22,7 @@ struct Error_archivo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// simulador.Error_guion (subclase de ValueError): una línea mala de un guion
+// simulador.ErrorGuion (subclase de ValueError): una línea mala de un guion
 // corrido sobre un programa vivo; lleva el número de línea y lo que el guion
 // ya había impreso antes de ella.
 struct Error_guion : std::runtime_error {
@@ -40,7 +40,12 @@ struct Rechazo : std::runtime_error {
     std::string motivo;
 };
 
-// Crea simulador.Error_guion y simulador.Rechazo y traduce las cuatro.
+// Un DeprecationWarning con ese texto, atribuido a quien llamó (un nombre
+// viejo que sigue valiendo); si el aviso se volvió error (-W error), lo levanta.
+void Avisar_obsoleto(const char* texto);
+
+// Crea simulador.ErrorGuion y simulador.Rechazo y traduce las cuatro (y los
+// errores de conversión de pybind11, como TypeError).
 void Registrar_errores(pybind11::module_& m);
 
 }  // namespace modulo

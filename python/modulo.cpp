@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "python/enlaces.h"
 #include "python/errores.h"
+#include "python/resultados.h"
 
 PYBIND11_MODULE(simulador, m) {
     m.doc() =
@@ -17,6 +18,7 @@ PYBIND11_MODULE(simulador, m) {
         "los parámetros del controlador. Ver " SIMULADOR_DOCUMENTOS "/python.md.";
     m.attr("__version__") = app::Version_programa;
     modulo::Registrar_errores(m);
+    modulo::Enlazar_resultados(m);
     modulo::Enlazar_guion(m);
     modulo::Enlazar_descriptor(m);
     modulo::Enlazar_programa(m);
@@ -24,4 +26,5 @@ PYBIND11_MODULE(simulador, m) {
     modulo::Enlazar_corridas(m);
     modulo::Enlazar_asistente(m);
     modulo::Enlazar_barrido(m);
+    modulo::Enlazar_nombres_viejos(m);
 }

@@ -5,6 +5,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,17 +47,22 @@ pybind11::list Controles_de(const Descriptor& d);
 // El uso exclusivo de la sesión mientras dura. Si otro hilo la está usando,
 // espera sin el GIL: ese hilo puede estar corriendo el modelo sin él y
 // necesitarlo para terminar, y los demás hilos de Python siguen corriendo.
+// La espera va por tramos: entre uno y otro atiende las señales, así que
+// Ctrl+C corta la espera (KeyboardInterrupt) aunque el otro hilo tarde horas.
 class Cerrojo {
 public:
     explicit Cerrojo(Sesion& sesion) : cerrojo_(sesion.uso(), std::try_to_lock) {
-        if (!cerrojo_.owns_lock()) {
-            pybind11::gil_scoped_release sin_gil;
-            cerrojo_.lock();
+        while (!cerrojo_.owns_lock()) {
+            {
+                pybind11::gil_scoped_release sin_gil;
+                if (cerrojo_.try_lock_for(std::chrono::milliseconds(50))) break;
+            }
+            if (PyErr_CheckSignals() != 0) throw pybind11::error_already_set();
         }
     }
 
 private:
-    std::unique_lock<std::mutex> cerrojo_;
+    std::unique_lock<std::timed_mutex> cerrojo_;
 };
 
 }  // namespace modulo

@@ -61,6 +61,10 @@ void Sesion::escribir(const Descriptor& d, std::string_view control, std::string
     Exigir_campo(cargada(d), control).fijar_texto(texto);
 }
 
+void Sesion::teclear(const Descriptor& d, std::string_view control, std::string_view texto) {
+    Exigir_campo(cargada(d), control).teclear(texto);
+}
+
 void Sesion::clic(const Descriptor& d, std::string_view control) {
     comun::Control& c = Exigir_control(cargada(d), control);
     std::string error;
@@ -112,7 +116,8 @@ const app::Identificacion_lazo& Sesion::identificar(const Descriptor& d,
     return *memoria.ultimo;
 }
 
-app::Resultado_sintonia Sesion::sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido) {
+app::Resultado_sintonia Sesion::sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido,
+                                           const app::Opciones_barrido& opciones) {
     const app::Asistente_guion& memoria = *anfitrion_.asistente();
     // A diferencia de la orden, que sintoniza el lazo del último modelo sea
     // cual sea la activa, la llamada es de una ventana: teclear en otra
@@ -124,7 +129,8 @@ app::Resultado_sintonia Sesion::sintonizar(const Descriptor& d, const app::Pedid
                           std::string(d.nombre));
     app::Resultado_sintonia resultado;
     std::string error;
-    if (!app::Sintonizar_orden(programa_, memoria, pedido, resultado, error)) throw Error_valor(error);
+    if (!app::Sintonizar_orden(programa_, memoria, pedido, resultado, error, opciones))
+        throw Error_valor(error);
     return resultado;
 }
 
@@ -155,9 +161,14 @@ void Sesion::abrir_practica(const std::string& ruta) {
     throw Error_valor(error.texto());
 }
 
-std::string Sesion::correr(std::string_view guion) {
+std::string Sesion::correr(std::string_view guion, app::Progreso_guion* progreso,
+                          const std::atomic<bool>* cancelar) {
     std::ostringstream salida, errores;
-    if (app::Ejecutar_lineas(guion, anfitrion_, salida, errores) == 0) return salida.str();
+    app::Opciones_guion opciones;
+    opciones.progreso = progreso;
+    opciones.cancelar = cancelar;
+    const int codigo = app::Ejecutar_lineas(guion, anfitrion_, salida, errores, opciones);
+    if (codigo == 0 || codigo == app::Guion_cancelado) return salida.str();
     // errores es "guion:N: motivo\n".
     std::string mensaje = errores.str();
     if (!mensaje.empty() && mensaje.back() == '\n') mensaje.pop_back();

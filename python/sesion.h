@@ -15,6 +15,7 @@
 // Una sesión no se usa desde dos hilos a la vez: quien la comparte toma uso().
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,8 @@
 #include "app/nucleo/asistente/ordenes.h"
 #include "app/nucleo/tendencia/dialecto_csv.h"
 #include "app/nucleo/programa/programa.h"
+#include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/guion/progreso.h"
 #include "comun/controles.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
@@ -38,7 +41,7 @@ class Sesion {
 public:
     Sesion();
 
-    std::mutex& uso() { return uso_; }
+    std::timed_mutex& uso() { return uso_; }
     app::Programa& programa() { return programa_; }
 
     // "ventana NOMBRE": la activa (cargándola si hace falta) y da su descriptor.
@@ -53,8 +56,9 @@ public:
     // Tanda tras tanda es la misma corrida que "esperar" de una vez.
     bool esperar_tanda(std::int64_t hasta, std::int64_t tope);
 
-    // "escribir", "clic" y "tic" sobre la ventana del descriptor.
+    // "escribir", "teclear", "clic" y "tic" sobre la ventana del descriptor.
     void escribir(const Descriptor& d, std::string_view control, std::string_view texto);
+    void teclear(const Descriptor& d, std::string_view control, std::string_view texto);
     void clic(const Descriptor& d, std::string_view control);
     comun::Temporizador& temporizador(const Descriptor& d, std::string_view nombre);
     // El campo de texto de ese nombre, para leerlo.
@@ -78,8 +82,10 @@ public:
     const app::Identificacion_lazo& identificar(const Descriptor& d,
                                                 std::optional<std::string_view> lazo,
                                                 double desde, double hasta, std::string& impreso);
-    // "sintonizar" sobre el último modelo, que debe ser de esta ventana.
-    app::Resultado_sintonia sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido);
+    // "sintonizar" sobre el último modelo, que debe ser de esta ventana; la
+    // verificación corre sus copias con opciones (las de un vigía de Ctrl+C).
+    app::Resultado_sintonia sintonizar(const Descriptor& d, const app::Pedido_sintonia& pedido,
+                                       const app::Opciones_barrido& opciones = {});
     // El último modelo identificado, por una llamada o por una línea de correr().
     const app::Identificacion_lazo* ultimo_modelo() {
         const auto& ultimo = anfitrion_.asistente()->ultimo;
@@ -95,11 +101,14 @@ public:
 
     // Las líneas de un guion sobre este programa, tal como corren en el
     // ejecutor: devuelve lo impreso; la primera línea mala lanza Error_guion
-    // ("guion:N: motivo") y las anteriores ya corrieron.
-    std::string correr(std::string_view guion);
+    // ("guion:N: motivo") y las anteriores ya corrieron. Con progreso y
+    // cancelar (un vigía de Ctrl+C), la corrida para entre dos líneas o dos
+    // tics cuando se cancela y devuelve lo impreso hasta ahí.
+    std::string correr(std::string_view guion, app::Progreso_guion* progreso = nullptr,
+                       const std::atomic<bool>* cancelar = nullptr);
 
 private:
-    std::mutex uso_;
+    std::timed_mutex uso_;
     app::Programa programa_;
     app::Anfitrion_programa anfitrion_;  // después del programa, que debe vivir más
 };

@@ -1,10 +1,5 @@
 #include "python/textos.h"
 
-#include <cmath>
-
-#include "comun/numeros.h"
-#include "python/errores.h"
-
 namespace py = pybind11;
 
 namespace modulo {
@@ -40,19 +35,5 @@ py::str Str_de(std::string_view bytes) {
 }
 
 py::bytes Bytes_de(std::string_view bytes) { return py::bytes(bytes.data(), bytes.size()); }
-
-std::string Texto_a_teclear(py::handle objeto) {
-    PyObject* o = objeto.ptr();
-    if (PyUnicode_Check(o) || PyBytes_Check(o) || PyByteArray_Check(o))
-        return Bytes_de_python(objeto, "el texto").copia();
-    if ((PyLong_Check(o) && !PyBool_Check(o)) || PyFloat_Check(o)) {
-        const double x = py::cast<double>(objeto);
-        if (!std::isfinite(x))
-            throw Error_valor("el número no es finito: " + std::string(py::repr(objeto)));
-        return comun::Texto_numero(x);
-    }
-    throw py::type_error("el texto debe ser str, bytes o un número, no " +
-                         std::string(py::str(py::type::handle_of(objeto).attr("__name__"))));
-}
 
 }  // namespace modulo

@@ -34,12 +34,6 @@ pybind11::str Str_de(std::string_view bytes);
 // bytes de Python con los bytes tal cual.
 pybind11::bytes Bytes_de(std::string_view bytes);
 
-// Lo que se teclea en un campo (o se pone en lugar de un parámetro de un
-// barrido): un texto tal cual, o un número (int o float) escrito como el
-// programa escribe los suyos (Texto_numero: 15 cifras significativas).
-// ValueError si el número no es finito, TypeError si no es ni texto ni número.
-std::string Texto_a_teclear(pybind11::handle objeto);
-
 }  // namespace modulo
 
 namespace pybind11::detail {

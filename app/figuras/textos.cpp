@@ -1,8 +1,9 @@
 #include "app/figuras/textos.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "comun/texto_decimal.h"
 
 namespace figuras {
 namespace {
@@ -12,16 +13,13 @@ const char* const Espacio_fino = "\u202F";
 
 // Dígitos de |v| con decimales fijos, en la configuración "C".
 std::string Fijo(double v, int decimales) {
-    char texto[400];
-    const auto r = std::to_chars(texto, texto + sizeof texto, std::abs(v), std::chars_format::fixed,
-                                 decimales);
-    return std::string(texto, r.ptr);
+    return comun::Texto_fijo(std::abs(v), decimales);
 }
 
 // El número de un texto de fijo(), sin depender del locale.
 double Leido(const std::string& digitos) {
     double v = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), v);
+    comun::Leer_decimal(digitos.data(), digitos.data() + digitos.size(), v);
     return v;
 }
 

@@ -11,7 +11,7 @@
 #if defined(SIMULADOR_LANZADOR)
 #include "app/ordenes/lanzador.h"
 #elif !defined(SIMULADOR_SIN_GUI)
-#include "app/interfaz/escritorio/interfaz.h"
+#include "app/qt/escritorio/interfaz.h"
 #endif
 
 int main(int argc, char** argv) {

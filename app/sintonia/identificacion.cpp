@@ -123,6 +123,7 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
         return R::Negado(Motivo_rechazo::ruidoso,
                          "demasiado ruidoso: el ajuste no encontró un modelo que siga la medición");
     id.modelo = ajuste.modelo;
+    id.periodo = periodo;
     const Modelo_fopdt& m = id.modelo;
 
     id.curva.resize(n);
@@ -133,6 +134,8 @@ Identificacion_o_motivo Identificar(const Serie_escalon& serie,
     id.r2 = total > 0.0 ? 1.0 - ajuste.suma_cuadrados / total : 0.0;
     id.ruido = std::sqrt(ajuste.suma_cuadrados / double(n - 4));
     const double cambio = std::fabs(m.K * m.tamano_escalon);
+    id.incertidumbre = Incertidumbre_del_ajuste(serie, m, ajuste.suma_cuadrados);
+    id.aviso_muestreo = Aviso_muestreo(m, periodo);
     id.senal_ruido = id.ruido > 0.0 ? cambio / id.ruido : (cambio > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
 
     // Sin asentar, visto en los datos: la recta de la cola todavía sube o baja.

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/sintonia/datos_escalon.h"
+#include "app/sintonia/incertidumbre.h"
 #include "app/sintonia/modelo_fopdt.h"
 #include "app/sintonia/resultado.h"
 
@@ -26,6 +28,14 @@ struct Identificacion {
     double r2 = 0.0;           // 1 − Σ residuo² / Σ (medición − su promedio)²
     double ruido = 0.0;        // desviación estándar del residuo, % de la medición
     double senal_ruido = 0.0;  // |K·ΔU| / ruido
+    // s entre muestras tras el escalón: la tendencia anota una fila por tic
+    // de proceso, el mismo tic en que corre el controlador.
+    double periodo = 0.0;
+    // La desviación estándar de K, τ y θ por la covarianza del ajuste; sin
+    // valor si los datos no fijan algún parámetro.
+    std::optional<Incertidumbre> incertidumbre;
+    // Si τ o θ quedan por debajo de dos periodos, el aviso en palabras.
+    std::string aviso_muestreo;
     std::vector<double> curva;  // el modelo en cada instante de la serie, para dibujarlo
 };
 

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
+#include <QSet>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -16,16 +18,19 @@
 
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
+#include "app/qt/controles/grafico.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/menus/mnemonicos.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
+#include "tests/apoyo/esperar_qt.h"
 #include "tests/apoyo/texto.h"
 
 namespace {
 
-using app::interfaz::Escritorio;
-using app::interfaz::Ventana_principal;
+using app::qt::Escritorio;
+using app::qt::Ventana_principal;
 
 class Menu_archivo : public ::testing::Test {
 protected:
@@ -60,7 +65,7 @@ protected:
         QMenu* menu = menu_archivo(*v);
         ASSERT_NE(menu, nullptr);
         for (QAction* a : menu->actions()) {
-            if (a->text() == QString::fromUtf8(texto)) {
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8(texto)) {
                 a->trigger();
                 return;
             }
@@ -85,18 +90,19 @@ TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();
         ASSERT_EQ(menus.size(), 4);
-        EXPECT_EQ(menus[0]->text(), "Archivo");
-        EXPECT_EQ(menus[2]->text(), "Ventana");
+        EXPECT_EQ(menus[0]->text(), "&Archivo");
+        EXPECT_EQ(menus[2]->text(), "Ve&ntana");
         std::vector<std::pair<QString, QKeySequence>> entradas;
         for (QAction* a : menus[0]->menu()->actions())
             if (!a->isSeparator()) entradas.emplace_back(a->text(), a->shortcut());
         const std::vector<std::pair<QString, QKeySequence>> esperadas = {
-            {QString::fromUtf8("Abrir práctica…"), QKeySequence(QKeySequence::Open)},
-            {QString::fromUtf8("Prácticas de ejemplo"), QKeySequence()},
-            {QString::fromUtf8("Guardar práctica…"), QKeySequence(QKeySequence::Save)},
-            {QString::fromUtf8("Exportar tendencia (CSV)…"), QKeySequence("Ctrl+E")},
-            {QString::fromUtf8("Guardar gráfico (PNG)…"), QKeySequence("Ctrl+G")},
-            {QString::fromUtf8("Salir"), QKeySequence(QKeySequence::Quit)},
+            {QString::fromUtf8("&Abrir práctica…"), QKeySequence(QKeySequence::Open)},
+            {QString::fromUtf8("Prácticas de e&jemplo"), QKeySequence()},
+            {QString::fromUtf8("&Guardar práctica…"), QKeySequence(QKeySequence::Save)},
+            {QString::fromUtf8("&Exportar tendencia (CSV)…"), QKeySequence("Ctrl+E")},
+            {QString::fromUtf8("Guardar gráfico (&PNG)…"), QKeySequence("Ctrl+G")},
+            {QString::fromUtf8("Guardar gráfico a escala &1:1 (PNG)…"), QKeySequence()},
+            {QString::fromUtf8("&Salir"), QKeySequence(QKeySequence::Quit)},
         };
         EXPECT_EQ(entradas, esperadas);
     }
@@ -173,6 +179,77 @@ TEST_F(Menu_archivo, ExportaLaTendenciaYElGraficoDeSuVentana) {
     EXPECT_EQ(sugeridos, (std::vector<QString>{"tendencia_nivel.csv|csv", "grafico_nivel.png|png"}));
     EXPECT_EQ(prueba::Lineas(prueba::Leer_archivo(carpeta / "t.csv")).size(), 11u);
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "g.png").substr(1, 3), "PNG");
+}
+
+// "Guardar gráfico (PNG)" guarda lo que se ve: la ventana agrandada, el
+// gráfico al tamaño y con los píxeles de la pantalla; "a escala 1:1", la
+// trama de la ventana, del tamaño de su diseño.
+TEST_F(Menu_archivo, ElGraficoSeGuardaComoSeVeOAEscalaUno) {
+    for (int i = 0; i < 40; ++i) programa.ventana(nivel::Descriptor_nivel)->temporizador("Timer2").al_vencer();
+    Ventana_principal* v = escritorio.ventana(nivel::Descriptor_nivel);
+    ASSERT_NE(v, nullptr);
+    v->showNormal();
+    v->resize(2 * v->area()->tamano_natural() + QSize(0, 60));
+    ASSERT_TRUE(prueba::Esperar_hasta([&] { return v->area()->escala() > 1.5; }));
+    const std::string_view nombre = nivel::Descriptor_nivel.grafico;
+    auto* grafico = v->area()->findChild<app::qt::Grafico*>(
+        QString::fromUtf8(nombre.data(), qsizetype(nombre.size())));
+    ASSERT_NE(grafico, nullptr);
+
+    responder(carpeta / "como_se_ve.png");
+    elegir(nivel::Descriptor_nivel, "Guardar gráfico (PNG)…");
+    responder(carpeta / "uno_a_uno.png");
+    elegir(nivel::Descriptor_nivel, "Guardar gráfico a escala 1:1 (PNG)…");
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(titulos, (std::vector<QString>{QString::fromUtf8("Guardar gráfico (PNG)"),
+                                             QString::fromUtf8("Guardar gráfico a escala 1:1 (PNG)")}));
+
+    const QImage visto(QString::fromStdString(carpeta / "como_se_ve.png"));
+    const QImage trama(QString::fromStdString(carpeta / "uno_a_uno.png"));
+    const comun::Superficie& s = programa.ventana(nivel::Descriptor_nivel)->superficie(nombre);
+    EXPECT_EQ(visto.size(), grafico->size() * grafico->devicePixelRatioF());
+    EXPECT_GT(visto.width(), 3 * s.ancho_px() / 2);
+    EXPECT_EQ(trama.size(), QSize(s.ancho_px(), s.alto_px()));
+    // Píxel a píxel lo que pinta el gráfico en la pantalla.
+    const QImage pantalla = grafico->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(pantalla.size(), visto.size());
+    int distintos = 0;
+    for (int y = 0; y < visto.height(); ++y)
+        for (int x = 0; x < visto.width(); ++x)
+            distintos += (visto.pixel(x, y) & 0xFFFFFF) != (pantalla.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(distintos, 0);
+}
+
+// Cada título de la barra y cada entrada de cada menú (también las prácticas
+// de ejemplo, que se arman al abrirse) tienen su letra, distinta de las de
+// sus vecinos: Alt+letra llega a cada una sin ambigüedad.
+TEST_F(Menu_archivo, CadaMenuTieneLetrasPropiasEnLasDosVentanas) {
+    escritorio.ir_a(ph::Descriptor_pH);
+    escritorio.carpeta_practicas = QStringLiteral(PRACTICAS_CONSTRUIDAS);
+    const auto revisar = [](const QList<QAction*>& acciones, const std::string& donde) {
+        QSet<QChar> vistas;
+        for (QAction* a : acciones) {
+            if (a->isSeparator()) continue;
+            const QChar c = app::qt::Letra_mnemonica(a->text());
+            EXPECT_FALSE(c.isNull()) << donde << ": " << a->text().toStdString();
+            EXPECT_FALSE(vistas.contains(c)) << donde << ": " << a->text().toStdString();
+            vistas.insert(c);
+        }
+    };
+    for (const comun::Descriptor_ventana* cual : programa.registro()) {
+        Ventana_principal* v = escritorio.ventana(*cual);
+        ASSERT_NE(v, nullptr);
+        revisar(v->menuBar()->actions(), "barra");
+        for (QAction* m : v->menuBar()->actions()) {
+            revisar(m->menu()->actions(), m->text().toStdString());
+            for (QAction* a : m->menu()->actions()) {
+                if (a->menu() == nullptr) continue;
+                emit a->menu()->aboutToShow();  // como al abrirlo
+                ASSERT_GE(a->menu()->actions().size(), 3);
+                revisar(a->menu()->actions(), a->text().toStdString());
+            }
+        }
+    }
 }
 
 TEST_F(Menu_archivo, UnaRutaQueNoSePuedeEscribirSeAvisaYCancelarNoHaceNada) {
@@ -280,7 +357,7 @@ TEST_F(Menu_archivo_atajos, LosAtajosGananAUnCampoConElFoco) {
 QMenu* Submenu_practicas(Ventana_principal& v) {
     const QList<QAction*> menus = v.menuBar()->actions();
     for (QAction* a : menus[0]->menu()->actions())
-        if (a->menu() != nullptr && a->text() == QString::fromUtf8("Prácticas de ejemplo")) return a->menu();
+        if (a->menu() != nullptr && a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Prácticas de ejemplo")) return a->menu();
     return nullptr;
 }
 
@@ -291,9 +368,10 @@ TEST_F(Menu_archivo_atajos, LasPracticasDeEjemploSeAbrenDesdeElMenu) {
     emit practicas->aboutToShow();  // como al abrirlo
     QStringList titulos_menu;
     for (QAction* a : practicas->actions()) titulos_menu << a->text();
-    EXPECT_EQ(titulos_menu, QStringList({QString::fromUtf8("Sintonía del lazo de nivel"),
-                                         QString::fromUtf8("La cascada de pH"),
-                                         QString::fromUtf8("Stiction y banda muerta de la válvula")}));
+    // Cada una con su letra, la inicial libre de una de sus palabras.
+    EXPECT_EQ(titulos_menu, QStringList({QString::fromUtf8("&Sintonía del lazo de nivel"),
+                                         QString::fromUtf8("La &cascada de pH"),
+                                         QString::fromUtf8("Stiction y &banda muerta de la válvula")}));
     // Cada una se abre sin aviso; la de pH carga su ventana y la deja activa.
     practicas->actions()[0]->trigger();
     EXPECT_TRUE(avisos.empty());
@@ -325,7 +403,7 @@ TEST_F(Menu_archivo_atajos, SinPracticasElSubmenuLoDiceYUnaQueNoValeSeAvisa) {
     prueba::Escribir_archivo(carpeta / "rota.guion", "# Rota\nventana nivel\nclic RUN\n");
     emit practicas->aboutToShow();
     ASSERT_EQ(practicas->actions().size(), 1);
-    EXPECT_EQ(practicas->actions()[0]->text(), "Rota");
+    EXPECT_EQ(practicas->actions()[0]->text(), "&Rota");
     practicas->actions()[0]->trigger();
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("línea 3: "), std::string::npos) << avisos[0];

@@ -76,6 +76,15 @@ std::vector<std::string> Con_prefijo(const std::string& salida, const std::strin
     return r;
 }
 
+// Las líneas "# …" que no son el aviso de un τ o un θ bajo dos periodos de
+// muestreo: la conclusión de la verificación o la ganancia local.
+std::vector<std::string> Comentarios_sin_aviso(const std::string& salida) {
+    std::vector<std::string> r;
+    for (const std::string& l : Con_prefijo(salida, "# "))
+        if (l.find("que dos periodos de muestreo") == std::string::npos) r.push_back(l);
+    return r;
+}
+
 struct Caso_lazo {
     const char* nombre;
     const char* escalon;
@@ -103,7 +112,7 @@ TEST_P(Verificada, NuncaProponeAlgoPeorQueLaActual) {
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> candidatos = Con_prefijo(r.salida, "candidato ");
     const std::vector<std::string> elegidas = Con_prefijo(r.salida, "sintonia verificada ");
-    const std::vector<std::string> conclusiones = Con_prefijo(r.salida, "# ");
+    const std::vector<std::string> conclusiones = Comentarios_sin_aviso(r.salida);
     ASSERT_EQ(elegidas.size(), 2u);
     ASSERT_EQ(conclusiones.size(), 2u);
     ASSERT_EQ(candidatos.size() % 2, 0u);
@@ -172,6 +181,35 @@ TEST_P(Corrida_viva, IgualConYSinElAsistente) {
 
 INSTANTIATE_TEST_SUITE_P(Lazos, Corrida_viva, ::testing::ValuesIn(Casos_lazo),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// "modelo K TAU THETA" corrige el modelo a mano: las reglas salen de él (ZN
+// PID de K = −2,5, τ = 6 s, θ = 3 s: Kc = 1,2·6/(2,5·3) = 0,96, TI = 2θ =
+// 6 s = 0,1 min, TD = θ/2 = 0,025 min), avisa con θ bajo dos tics y, en
+// medio de la corrida, no la cambia.
+TEST(Modelo_a_mano, LasReglasSalenDeElYLaCorridaNoCambia) {
+    const std::string despues = "mostrar\nestado\nindicadores\nesperar 60000\nestado\n";
+    const prueba::Corrida con =
+        Correr_guion(std::string(Escalon_nivel) + "identificar nivel 150 1500\nmodelo -2.5 6 3\n" +
+                     "sintonizar zn_pid\nmodelo -2.5 6 1\nsintonizar verificada duracion=600\n" +
+                     despues);
+    const prueba::Corrida sin = Correr_guion(std::string(Escalon_nivel) + despues);
+    ASSERT_EQ(con.codigo, 0) << con.errores;
+    const std::vector<std::string> modelos = Con_prefijo(con.salida, "modelo nivel ");
+    ASSERT_EQ(modelos.size(), 3u);
+    EXPECT_NE(modelos[0].find(" dK="), std::string::npos) << modelos[0];
+    EXPECT_EQ(modelos[1], "modelo nivel K=-2.5 tau=6 theta=3 a_mano");
+    const auto zn = Claves(Con_prefijo(con.salida, "sintonia zn_pid ").at(0));
+    EXPECT_EQ(zn.at("Kc"), "0.96");
+    EXPECT_EQ(zn.at("TI"), "0.1");
+    EXPECT_EQ(zn.at("TD"), "0.025");
+    // Con θ = 1 s, el aviso de muestreo tras la línea del modelo.
+    const std::vector<std::string> l = Lineas(con.salida);
+    const auto i = std::find(l.begin(), l.end(), "modelo nivel K=-2.5 tau=6 theta=1 a_mano");
+    ASSERT_NE(i, l.end());
+    ASSERT_NE(i + 1, l.end());
+    EXPECT_TRUE(Empieza(*(i + 1), "# θ = 1 s es menor que dos periodos de muestreo")) << *(i + 1);
+    EXPECT_EQ(Sin_asistente(con.salida), sin.salida);
+}
 
 // Cada regla, aplicada, deja en Ganancia, Tiempo_integral y
 // Tiempo_derivativo los textos que imprimió, tal cual.
@@ -247,7 +285,7 @@ TEST(Ganancia_local, AdvierteEnElMaestroDePhYNoEnLosLineales) {
     for (const Caso_lazo& c : Casos_lazo) {
         const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar);
         ASSERT_EQ(r.codigo, 0) << r.errores;
-        EXPECT_TRUE(Con_prefijo(r.salida, "# ").empty()) << c.nombre << ": " << r.salida;
+        EXPECT_TRUE(Comentarios_sin_aviso(r.salida).empty()) << c.nombre << ": " << r.salida;
     }
 }
 
@@ -289,6 +327,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "LAMBDA"},
         Caso_rechazo{"lambda_a_regla_sin_ella", "identificar nivel 150 1500\nsintonizar zn 5\n",
                      10, "λ"},
+        Caso_rechazo{"modelo_sin_identificar", "modelo -2 5 1\n", 9, "no hay modelo que corregir"},
+        Caso_rechazo{"modelo_sin_ganancia", "identificar nivel 150 1500\nmodelo 0 5 1\n", 10,
+                     "K distinta de 0"},
+        Caso_rechazo{"modelo_tau_negativa", "identificar nivel 150 1500\nmodelo -2 -5 1\n", 10,
+                     "TAU no es un número"},
+        Caso_rechazo{"modelo_incompleto", "identificar nivel 150 1500\nmodelo -2 5\n", 10,
+                     "falta THETA"},
+        // Los extremos de cada tamaño de la prueba: se rechazan al leer la
+        // línea, antes de pasar la duración a milisegundos o a tics (con
+        // sanitizadores, una conversión fuera de rango detendría la prueba).
+        Caso_rechazo{"duracion_que_no_cabe_en_un_entero",
+                     "identificar nivel 150 1500\nsintonizar verificada duracion=1000000000000000000000000\n",
+                     10, "duracion=1000000000000000000000000 fuera de rango: la duración de la prueba va de 6 a 1000000000 s"},
+        Caso_rechazo{"duracion_cuyos_milisegundos_desbordan",
+                     "identificar nivel 150 1500\nsintonizar verificada duracion=200000000000000000\n", 10,
+                     "duracion=200000000000000000 fuera de rango"},
+        Caso_rechazo{"duracion_mas_alla_del_tope",
+                     "identificar nivel 150 1500\nsintonizar verificada duracion=1000000001\n", 10,
+                     "duracion=1000000001 fuera de rango"},
+        Caso_rechazo{"duracion_sin_lugar_para_el_escalon",
+                     "identificar nivel 150 1500\nsintonizar verificada duracion=5.99\n", 10,
+                     "duracion=5.99 fuera de rango"},
+        Caso_rechazo{"consigna_de_mas_del_rango",
+                     "identificar nivel 150 1500\nsintonizar verificada consigna=100.5\n", 10,
+                     "consigna=100.5 fuera de rango: el escalón de consigna va de 0 a 100 %"},
+        Caso_rechazo{"consigna_enorme",
+                     "identificar nivel 150 1500\nsintonizar verificada consigna=1000000000000000000000000000000000000000\n",
+                     10, "fuera de rango"},
         Caso_rechazo{"ruidoso",
                      "escribir OP_controlador \"40\"\nesperar 300000\nidentificar nivel 1400 1800\n",
                      11, "ruidoso"}),

@@ -17,6 +17,7 @@ import time
 
 import re
 import shlex
+import shutil
 
 import pytest
 
@@ -155,6 +156,18 @@ mostrar
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:1"], b"simulador --barrido: rango mal escrito"),
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1:2:3", "-j", "0"], b"simulador --barrido: HILOS"),
     ('exportar "{dir}/t.csv"\nescribir Ganancia "{K}"\n', ["K=1,2"], b"guion:1: las variantes 1 y 2"),
+    # El mismo archivo con otro nombre: la carpeta se compara resuelta, en
+    # todas las líneas y todas las variantes.
+    ('esperar 1200\nexportar "{dir}/{D}/t.csv"\n', ["D=.,./."],
+     b'guion:2: las variantes 1 y 2 escribir\xc3\xadan el mismo archivo "'),
+    ('esperar 1200\nexportar "{dir}/{K}.csv"\nexportar "{dir}/{K}0.csv"\n', ["K=1,10"],
+     b"guion:2: las variantes 1 y 2"),
+    ('esperar 1200\nexportar "{dir}/a{K}{Q}.csv"\n', ["K=1,11", "Q=1,11,2"], b"guion:2: las variantes 2 y 4"),
+    # Una línea que solo una variante posterior rompe: no corre ni la primera.
+    ('esperar 1200\ninforme "{dir}/f.{E}"\n', ["E=png,txt"],
+     b"guion:2: en la variante 2 (E=txt): la figura se guarda como .png, .svg o .pdf"),
+    ('esperar 1200\nventana ph\nescribir Text1 "{N}"\nexportar "{dir}/n{N}.csv"\n', ["N=a,b\u0085"],
+     b"guion:4: en la variante 2 (N=b\\xC2\\x85): el nombre de archivo"),
     ('exportar "{dir}/t_{K}.csv"\n', ["K=1,2", "-d", "tabulador"],
      b'simulador --barrido: DIALECTO es coma o punto_y_coma: "tabulador"'),
 ])
@@ -195,6 +208,25 @@ def test_cancelar_no_deja_archivo(tmp_path, senal, codigo):
     assert b"cancelado" in errores
     assert os.listdir(carpeta) == ["r.csv"]  # ni un temporal
     assert (carpeta / "r.csv").read_text() == "lo de antes\n"
+
+
+@pytest.mark.skipif(not all(map(shutil.which, ["setfacl", "getfacl"])),
+                    reason="faltan setfacl/getfacl (paquete acl)")
+def test_la_tabla_reemplaza_un_archivo_con_acl_sin_cambiar_quien_lo_lee(tmp_path):
+    plantilla = escribir(tmp_path / "p.guion", 'escribir Ganancia "{K}"\nesperar 600\nestado\n')
+    destino = escribir(tmp_path / "r.csv", "lo de antes\n")
+    os.chmod(destino, 0o640)
+    puesta = subprocess.run(["setfacl", "-m", "u:nobody:rw,g::r,m::rw", destino], capture_output=True)
+    if puesta.returncode != 0:
+        pytest.skip("el sistema de archivos no tiene ACL: %r" % puesta.stderr)
+    os.setxattr(destino, "user.nota", b"hola\x00ACL")
+    acl = subprocess.run(["getfacl", "-cn", destino], capture_output=True).stdout
+    r = correr("--barrido", plantilla, "K=1,2", "-o", destino)
+    assert r.returncode == 0, r.stderr
+    assert filas_csv(open(destino, "rb").read())[0][0] == "K"
+    assert subprocess.run(["getfacl", "-cn", destino], capture_output=True).stdout == acl
+    assert os.getxattr(destino, "user.nota") == b"hola\x00ACL"
+    assert os.stat(destino).st_mode & 0o7777 == 0o660  # los bits del grupo son la máscara
 
 
 def test_el_dialecto_de_planilla_tiene_los_mismos_numeros(tmp_path):

@@ -1,7 +1,9 @@
 // La plantilla de un barrido: qué se sustituye y dónde, el orden de las
 // variantes, y cada error que se da antes de correr nada.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,41 @@ TEST(Plantilla, PrepararNoCorreNada) {
     std::string error;
     ASSERT_TRUE(Plantilla_barrido::Preparar(texto, Uno, plantilla, error)) << error;
     EXPECT_TRUE(carpeta.contenido().empty());
+}
+
+// Los nombres se comparan por el archivo que se escribiría: una carpeta por
+// un enlace simbólico, un "..", un enlace al archivo mismo. Dos nombres de
+// archivos distintos con el mismo texto en otra carpeta no chocan.
+TEST(Plantilla, DosNombresDelMismoArchivoChocanAunqueSeEscribanDistinto) {
+    prueba::Carpeta_temporal carpeta;
+    std::filesystem::create_directory(carpeta / "real");
+    std::filesystem::create_directory(carpeta / "otra");
+    ASSERT_EQ(::symlink("real", (carpeta / "enlace").c_str()), 0);
+    prueba::Escribir_archivo(carpeta / "real/t.csv", "");
+    ASSERT_EQ(::symlink("real/t.csv", (carpeta / "al_archivo.csv").c_str()), 0);
+    struct Caso {
+        const char* nombre;  // bajo la carpeta, con {D}
+        std::vector<std::string> valores;
+        bool choca;
+    };
+    const std::vector<Caso> casos = {
+        {"{D}/t.csv", {"real", "enlace"}, true},
+        {"{D}/t.csv", {"real", "otra/../real"}, true},
+        {"{D}", {"real/t.csv", "al_archivo.csv"}, true},
+        {"{D}/t.csv", {"real", "otra"}, false},
+        // Una carpeta que no existe no se resuelve: el escritor la rechazará.
+        {"{D}/t.csv", {"no_existe", "no_existe/."}, false},
+    };
+    for (const Caso& c : casos) {
+        const std::string texto = "esperar 1200\nexportar \"" + carpeta / c.nombre + "\"\n";
+        Plantilla_barrido plantilla;
+        std::string error;
+        const bool bien = Plantilla_barrido::Preparar(texto, P{{"D", c.valores}}, plantilla, error);
+        EXPECT_EQ(bien, !c.choca) << c.nombre << " con " << c.valores[1] << ": " << error;
+        if (c.choca)
+            EXPECT_EQ(error.rfind("guion:2: las variantes 1 y 2 escribirían el mismo archivo", 0), 0u) << error;
+    }
+    EXPECT_EQ(prueba::Leer_archivo(carpeta / "real/t.csv"), "");
 }
 
 }  // namespace

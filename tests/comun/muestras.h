@@ -1,7 +1,7 @@
 // Muestras deterministas de doubles finitos para comparar las conversiones
 // a texto con la biblioteca C: patrones de bits al azar, mantisas decimales
 // por potencias de diez de -310 a 310 y valores cerca de los empates en la
-// cifra 15 y del paso a la forma con exponente.
+// cifra 15, empates exactos y el paso a la forma con exponente.
 #pragma once
 
 #include <cmath>
@@ -32,6 +32,14 @@ inline std::vector<double> Muestras_numeros() {
         x.push_back(0.1234567890123455 + double(k) * 1e-16);
         x.push_back(0.0001 - double(k) * 1e-20);
         x.push_back(std::ldexp(double(k) + 0.5, -1074 + k % 60));  // subnormales y vecinos
+    }
+    // Empates exactos en la cifra 15, 16 y 17 (valores de 16 a 18 cifras exactas
+    // terminados en 5): van al par, no hacia arriba.
+    for (int k = 0; k < 200; ++k) {
+        x.push_back(100000000000000.5 + double(k));
+        x.push_back(1000000000000005.0 + 10.0 * double(k));
+        x.push_back(std::ldexp(double(2 * k + 1), -20) + 12345678901.0);
+        x.push_back(std::ldexp(double(2 * k + 1), -(k % 40) - 1));
     }
     // Los patrones de bits dan NaN e infinitos, y 10^310 desborda: fuera.
     std::erase_if(x, [](double v) { return !std::isfinite(v); });

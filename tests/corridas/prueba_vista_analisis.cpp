@@ -28,11 +28,11 @@
 #include "app/nucleo/tendencia/dialecto_csv.h"
 #include "app/nucleo/tendencia/csv.h"
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/menus/dialecto_csv.h"
-#include "app/interfaz/menus/dialogos_archivo.h"
-#include "app/interfaz/escritorio/escritorio.h"
-#include "app/interfaz/paneles/indicadores.h"
-#include "app/interfaz/analisis/vista.h"
+#include "app/qt/menus/dialecto_csv.h"
+#include "app/qt/menus/dialogos_archivo.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/paneles/indicadores.h"
+#include "app/qt/analisis/vista.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
@@ -44,9 +44,9 @@
 namespace {
 
 using app::Dialecto_csv;
-using app::interfaz::Escritorio;
-using app::interfaz::Grafico_analisis;
-using app::interfaz::Vista_analisis;
+using app::qt::Escritorio;
+using app::qt::Grafico_analisis;
+using app::qt::Vista_analisis;
 using comun::Descriptor_ventana;
 
 const Descriptor_ventana& Nivel = nivel::Descriptor_nivel;
@@ -65,7 +65,7 @@ protected:
         escritorio.dialogos.guardar_csv = [this](QWidget*, const QString&, const QString&,
                                                  Dialecto_csv propuesto) {
             propuestos.push_back(propuesto);
-            return app::interfaz::Eleccion_csv{QString::fromStdString(respuesta), elegido};
+            return app::qt::Eleccion_csv{QString::fromStdString(respuesta), elegido};
         };
         escritorio.dialogos.avisar = [this](QWidget*, const QString&, const QString& texto) {
             avisos.push_back(texto.toStdString());
@@ -93,10 +93,10 @@ protected:
     }
     // La vista de la ventana como la abre el usuario: "Ver > Análisis de corridas".
     Vista_analisis& Abrir(const Descriptor_ventana& d) {
-        app::interfaz::Ventana_principal* v = escritorio.ventana(d);
+        app::qt::Ventana_principal* v = escritorio.ventana(d);
         EXPECT_NE(v, nullptr);
         for (QAction* a : v->menuBar()->findChildren<QAction*>())
-            if (a->text() == QString::fromUtf8("Análisis de corridas")) a->trigger();
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Análisis de corridas")) a->trigger();
         Vista_analisis* vista = escritorio.analisis(d);
         EXPECT_NE(vista, nullptr);
         EXPECT_TRUE(vista->isVisible());
@@ -170,13 +170,13 @@ TEST_F(Vista_de_analisis, TrasDosResetListaLasCorridasYSuperponerUnaLaSumaAlGraf
     EXPECT_NE(f.subtitulo.find(app::Texto_fecha_hora(primera.empezo()).substr(11)), std::string::npos)
         << f.subtitulo;
 
-    app::interfaz::Tabla_corridas& tabla = vista.tabla();
+    app::qt::Tabla_corridas& tabla = vista.tabla();
     ASSERT_EQ(tabla.columnCount(), 2);
     EXPECT_EQ(tabla.horizontalHeaderItem(1)->text(), QStringLiteral("Corrida %1").arg(primera.numero()));
     const QString iae = QString::fromUtf8("IAE (% · s)");
-    EXPECT_EQ(tabla.valor(iae, 1), app::interfaz::Panel_indicadores::Texto_valor(primera.indicador("IAE")));
+    EXPECT_EQ(tabla.valor(iae, 1), app::qt::Panel_indicadores::Texto_valor(primera.indicador("IAE")));
     EXPECT_EQ(tabla.valor(iae, 0),
-              app::interfaz::Panel_indicadores::Texto_valor(vista.corridas_mostradas()[0]->indicador("IAE")));
+              app::qt::Panel_indicadores::Texto_valor(vista.corridas_mostradas()[0]->indicador("IAE")));
     EXPECT_NE(tabla.valor(iae, 0), tabla.valor(iae, 1));
     EXPECT_EQ(tabla.valor(QStringLiteral("Se cerró con"), 1), QStringLiteral("reset"));
 
@@ -457,7 +457,7 @@ TEST_F(Vista_de_analisis, ExportaLaFiguraEnLosTresFormatosYElCsvEnLosDosDialecto
 TEST_F(Vista_de_analisis, LaFiguraSinExtensionSaleConLaDelTipoElegido) {
     Tics(Nivel, 30);
     Vista_analisis& vista = Abrir(Nivel);
-    escritorio.dialogos.guardar = app::interfaz::Dialogos_del_escritorio().guardar;
+    escritorio.dialogos.guardar = app::qt::Dialogos_del_escritorio().guardar;
     const struct {
         int tipo;  // en la lista del diálogo: PNG, SVG, PDF
         const char* extension;
@@ -506,7 +506,7 @@ TEST(Dialecto_del_idioma, PuntoYComaDondeLaComaEsDecimal) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma.name().toStdString());
-        EXPECT_EQ(app::interfaz::Dialecto_del_idioma(c.idioma), c.dialecto);
+        EXPECT_EQ(app::qt::Dialecto_del_idioma(c.idioma), c.dialecto);
     }
 }
 

@@ -135,7 +135,7 @@ inline constexpr c::Lazo_control Lazos_calefactor[] = {
         .maximo_pv = {},
         .carga = {},
         .valvula = "Potencia",
-        .respuesta = {.promedio = 1, .banda = 5.0},
+        .respuesta = {.suavizado = 1, .banda = 5.0},
     },
 };
 

@@ -12,16 +12,16 @@
 #include <string>
 
 #include "app/nucleo/programa/programa.h"
-#include "app/interfaz/escritorio/escritorio.h"
-#include "app/interfaz/menus/ayuda.h"
-#include "app/interfaz/escritorio/ventana_principal.h"
+#include "app/qt/escritorio/escritorio.h"
+#include "app/qt/menus/ayuda.h"
+#include "app/qt/escritorio/ventana_principal.h"
 #include "planta_de_prueba.h"
 #include "tests/apoyo/carpeta_temporal.h"
 
 namespace {
 
-using app::interfaz::Escritorio;
-using app::interfaz::Ventana_principal;
+using app::qt::Escritorio;
+using app::qt::Ventana_principal;
 using prueba_planta::Descriptor_calefactor;
 
 class Escritorio_con_calefactor : public ::testing::Test {
@@ -43,7 +43,7 @@ protected:
 
     static QMenu* menu(Ventana_principal& v, const char* titulo) {
         for (QAction* a : v.menuBar()->actions())
-            if (a->text() == QString::fromUtf8(titulo)) return a->menu();
+            if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8(titulo)) return a->menu();
         return nullptr;
     }
     // Las entradas del menú "Ventana", con "*" delante de la marcada.
@@ -51,7 +51,7 @@ protected:
         std::vector<std::string> entradas;
         for (QAction* a : menu(v, "Ventana")->actions()) {
             EXPECT_TRUE(a->isCheckable());
-            entradas.push_back((a->isChecked() ? "*" : "") + a->text().toStdString());
+            entradas.push_back((a->isChecked() ? "*" : "") + a->text().remove(QLatin1Char('&')).toStdString());
         }
         return entradas;
     }
@@ -74,12 +74,12 @@ TEST_F(Escritorio_con_calefactor, LaAbreConSusWidgetsYSuMenuVentanaLaLista) {
     EXPECT_EQ(consigna->text(), "50");
     EXPECT_EQ(ventanas(*calor),
               (std::vector<std::string>{"*Control de temperatura", "Control de nivel"}));
-    EXPECT_TRUE(app::interfaz::Texto_acerca_de(programa.registro())
+    EXPECT_TRUE(app::qt::Texto_acerca_de(programa.registro())
                     .contains(QString::fromUtf8("<b>Control de temperatura</b>: un calefactor")));
 
     // El menú lleva a la otra ventana; la marca de cada menú sigue en la suya.
     for (QAction* a : menu(*calor, "Ventana")->actions())
-        if (a->text() == "Control de nivel") a->trigger();
+        if (a->text().remove(QLatin1Char('&')) == "Control de nivel") a->trigger();
     Ventana_principal* nivel = escritorio.ventana(nivel::Descriptor_nivel);
     ASSERT_NE(nivel, nullptr);
     EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
@@ -88,7 +88,7 @@ TEST_F(Escritorio_con_calefactor, LaAbreConSusWidgetsYSuMenuVentanaLaLista) {
 
     // Y vuelve: la elegida pasa a ser la activa.
     for (QAction* a : menu(*nivel, "Ventana")->actions())
-        if (a->text() == "Control de temperatura") a->trigger();
+        if (a->text().remove(QLatin1Char('&')) == "Control de temperatura") a->trigger();
     EXPECT_EQ(programa.activa(), programa.ventana(Descriptor_calefactor));
 }
 
@@ -98,7 +98,7 @@ TEST_F(Escritorio_con_calefactor, SuMenuArchivoExportaSuTendencia) {
     Ventana_principal* calor = escritorio.ventana(Descriptor_calefactor);
     ASSERT_NE(calor, nullptr);
     for (QAction* a : menu(*calor, "Archivo")->actions())
-        if (a->text() == QString::fromUtf8("Exportar tendencia (CSV)…")) a->trigger();
+        if (a->text().remove(QLatin1Char('&')) == QString::fromUtf8("Exportar tendencia (CSV)…")) a->trigger();
     EXPECT_TRUE(avisos.empty());
     ASSERT_EQ(sugeridos, (std::vector<std::string>{"tendencia_calefactor.csv"}));
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "tendencia_calefactor.csv"),

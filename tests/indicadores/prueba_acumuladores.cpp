@@ -108,8 +108,8 @@ struct Muestra {
 
 struct Caso_respuesta {
     const char* nombre;
-    std::size_t promedio;
-    double referencia;  // consigna al activarse
+    std::size_t suavizado;  // ventana del promedio centrado
+    double referencia;      // consigna al activarse
     std::vector<Muestra> muestras;
     double sobreimpulso;  // %; NaN: sin cambio
     double asentamiento;  // s; NaN: sin cambio, infinito: sin asentar
@@ -125,7 +125,7 @@ void Esperar_igual(double medido, double esperado, const char* que) {
 
 TEST_P(Respuesta, SobreimpulsoYAsentamiento) {
     const Caso_respuesta& c = GetParam();
-    app::Respuesta_consigna r(c.promedio, 5.0, 1.0);
+    app::Respuesta_consigna r(c.suavizado, 5.0, 1.0);
     r.reiniciar(c.referencia);
     for (const Muestra& m : c.muestras) r.agregar(m.consigna, m.medicion, m.automatico, c.rango);
     Esperar_igual(r.sobreimpulso(), c.sobreimpulso, "sobreimpulso");
@@ -153,16 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
         // que entra aunque nunca se quede quieto.
         Caso_respuesta{"ruido_dentro_de_la_banda", 1, 50,
                        {{60, 50}, {60, 64}, {60, 56}, {60, 64}, {60, 56}, {60, 63}}, 40, 1},
-        // Ruido de ±8: muestra a muestra sale de la banda hasta el final,
-        // promediado en 2 muestras queda en 60.
+        // Ruido de ±8: muestra a muestra sale de la banda hasta el final;
+        // con el promedio centrado de 3 muestras (las que hay en los bordes)
+        // queda en 59, 56,67, 62,67, 57,33 y 60: dentro, y 2,67 de más.
         Caso_respuesta{"ruido_fuera_de_la_banda", 1, 50,
                        {{60, 50}, {60, 68}, {60, 52}, {60, 68}, {60, 52}}, 80, Inf},
-        Caso_respuesta{"ruido_promediado", 2, 50,
-                       {{60, 50}, {60, 68}, {60, 52}, {60, 68}, {60, 52}}, 0, 1},
-        // El promedio empieza en el cambio: la primera muestra va sola, la
-        // segunda con ella (56), la tercera con la segunda (63, 3 de más).
-        Caso_respuesta{"promedio_desde_el_cambio", 2, 50,
-                       {{60, 50}, {60, 62}, {60, 64}, {60, 60}}, 30, 1},
+        Caso_respuesta{"ruido_suavizado_centrado", 3, 50,
+                       {{60, 50}, {60, 68}, {60, 52}, {60, 68}, {60, 52}},
+                       ((68.0 + 52.0 + 68.0) / 3 - 60) / 10 * 100, 0},
+        // El promedio centrado no se atrasa: la muestra del cambio va con la
+        // siguiente (56, ya dentro) y la última con la anterior (62).
+        Caso_respuesta{"suavizado_en_los_bordes", 3, 50,
+                       {{60, 50}, {60, 62}, {60, 64}, {60, 60}}, 20, 0},
         // En manual la consigna sigue a la medición: no son cambios. El paso a
         // automático con la consigna que siguió a la medición tampoco.
         Caso_respuesta{"manual_sigue_a_la_medicion", 1, 50,
@@ -181,14 +183,97 @@ INSTANTIATE_TEST_SUITE_P(
         // La banda es del rango de la medición: ±5 % de 14 pH son ±0,7.
         Caso_respuesta{"banda_del_rango", 1, 7, {{8.5, 7}, {8.5, 7.7}, {8.5, 8.25}, {8.5, 9}},
                        100.0 / 3, 2, 14},
+        // Un escalón de 1 pH: la banda es la mitad del cambio (±0,5), no ±0,7,
+        // que dejaría dentro el 8,6 que se pasa 0,6.
+        Caso_respuesta{"banda_de_la_mitad_del_cambio", 1, 7,
+                       {{8, 7}, {8, 8.6}, {8, 8.4}, {8, 8.1}}, (8.6 - 8) / 1 * 100, 2, 14},
         // Un rango sin número deja todo fuera de la banda.
         Caso_respuesta{"rango_sin_valor", 1, 50, {{60, 50}, {60, 60}}, 0, Inf, Nan},
-        // Un cambio diminuto: la pasada, en % de él, no cabe en doble precisión
-        // (y nunca sale de la banda de ±5).
-        Caso_respuesta{"cambio_diminuto", 1, 0, {{1e-310, 0}, {1e-310, 1}}, Inf, 0},
+        // Un cambio diminuto: la pasada, en % de él, no cabe en doble precisión,
+        // y la banda es la mitad de él: siempre fuera.
+        Caso_respuesta{"cambio_diminuto", 1, 0, {{1e-310, 0}, {1e-310, 1}}, Inf, Inf},
         // Una muestra sin valor no cuenta ni como referencia.
         Caso_respuesta{"muestra_sin_valor", 1, 50, {{Nan, 50}, {60, Inf}, {60, 60}}, 0, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Señales hechas a mano, de 50 a 60 % con la banda de ±5 % del rango
+// (la mitad del cambio también es 5): cuánto se pasa, cuándo queda dentro
+// para siempre y si sigue oscilando en el último tercio.
+struct Senal_hecha {
+    const char* nombre;
+    double desde, hasta;     // consigna anterior y nueva
+    std::vector<double> y;   // desde la muestra del cambio, 1 s cada una
+    double sobreimpulso;     // %
+    double asentamiento;     // s
+    bool oscilacion;
+};
+
+std::vector<double> Generar(std::size_t n, double (*f)(std::size_t)) {
+    std::vector<double> y;
+    for (std::size_t k = 0; k < n; ++k) y.push_back(f(k));
+    return y;
+}
+
+class Senales : public ::testing::TestWithParam<Senal_hecha> {};
+
+TEST_P(Senales, SobreimpulsoAsentamientoYOscilacion) {
+    const Senal_hecha& c = GetParam();
+    app::Respuesta_consigna r(1, 5.0, 1.0);
+    r.reiniciar(c.desde);
+    for (double v : c.y) r.agregar(c.hasta, v, true, 100);
+    EXPECT_NEAR(r.sobreimpulso(), c.sobreimpulso, 1e-9);
+    EXPECT_EQ(r.asentamiento(), c.asentamiento);
+    EXPECT_EQ(r.oscilacion(), c.oscilacion ? 1.0 : 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hechas, Senales,
+    ::testing::Values(
+        // Primer orden sin pasarse: le faltan 10·0,8^k; fuera mientras falte
+        // más de 5, hasta k = 3 (5,12): asentado a los 4 s.
+        Senal_hecha{"escalon_limpio", 50, 60,
+                    Generar(60, [](std::size_t k) { return 60 - 10 * std::pow(0.8, double(k)); }),
+                    0, 4, false},
+        // Oscilación que se apaga, período de 10 s: 60 − 10·0,9^k·cos(πk/5).
+        // El pico más alto es k = 5, 10·0,9^5 = 5,9049 de más (59,049 %), y
+        // es también la última muestra fuera de ±5: asentado a los 6 s.
+        Senal_hecha{"oscilacion_amortiguada", 50, 60,
+                    Generar(90, [](std::size_t k) {
+                        return 60 - 10 * std::pow(0.9, double(k)) * std::cos(M_PI * double(k) / 5);
+                    }),
+                    59.049, 6, false},
+        // Ciclo límite de ±8 y 12 s de período: 80 % de sobreimpulso; la última
+        // muestra fuera de la banda es la 116 (8·sen(2π·116/12) = −6,93), así
+        // que "asentado" a los 119 s de 120: el veredicto de oscilación lo dice.
+        Senal_hecha{"ciclo_limite", 50, 60,
+                    Generar(120, [](std::size_t k) {
+                        return 60 + 8 * std::sin(2 * M_PI * double(k) / 12);
+                    }),
+                    80, 119, true},
+        // Asentado con ruido de ±3 desde el cambio: nunca sale de ±5.
+        Senal_hecha{"ruido_asentado", 50, 60,
+                    Generar(60, [](std::size_t k) { return k % 2 == 0 ? 63.0 : 57.0; }), 30, 0,
+                    false},
+        // Un escalón de 2 %, menor que la banda del rango: la banda es ±1 (la
+        // mitad); 53,3 se pasa 1,3 (65 %) y queda fuera: asentado a los 3 s.
+        Senal_hecha{"escalon_menor_que_la_banda", 50, 52,
+                    {50, 51.5, 53.3, 52.4, 52.1, 52, 52, 52, 52, 52}, (53.3 - 52) / 2 * 100, 3,
+                    false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Sin cambio de consigna el sobreimpulso no existe: NaN, también si la
+// medición se mueve; el tramo queda para juzgar un escalón de carga.
+TEST(Respuesta_sin_cambio, ElSobreimpulsoNoTieneValor) {
+    const app::Juicio_respuesta j = app::Juzgar_respuesta(std::vector<double>{50, 58, 49, 50}, 50, 0.0, 5, 1);
+    EXPECT_TRUE(std::isnan(j.sobreimpulso));
+    EXPECT_EQ(j.asentamiento, 2.0);
+    app::Respuesta_consigna r(1, 5.0, 1.0);
+    r.reiniciar(50);
+    for (double v : {50.0, 58.0, 49.0}) r.agregar(50, v, true, 100);
+    EXPECT_TRUE(std::isnan(r.sobreimpulso()));
+    EXPECT_TRUE(std::isnan(r.oscilacion()));
+    EXPECT_EQ(r.muestras().size(), 3u);
+}
 
 TEST(Respuesta_reinicio, UnaCorridaNuevaSeComparaConLaUltimaConsignaVista) {
     app::Respuesta_consigna r(1, 5.0, 1.0);

@@ -158,10 +158,12 @@ TEST_F(Indicadores_de_nivel, ResetConservaLaReferenciaDeLaValvula) {
 }
 
 // La respuesta a un escalón de consigna en automático, sin azar, contra un
-// cálculo aparte sobre el nivel que la prueba lee tras cada tic: el promedio
-// de las últimas 30 muestras desde el cambio y la banda de ±5 % de la altura.
+// cálculo aparte sobre el nivel verdadero que la prueba lee tras cada tic
+// (Nivel_real en % de la altura, no el transmisor): el promedio centrado de
+// 21 muestras desde el cambio (las que haya en los bordes) y la banda de ±5 %
+// de la altura (la mitad del cambio, 7,5, es más ancha).
 TEST_F(Indicadores_de_nivel, EscalonDeConsignaIgualAlCalculoAparte) {
-    escribir("Ganancia", "2");
+    escribir("Ganancia", "0.2");
     escribir("Tiempo_integral", "0.2");
     tic(2);  // en manual: el bias toma la salida
     ventana.opcion("Opcion_auto").seleccionar();
@@ -174,15 +176,17 @@ TEST_F(Indicadores_de_nivel, EscalonDeConsignaIgualAlCalculoAparte) {
     std::vector<double> nivel;
     for (int i = 0; i < 200; ++i) {
         tic();
-        nivel.push_back(ventana.campo("PV_controlador").numero());
+        nivel.push_back(100.0 * (ventana.estado().Nivel_real /
+                                 ventana.campo("Altura_tanque").numero()));
     }
     double mayor = 0;
     std::size_t asentado = 0;
     for (std::size_t j = 0; j < nivel.size(); ++j) {
-        const std::size_t desde = j + 1 >= 30 ? j + 1 - 30 : 0;
+        const std::size_t desde = j >= 10 ? j - 10 : 0;
+        const std::size_t hasta = std::min(nivel.size(), j + 11);
         double suma = 0;
-        for (std::size_t k = desde; k <= j; ++k) suma += nivel[k];
-        const double promedio = suma / double(j + 1 - desde);
+        for (std::size_t k = desde; k < hasta; ++k) suma += nivel[k];
+        const double promedio = suma / double(hasta - desde);
         mayor = std::max(mayor, promedio - 65);
         if (std::fabs(promedio - 65) > 5) asentado = j + 1;
     }

@@ -45,7 +45,7 @@ protected:
         errores_ph.push_back(numero("SP_pH_efluente") - ventana.estado().pH_efluente);
         errores_flujo.push_back(numero("SP_flujo_en_esclavo") - numero("PV_flujo_neutralizante"));
         posiciones.push_back(numero("Posicion_real_valvula"));
-        caudales.push_back(numero("PV_flujo_neutralizante"));
+        caudales.push_back(ventana.estado().Flujo_neutralizante);
         ph.push_back(ventana.estado().pH_efluente);
     }
     std::map<std::string, double> valores() const {
@@ -145,21 +145,20 @@ TEST_F(Indicadores_de_ph, ClsEmpiezaOtraCorrida) {
 }
 
 // Sobreimpulso (%) y asentamiento (s) de una respuesta, por un cálculo aparte:
-// el promedio de las últimas `promedio` muestras desde el cambio, la banda en
-// unidades de la medición. Infinito si la última muestra queda fuera.
+// la variable tal cual desde el cambio, la banda en unidades de la medición
+// (la del rango, o la mitad del cambio si es menor). Infinito si la última
+// muestra queda fuera.
 struct Respuesta_calculada {
     double sobreimpulso, asentamiento;
 };
 Respuesta_calculada Calcular(const std::vector<double>& medicion, double antes, double despues,
-                             std::size_t promedio, double banda) {
+                             double banda) {
+    banda = std::min(banda, std::fabs(despues - antes) / 2);
     double mayor = 0;
     std::size_t ultima_fuera = 0;
     bool fuera = false;
     for (std::size_t j = 0; j < medicion.size(); ++j) {
-        const std::size_t desde = j + 1 >= promedio ? j + 1 - promedio : 0;
-        double suma = 0;
-        for (std::size_t k = desde; k <= j; ++k) suma += medicion[k];
-        const double m = suma / double(j + 1 - desde);
+        const double m = medicion[j];
         mayor = std::max(mayor, despues > antes ? m - despues : despues - m);
         if (std::fabs(m - despues) > banda) fuera = true, ultima_fuera = j;
     }
@@ -170,8 +169,8 @@ Respuesta_calculada Calcular(const std::vector<double>& medicion, double antes, 
     return {mayor / std::fabs(despues - antes) * 100, asentamiento};
 }
 
-// El esclavo en automático mide su escalón (promedio de 10 s, ±2 % de 0 a
-// 0,5 l/s); en cascada su consigna la mueve el maestro en cada tic y eso no
+// El esclavo en automático mide su escalón sobre el caudal verdadero (el del
+// registro, sin el ruido del medidor; ±2 % de 0 a 0,5 l/s); en cascada su consigna la mueve el maestro en cada tic y eso no
 // es un cambio: lo medido queda. El maestro está en automático cuando el
 // esclavo está en cascada, y mide el pH verdadero tal cual (±5 % de 0 a 14).
 TEST_F(Indicadores_de_ph, RespuestaDelEsclavoYDelMaestro) {
@@ -187,7 +186,7 @@ TEST_F(Indicadores_de_ph, RespuestaDelEsclavoYDelMaestro) {
     ventana.campo("SP_flujo_en_esclavo").fijar_texto("0.2");
     caudales.clear();
     tic(300);
-    const Respuesta_calculada esclavo = Calcular(caudales, antes_flujo, 0.2, 10, 2.0 * 0.5 / 100);
+    const Respuesta_calculada esclavo = Calcular(caudales, antes_flujo, 0.2, 2.0 * 0.5 / 100);
     auto v = valores();
     EXPECT_DOUBLE_EQ(v["Sobreimpulso_flujo"], esclavo.sobreimpulso);
     EXPECT_EQ(v["Tiempo_asentamiento_flujo"], esclavo.asentamiento);
@@ -201,7 +200,7 @@ TEST_F(Indicadores_de_ph, RespuestaDelEsclavoYDelMaestro) {
     ventana.campo("SP_pH_efluente").fijar_texto("8.5");
     ph.clear();
     tic(400);
-    const Respuesta_calculada maestro = Calcular(ph, antes_ph, 8.5, 1, 5.0 * 14 / 100);
+    const Respuesta_calculada maestro = Calcular(ph, antes_ph, 8.5, 5.0 * 14 / 100);
     v = valores();
     EXPECT_DOUBLE_EQ(v["Sobreimpulso_pH"], maestro.sobreimpulso);
     EXPECT_EQ(v["Tiempo_asentamiento_pH"], maestro.asentamiento);

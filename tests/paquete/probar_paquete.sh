@@ -158,7 +158,7 @@ while read -r ruta; do
     [ "$(modo_de ".$ruta" | cut -c1)" != l ] || continue  # un enlace: LICENSE
     if ! grep -qF "\`$general\`" <<<"$filas_tabla" &&
         ! grep -qF "\`$carpeta/*.${nombre##*.}\`" <<<"$filas_tabla" &&
-        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -qF "\`$nombre\`"; then
+        ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -F "\`$nombre\`" >/dev/null; then
         falla "la tabla de archivos instalados del README no nombra $ruta"
     fi
 done < <(awk '$1 !~ "^d" { print $6 }' "$tmp/contenido")
@@ -342,7 +342,7 @@ if [ -f "$changelog" ]; then
     cabecera_gzip=$(od -An -tx1 -N8 "$changelog" | tr -d ' \n')
     [[ "$cabecera_gzip" =~ ^1f8b08(00|02|04|06|10|12|14|16)00000000$ ]] ||
         falla "changelog.gz lleva fecha o nombre en la cabecera de gzip: $cabecera_gzip"
-    primera=$(gzip -dc "$changelog" | head -n 1)
+    primera=$(gzip -dc "$changelog" | sed -n 1p)
     [[ "$primera" == "simulador ($version) "* ]] ||
         falla "la última entrada del changelog no es la versión $version: '$primera'"
 fi
@@ -378,7 +378,7 @@ if [ "$con_python" = 1 ]; then
         [ "$(campo_python Package)" = python3-simulador ] || falla "Package es '$(campo_python Package)'"
         [ "$(campo_python Version)" = "$version" ] || falla "python3-simulador: Version es '$(campo_python Version)'"
         [ "$(campo_python Section)" = python ] || falla "python3-simulador: Section es '$(campo_python Section)'"
-        resumen_python=$(campo_python Description | head -n 1)
+        resumen_python=$(campo_python Description | sed -n 1p)
         [[ "$resumen_python" != python3-simulador* && "$resumen_python" != *. && \
             "$resumen_python" != "$resumen" ]] ||
             falla "python3-simulador: el resumen '$resumen_python' no es propio o empieza con el nombre"
@@ -404,6 +404,11 @@ if [ "$con_python" = 1 ]; then
         # a los que lleva su carpeta de documentos, un enlace.
         grep -qF './usr/share/doc/python3-simulador -> simulador' "$tmp/contenido_python" ||
             falla "python3-simulador: usr/share/doc/python3-simulador no es un enlace a simulador"
+        # Junto al módulo, sus metadatos (importlib.metadata) y sus tipos (PEP 561).
+        for ruta in "simulador-$version.dist-info/METADATA" simulador-stubs/__init__.pyi; do
+            awk -v r="./usr/lib/python3/dist-packages/$ruta" '$6 == r && $1 == "-rw-r--r--" { e = 1 } END { exit !e }' \
+                "$tmp/contenido_python" || falla "python3-simulador: falta usr/lib/python3/dist-packages/$ruta"
+        done
         # Fuera del módulo, solo lo suyo en dist-packages (simulador*: sus
         # tipos, sus metadatos).
         awk -v m="$modulo" '$6 != "./" && $6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador[^/]*(/.*)?)?)?)?)|(share(/doc(/python3-simulador)?)?))?/?$" {
@@ -420,7 +425,7 @@ if [ "$con_python" = 1 ]; then
         runpath=$(readelf -d "$raiz_python/$modulo" 2>/dev/null | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
         [[ "$runpath" == '$ORIGIN/'* ]] ||
             falla "python3-simulador: la ruta de búsqueda del módulo no es relativa a él: '$runpath'"
-        file -b "$raiz_python/$modulo" | grep -q ', stripped' ||
+        file -b "$raiz_python/$modulo" | grep ', stripped' >/dev/null ||
             falla "python3-simulador: el módulo conserva los símbolos"
         if ! hardening-check --nocfprotection "$raiz_python/$modulo" >"$tmp/endurecido_python"; then
             cat "$tmp/endurecido_python" >&2
@@ -451,6 +456,9 @@ for objeto in (simulador, simulador.identificar, simulador.barrido):
     for ruta in rutas:
         if not os.path.isfile(raiz + ruta):
             sys.exit(f"la ayuda de {objeto.__name__} remite a {ruta}, que el paquete no instala")
+import importlib.metadata
+if importlib.metadata.version("simulador") != simulador.__version__:
+    sys.exit("importlib.metadata no da la versión del módulo")
 r = simulador.correr_guion(guion)
 with open(salida_programa, "rb") as archivo:
     if (r.codigo, r.salida_bytes) != (0, archivo.read()):

@@ -3,7 +3,9 @@ sintonizar del guion: los mismos números, los mismos textos a teclear, lo
 mismo impreso y los mismos mensajes; el último modelo es del Programa y lo
 comparten las llamadas y las líneas de Programa.correr()."""
 
+import cmath
 import concurrent.futures
+import math
 import re
 
 import pytest
@@ -61,29 +63,29 @@ def prueba_identificar_y_sintonizar_son_las_ordenes(nombre):
         "".join(linea + "\n" for _, linea in sintonias) + "mostrar\n"
     r = simulador.correr_guion(guion)
     assert r.codigo == 0, r.errores
-    impreso = m["salida"] + "".join(s["salida"] for s in resultados) + p.correr("mostrar\n")
+    impreso = m.salida + "".join(s.salida for s in resultados) + p.correr("mostrar\n")
     assert impreso == r.salida
 
     # Los números exactos son los que la orden escribe con cuatro cifras.
     modelo = r.salida.splitlines()[0]
     assert modelo.startswith(f"modelo {lazo} ")
     for k in ("K", "tau", "theta"):
-        assert float(clave(modelo, k)) == pytest.approx(m[k], rel=5e-4)
-        assert getattr(m["modelo"], k) == m[k]
-    assert 0 <= m["r2"] - float(clave(modelo, "r2")) < 1e-4
-    assert (m["advertencia"] is not None) == (nombre == "ph")
-    if m["advertencia"]:
-        assert f"# {m['advertencia']}\n" in m["salida"]
-        assert m["ganancia_inicio"] is not None and m["ganancia_final"] is not None
+        assert float(clave(modelo, k)) == pytest.approx(getattr(m, k), rel=5e-4)
+        assert getattr(m.modelo, k) == getattr(m, k)
+    assert 0 <= m.r2 - float(clave(modelo, "r2")) < 1e-4
+    assert (m.advertencia is not None) == (nombre == "ph")
+    if m.advertencia:
+        assert f"# {m.advertencia}\n" in m.salida
+        assert m.ganancia_inicio is not None and m.ganancia_final is not None
 
     # Kc, TI y TD son los textos de la línea y los que quedan en los campos.
     for s in resultados:
-        linea = s["salida"].splitlines()[-2 if "candidatos" in s else 0]
-        assert [clave(linea, x) for x in ("Kc", "TI", "TD")] == [s["Kc"], s["TI"], s["TD"]]
-        assert list(s["campos"].values()) == [s["Kc"], s["TI"], s["TD"]]
+        linea = s.salida.splitlines()[-2 if s.candidatos is not None else 0]
+        assert [clave(linea, x) for x in ("Kc", "TI", "TD")] == [s.Kc, s.TI, s.TD]
+        assert list(s.campos.values()) == [s.Kc, s.TI, s.TD]
     aplicada = resultados[-1]
-    assert aplicada["aplicada"]
-    for campo, texto in aplicada["campos"].items():
+    assert aplicada.aplicada
+    for campo, texto in aplicada.campos.items():
         assert v.texto(campo) == texto
 
 
@@ -94,17 +96,19 @@ def prueba_verificada_da_los_indices_de_cada_candidata():
     v.identificar(150, 1500)
     s = v.sintonizar("verificada", duracion=900)
     r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar verificada duracion=900\n")
-    assert s["salida"] == r.salida.split("\n", 1)[1]
-    lineas = s["salida"].splitlines()
-    assert len(s["candidatos"]) == len(lineas) - 2
-    for c, linea in zip(s["candidatos"], lineas):
-        assert linea.startswith(f"candidato {c['regla']} ")
-        assert float(clave(linea, "IAE")) == pytest.approx(c["IAE"], rel=5e-4)
-        assert ("estable=si" in linea) == c["estable"]
-        assert c["respuesta"]["t"][-1] == pytest.approx(900, abs=1)
-    assert s["candidatos"][-1]["regla"] == "actual"
-    assert s["elegida"] and s["regla"] == clave(lineas[-2], "regla")
-    assert s["conclusion"] == lineas[-1][2:]
+    # Sin las líneas de identificar: el modelo y el aviso de muestreo.
+    assert s.salida == "".join(l for l in r.salida.splitlines(True)
+                               if not l.startswith(("modelo ", "# θ = ", "# τ = ")))
+    lineas = s.salida.splitlines()
+    assert len(s.candidatos) == len(lineas) - 2
+    for c, linea in zip(s.candidatos, lineas):
+        assert linea.startswith(f"candidato {c.regla} ")
+        assert float(clave(linea, "IAE")) == pytest.approx(c.IAE, rel=5e-4)
+        assert ("estable=si" in linea) == c.estable
+        assert c.respuesta["t"][-1] == pytest.approx(900, abs=1)
+    assert s.candidatos[-1].regla == "actual"
+    assert s.elegida and s.regla == clave(lineas[-2], "regla")
+    assert s.conclusion == lineas[-1][2:]
     assert v.texto("Ganancia") == "0.100"  # sin aplicar, nada tecleado
     # Identificar y verificar solo leyeron: la corrida sigue como sin ellos.
     p.esperar(60000)
@@ -117,8 +121,8 @@ def prueba_el_modelo_es_del_programa():
     v = p.activa
     r = simulador.correr_guion(ESCALON_NIVEL + "identificar 150 1500\nsintonizar imc\n")
     # Identificado por una línea de correr, sintonizado por la llamada, y al revés.
-    assert p.correr("identificar 150 1500\n") + v.sintonizar("imc")["salida"] == r.salida
-    assert v.identificar(150, 1500)["salida"] + p.correr("sintonizar imc\n") == r.salida
+    assert p.correr("identificar 150 1500\n") + v.sintonizar("imc").salida == r.salida
+    assert v.identificar(150, 1500).salida + p.correr("sintonizar imc\n") == r.salida
     # Otro Programa no tiene modelo.
     with pytest.raises(ValueError, match="no hay modelo"):
         simulador.Programa().activa.sintonizar("imc")
@@ -173,7 +177,7 @@ def prueba_lo_que_solo_dice_la_llamada():
     with pytest.raises(TypeError):
         ph.identificar("100", 900)
     # El modelo sigue ahí.
-    assert ph.sintonizar("imc")["regla"] == "imc"
+    assert ph.sintonizar("imc").regla == "imc"
 
 
 def _casos_que_solo_corren():
@@ -228,7 +232,7 @@ def asistente_en_un_programa(op):
     v = p.activa
     m = v.identificar(150, 1500)
     s = v.sintonizar("verificada", duracion=900)
-    return m["salida"] + s["salida"]
+    return m.salida + s.salida
 
 
 def prueba_en_hilos_dan_lo_mismo_que_uno_tras_otro():
@@ -239,3 +243,58 @@ def prueba_en_hilos_dan_lo_mismo_que_uno_tras_otro():
         en_hilos = list(hilos.map(asistente_en_un_programa, salidas))
     assert en_hilos == en_secuencia
     assert len(set(en_secuencia)) == len(salidas)
+
+
+def lazo_abierto(K, tau, theta, kc, ti, td, h):
+    """L(e^(jφ)) del controlador de un tic por paso sobre el modelo muestreado
+    con la salida retenida, escrito aquí otra vez: la función de φ en (0, π]."""
+    d = int(theta // h)
+    delta = theta - d * h
+    a = math.exp(-h / tau)
+    parte = math.exp(-(h - delta) / tau)
+    b1, b2 = abs(K) * (1 - parte), abs(K) * (parte - a)
+
+    def L(phi):
+        z = cmath.exp(1j * phi)
+        ley = 1 + (h / ti) * z / (z - 1) if ti > 0 else 1
+        ley += (td / h) * (z - 1) / z
+        return abs(kc) * ley * (b1 * z + b2) / (z ** (d + 1) * (z - a))
+    return L
+
+
+@pytest.mark.parametrize("nombre", ["nivel", "flujo"])
+def prueba_robustez_de_cada_candidata_con_otra_cuenta(nombre):
+    """MG y Ms de cada candidata contra una grilla de 200 000 puntos sobre el
+    lazo escrito en Python con los textos de la línea (TI y TD de min a s):
+    la acción del controlador y las unidades entran como en el programa."""
+    prueba, (lazo, desde, hasta), _ = CASOS[nombre]
+    p = simulador.Programa()
+    p.correr(prueba)
+    v = p.activa
+    m = v.identificar(desde, hasta, lazo=lazo)
+    assert m.periodo == pytest.approx(1.0)
+    s = v.sintonizar("verificada", duracion=300)
+    vistas = 0
+    for c, linea in zip(s.candidatos, s.salida.splitlines()):
+        r = c.robustez
+        assert r is not None, linea
+        L = lazo_abierto(m.K, m.tau, m.theta, float(c.Kc), 60 * float(c.TI),
+                         60 * float(c.TD), m.periodo)
+        n = 200000
+        puntos = [L(math.pi * (i + 1) / n) for i in range(n)]
+        if r["estable"]:
+            ms = max(1 / abs(1 + x) for x in puntos)
+            assert ms == pytest.approx(r["Ms"], rel=1e-3), linea
+            assert ("poco_robusta" in linea) == (r["Ms"] > 2), linea
+            assert float(clave(linea, "Ms")) == pytest.approx(r["Ms"], rel=5e-3)
+        else:
+            assert "inestable_en_el_modelo" in linea
+        # Donde la fase cruza −180° (la parte imaginaria cambia de signo con
+        # la real negativa), 1/|L| es el margen; el menor de todos.
+        cruces = [1 / abs(x) for x, y in zip(puntos, puntos[1:])
+                  if x.real < 0 and (x.imag < 0) != (y.imag < 0)]
+        if cruces:
+            assert min(cruces) == pytest.approx(r["MG"], rel=1e-3), linea
+            assert r["estable"] == (r["MG"] > 1), linea
+            vistas += 1
+    assert vistas > 3

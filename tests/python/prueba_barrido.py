@@ -22,8 +22,9 @@ def prueba_igual_a_la_linea_de_ordenes(ejecutor):
     assert len(filas) == len(tabla) == 12
     for fila, linea in zip(filas, tabla):
         assert list(fila) == list(linea) + ["errores"]
+        # Los parámetros, números: el mismo valor que el texto de la tabla.
         assert (fila["K"], fila["TI"], fila["codigo"], fila["errores"]) == (
-            linea["K"], linea["TI"], int(linea["codigo"]), "")
+            float(linea["K"]), float(linea["TI"]), int(linea["codigo"]), "")
         for columna, celda in linea.items():
             if columna.startswith("Ventana_nivel."):
                 assert fila[columna] == float(celda)

@@ -82,27 +82,27 @@ def prueba_corridas_es_la_orden_y_guarda_lo_de_antes_del_cierre(nombre, tmp_path
 
     r = simulador.correr_guion(guion_de(pasos) + "corridas\n")
     assert r.codigo == 0, r.errores
-    assert [f"corrida {c['numero']} {tiempo(c['desde'])} {tiempo(c['hasta'])} {c['como']}"
+    assert [f"corrida {c.numero} {tiempo(c.desde)} {tiempo(c.hasta)} {c.como}"
             for c in corridas] == r.salida.splitlines()
     assert p.correr("corridas\n") == r.salida
 
     *archivadas, en_curso = corridas
     assert len(archivadas) == len(antes) == 2
     for corrida, (tendencia, indicadores, csv_antes) in zip(archivadas, antes):
-        assert list(corrida["tendencia"]) == list(tendencia)
+        assert list(corrida.tendencia) == list(tendencia)
         for columna in tendencia:
-            np.testing.assert_array_equal(corrida["tendencia"][columna], tendencia[columna])
-        assert sin_nan(corrida["indicadores"]) == sin_nan(indicadores)
+            np.testing.assert_array_equal(corrida.tendencia[columna], tendencia[columna])
+        assert sin_nan(corrida.indicadores) == sin_nan(indicadores)
         with open(csv_antes, newline="", encoding="utf-8") as archivo:
             filas = list(csv.reader(archivo))
-        assert filas[0] == list(corrida["tendencia"])
-        for i, columna in enumerate(corrida["tendencia"].values()):
+        assert filas[0] == list(corrida.tendencia)
+        for i, columna in enumerate(corrida.tendencia.values()):
             assert [("%.15G" % x if math.isfinite(x) else "") for x in columna] == \
                 [f[i] for f in filas[1:]]
     # La en curso es la tendencia de ahora.
-    assert en_curso["como"] == "en_curso"
+    assert en_curso.como == "en_curso"
     for columna, valores in v.tendencia().items():
-        np.testing.assert_array_equal(en_curso["tendencia"][columna], valores)
+        np.testing.assert_array_equal(en_curso.tendencia[columna], valores)
     # Leer el archivo no cambió la corrida.
     p.esperar(2000)
     r = simulador.correr_guion(guion_de(pasos) + "esperar 2000\nestado\n")
@@ -112,9 +112,9 @@ def prueba_corridas_es_la_orden_y_guarda_lo_de_antes_del_cierre(nombre, tmp_path
 def prueba_entradas_y_opciones_de_cada_corrida(tmp_path):
     _, v, _ = manejar(CASOS["nivel"], tmp_path)
     primera, segunda, _ = v.corridas()
-    assert primera["entradas"]["Ganancia"] == ("0.5", "0.5")
-    assert segunda["entradas"]["Ganancia"] == ("3", "3")
-    assert all(o[0] == o[1] for o in primera["opciones"].values())
+    assert primera.entradas["Ganancia"] == ("0.5", "0.5")
+    assert segunda.entradas["Ganancia"] == ("3", "3")
+    assert all(o[0] == o[1] for o in primera.opciones.values())
 
 
 def prueba_exportar_en_los_dos_dialectos(tmp_path):

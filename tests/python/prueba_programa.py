@@ -192,7 +192,7 @@ def prueba_tras_los_errores_el_programa_sigue_como_estaba(tmp_path):
 
 def prueba_error_de_guion_dice_la_linea_y_lo_impreso():
     p = simulador.Programa()
-    with pytest.raises(simulador.Error_guion) as e:
+    with pytest.raises(simulador.ErrorGuion) as e:
         p.correr("esperar 1200\nestado\n# nada\nesperar -1\n")
     r = simulador.correr_guion("esperar 1200\nestado\n# nada\nesperar -1\n")
     assert str(e.value) + "\n" == r.errores

@@ -83,7 +83,7 @@ def prueba_accion_del_lazo_de_la_ventana():
     nivel, ph = p.activa, p.ventana("ph")
     modelo = simulador.Modelo(K=-2, tau=100, theta=20)
     s = simulador.sintonizar(modelo, "simc", ventana=nivel, lazo="nivel")
-    assert s.accion == "inversa" and s.lam == 20.0
+    assert s.accion == "inversa" and s.lambda_ == 20.0
     assert s.campos == {"Ganancia": "1.25", "Tiempo_integral": "1.67", "Tiempo_derivativo": "0"}
     for campo, texto in s.campos.items():
         nivel.escribir(campo, texto)
@@ -106,7 +106,7 @@ def prueba_accion_del_lazo_de_la_ventana():
     ({"regla": "simc", "lazo": "nivel"}, ValueError, None),
     ({"regla": "simc", "accion": "directa"}, simulador.Rechazo, "signo"),
     ({"regla": "simc", "forma": "pid", "accion": "inversa"}, simulador.Rechazo, "sin_pid"),
-    ({"regla": "zn", "accion": "inversa", "lam": 5.0}, simulador.Rechazo, "lambda_invalida"),
+    ({"regla": "zn", "accion": "inversa", "lambda_": 5.0}, simulador.Rechazo, "lambda_invalida"),
     ({"regla": "zn", "accion": "inversa", "theta": 0.0}, simulador.Rechazo, "sin_tiempo_muerto"),
 ])
 def prueba_sintonias_que_no_valen(argumentos, excepcion, motivo):

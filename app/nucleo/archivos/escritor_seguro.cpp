@@ -1,9 +1,12 @@
 #include "app/nucleo/archivos/escritor_seguro.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if SIMULADOR_CONSERVA_ATRIBUTOS
+#include <sys/acl.h>
+#include <sys/xattr.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -11,6 +14,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#if SIMULADOR_CONSERVA_ATRIBUTOS
+#include <acl/libacl.h>
+#endif
 
 #include "app/nucleo/archivos/motivo_sistema.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
@@ -33,19 +41,12 @@ void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre) 
     }
 }
 
-// Nombre oculto sorteado para un temporal: 64 bits al azar del núcleo, que
-// nadie puede adivinar para adelantarse a crearlo.
+// Nombre oculto sorteado para un temporal: 64 bits al azar del sistema
+// (getentropy: el núcleo en Linux, el generador criptográfico en el
+// navegador), que nadie puede adivinar para adelantarse a crearlo.
 bool Sortear_nombre(std::string& nombre) {
     unsigned char azar[8];
-    std::size_t leidos = 0;
-    while (leidos < sizeof azar) {
-        const ssize_t n = ::getrandom(azar + leidos, sizeof azar - leidos, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        leidos += std::size_t(n);
-    }
+    if (::getentropy(azar, sizeof azar) != 0) return false;
     static constexpr char cifras[] = "0123456789abcdef";
     nombre = ".simulador-";
     for (unsigned char c : azar) {
@@ -72,6 +73,66 @@ bool Escribir_todo(int fd, const char* p, std::size_t resto, int& error) {
     }
     return true;
 }
+
+#if SIMULADOR_CONSERVA_ATRIBUTOS
+// Una ACL de libacl que se libera sola.
+struct Liberar_acl {
+    void operator()(void* acl) const { ::acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, Liberar_acl>;
+
+// La ACL de acceso es más que los bits del modo (tiene usuarios o grupos
+// nombrados, y entonces una máscara).
+bool Acl_extendida(acl_t acl) { return ::acl_equiv_mode(acl, nullptr) == 1; }
+
+// Los nombres de los atributos extendidos de ruta (sin seguir un enlace),
+// separados por el byte nulo como los da el núcleo. false con errno.
+bool Nombres_de_atributos(const std::string& ruta, std::string& nombres) {
+    for (;;) {
+        const ssize_t largo = ::llistxattr(ruta.c_str(), nullptr, 0);
+        if (largo < 0) return false;
+        nombres.assign(std::size_t(largo), '\0');
+        if (largo == 0) return true;
+        const ssize_t leido = ::llistxattr(ruta.c_str(), nombres.data(), nombres.size());
+        // Si otro agregó un atributo entre las dos llamadas, se pide otra vez.
+        if (leido >= 0) {
+            nombres.resize(std::size_t(leido));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// El valor de un atributo de ruta. false con errno.
+bool Valor_de_atributo(const std::string& ruta, const char* nombre, std::string& valor) {
+    for (;;) {
+        const ssize_t largo = ::lgetxattr(ruta.c_str(), nombre, nullptr, 0);
+        if (largo < 0) return false;
+        valor.assign(std::size_t(largo), '\0');
+        if (largo == 0) return true;
+        const ssize_t leido = ::lgetxattr(ruta.c_str(), nombre, valor.data(), valor.size());
+        if (leido >= 0) {
+            valor.resize(std::size_t(leido));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
+}
+
+// El valor de un atributo del archivo abierto en fd. false con errno.
+bool Valor_de_atributo(int fd, const char* nombre, std::string& valor) {
+    const ssize_t largo = ::fgetxattr(fd, nombre, nullptr, 0);
+    if (largo < 0) return false;
+    valor.assign(std::size_t(largo), '\0');
+    const ssize_t leido = largo == 0 ? 0 : ::fgetxattr(fd, nombre, valor.data(), valor.size());
+    if (leido < 0) return false;
+    valor.resize(std::size_t(leido));
+    return true;
+}
+
+// El sistema de archivos no tiene atributos extendidos (o no esa clase).
+bool Sin_atributos(int motivo) { return motivo == ENOTSUP || motivo == EOPNOTSUPP; }
+#endif
 
 }  // namespace
 
@@ -267,11 +328,17 @@ bool Escritor_seguro::poner_en_lugar(std::string& error) {
     if (sin_nombre_ && !dar_nombre_temporal(error)) return false;
     int hecho = -1;
     if (!existia_) {
+#if SIMULADOR_TIENE_RENAMEAT2
         hecho = ::renameat2(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str(),
                             RENAME_NOREPLACE);
         // Un sistema de archivos sin RENAME_NOREPLACE: el cambio de nombre de siempre.
         if (hecho != 0 && errno == EINVAL)
             hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#else
+        // Sin renameat2 (el sistema de archivos en memoria del navegador, al
+        // que nadie más escribe): el cambio de nombre de siempre.
+        hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
+#endif
     } else {
         hecho = ::renameat(carpeta_fd_, temporal_.c_str(), carpeta_fd_, nombre_.c_str());
     }
@@ -294,6 +361,7 @@ bool Escritor_seguro::terminar(std::string& error) {
         if (::fchown(fd_, dueno_, grupo_) != 0 && ::fchown(fd_, uid_t(-1), grupo_) != 0) {
         }
         if (::fchmod(fd_, modo_) != 0) return fallar(error, Motivo_sistema(errno));
+        if (!conservar_acl(error) || !conservar_atributos(error)) return false;
     }
     if (::fsync(fd_) != 0) return fallar(error, Motivo_sistema(errno));
     // Con nombre, se cierra antes del cambio de nombre: un error al cerrar
@@ -323,6 +391,76 @@ bool Escritor_seguro::terminar(std::string& error) {
     }
     descartar();
     return true;
+}
+
+// Con una ACL, los bits del grupo en el modo son su máscara: copiar el modo
+// no basta, y daría al grupo lo que la máscara daba a los nombrados. La ACL
+// del viejo va entera al temporal, también la mínima, que quita la que el
+// temporal heredara de la carpeta.
+bool Escritor_seguro::conservar_acl(std::string& error) {
+#if !SIMULADOR_CONSERVA_ATRIBUTOS
+    // El sistema de archivos del navegador (en memoria) no tiene ACL.
+    (void)error;
+    return true;
+#else
+    const std::string viejo = carpeta_ + "/" + nombre_;
+    const Acl del_viejo(::acl_get_file(viejo.c_str(), ACL_TYPE_ACCESS));
+    if (del_viejo == nullptr) {
+        // Sin ACL en el sistema de archivos, el modo lo dice todo.
+        if (Sin_atributos(errno)) return true;
+        return fallar(error, "no se puede leer su lista de control de acceso (ACL): " +
+                                 Motivo_sistema(errno));
+    }
+    if (!Acl_extendida(del_viejo.get())) {
+        const Acl del_temporal(::acl_get_fd(fd_));
+        if (del_temporal == nullptr && Sin_atributos(errno)) return true;
+        if (del_temporal != nullptr && !Acl_extendida(del_temporal.get())) return true;
+    }
+    if (::acl_set_fd(fd_, del_viejo.get()) != 0)
+        return fallar(error, "no se puede conservar su lista de control de acceso (ACL): " +
+                                 Motivo_sistema(errno) + "; no se reemplazó, para no cambiar "
+                                 "quién puede leerlo o escribirlo");
+    return true;
+#endif
+}
+
+// Los atributos extendidos del viejo (user.*, y los demás que el usuario
+// pueda ver) pasan al temporal con su valor. Uno que no se puede copiar
+// detiene la escritura: el archivo nuevo no pierde en silencio lo que el
+// viejo llevaba. Las ACL ya las copió conservar_acl.
+bool Escritor_seguro::conservar_atributos(std::string& error) {
+#if !SIMULADOR_CONSERVA_ATRIBUTOS
+    // Ni atributos extendidos.
+    (void)error;
+    return true;
+#else
+    const std::string viejo = carpeta_ + "/" + nombre_;
+    std::string nombres;
+    if (!Nombres_de_atributos(viejo, nombres)) {
+        if (Sin_atributos(errno)) return true;
+        return fallar(error, "no se pueden leer sus atributos extendidos: " + Motivo_sistema(errno));
+    }
+    for (std::size_t i = 0; i < nombres.size(); i += std::char_traits<char>::length(&nombres[i]) + 1) {
+        const char* nombre = &nombres[i];
+        const std::string_view visto(nombre);
+        if (visto == "system.posix_acl_access" || visto == "system.posix_acl_default") continue;
+        std::string valor, ya;
+        if (!Valor_de_atributo(viejo, nombre, valor)) {
+            // Se borró entre la lista y la lectura: no hay nada que conservar.
+            if (errno == ENODATA) continue;
+            return fallar(error, "no se puede leer su atributo extendido " + Nombre_citado(nombre) +
+                                     ": " + Motivo_sistema(errno));
+        }
+        // El que el sistema ya puso igual al crear el temporal (una etiqueta
+        // de seguridad, por ejemplo) no se vuelve a escribir.
+        if (Valor_de_atributo(fd_, nombre, ya) && ya == valor) continue;
+        if (::fsetxattr(fd_, nombre, valor.data(), valor.size(), 0) != 0)
+            return fallar(error, "no se puede conservar su atributo extendido " +
+                                     Nombre_citado(nombre) + ": " + Motivo_sistema(errno) +
+                                     "; no se reemplazó");
+    }
+    return true;
+#endif
 }
 
 void Escritor_seguro::descartar() {

@@ -16,7 +16,9 @@
 //   - un archivo que el usuario no puede escribir se rechaza aunque la carpeta
 //     lo permita, y uno sin ningún permiso de escritura también para root;
 //   - el archivo nuevo conserva los permisos del que reemplaza (y su dueño y
-//     grupo donde se puede); uno que no existía recibe 0666 menos la umask;
+//     grupo donde se puede), con su ACL y sus atributos extendidos; si no se
+//     pueden conservar, no se reemplaza. Uno que no existía recibe 0666
+//     menos la umask;
 //   - SIGINT, SIGTERM o SIGHUP a mitad de camino no dejan temporales (ver
 //     archivos/temporales_senales.h).
 #pragma once
@@ -67,6 +69,8 @@ private:
     bool vaciar();
     bool sigue_igual() const;
     bool poner_en_lugar(std::string& error);
+    bool conservar_acl(std::string& error);
+    bool conservar_atributos(std::string& error);
     bool dar_nombre_temporal(std::string& error);
     // Sortea un nombre oculto libre, lo anota para las señales y crea con él
     // (crear devuelve 0 o el errno; con EEXIST se sortea otro).

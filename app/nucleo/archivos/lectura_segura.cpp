@@ -82,10 +82,10 @@ Lectura_archivo Leer_entrada_estandar_acotada(std::size_t tope, std::string& con
                                               std::string& motivo) {
     contenido.clear();
     struct stat datos {};
-    if (::fstat(STDIN_FILENO, &datos) != 0) {
-        motivo = Motivo_sistema(errno);
-        return Lectura_archivo::Fallo;
-    }
+    // Si no se sabe qué es (en node, la entrada estándar no responde a
+    // fstat), se lee sin más: si no se puede leer, lo dirá la lectura.
+    if (::fstat(STDIN_FILENO, &datos) != 0)
+        return Leer_hasta_el_tope(STDIN_FILENO, tope, 0, contenido, motivo);
     if (S_ISDIR(datos.st_mode) || S_ISBLK(datos.st_mode)) {
         motivo = Clase_de_archivo(datos.st_mode);
         return Lectura_archivo::Fallo;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/nucleo/asistente/identificacion.h"
+#include "app/nucleo/asistente/robustez.h"
 #include "app/nucleo/asistente/tecleo.h"
 #include "app/nucleo/programa/copia.h"
 #include "app/nucleo/guion/lector.h"
@@ -78,9 +79,38 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
     if (!r) return Fallar("identificar: " + r.mensaje, error);
     const sintonia::Modelo_fopdt& m = r.valor->ajuste.modelo;
     impreso = "modelo " + std::string(lazo.nombre) + " K=" + Cifras(m.K) + " tau=" + Cifras(m.tau) +
-              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2) + "\n";
+              " theta=" + Cifras(m.theta) + " r2=" + Texto_r2(r.valor->ajuste.r2);
+    // La desviación estándar de cada parámetro, con dos cifras: lo que se sabe de ella.
+    if (const auto& d = r.valor->ajuste.incertidumbre)
+        impreso += " dK=" + sintonia::Texto_cifras(d->K, 2) + " dtau=" +
+                   sintonia::Texto_cifras(d->tau, 2) + " dtheta=" + sintonia::Texto_cifras(d->theta, 2);
+    impreso += "\n";
     if (!r.valor->advertencia.empty()) impreso += "# " + r.valor->advertencia + "\n";
+    if (!r.valor->ajuste.aviso_muestreo.empty())
+        impreso += "# " + r.valor->ajuste.aviso_muestreo + "\n";
     memoria.ultimo = std::move(*r.valor);
+    return true;
+}
+
+bool Editar_modelo_orden(Asistente_guion& memoria, double K, double tau, double theta,
+                         std::string& impreso, std::string& error) {
+    if (!memoria.ultimo)
+        return Fallar("modelo: no hay modelo que corregir: identifique antes el lazo con identificar",
+                      error);
+    if (!(std::isfinite(K) && K != 0.0 && std::isfinite(tau) && tau > 0.0 &&
+          std::isfinite(theta) && theta >= 0.0))
+        return Fallar("modelo: hace falta K distinta de 0, τ > 0 y θ ≥ 0, en s", error);
+    sintonia::Identificacion& a = memoria.ultimo->ajuste;
+    a.modelo.K = K;
+    a.modelo.tau = tau;
+    a.modelo.theta = theta;
+    for (std::size_t k = 0; k < a.curva.size() && k < memoria.ultimo->datos.t.size(); ++k)
+        a.curva[k] = a.modelo.Valor(memoria.ultimo->datos.t[k]);
+    a.incertidumbre.reset();
+    a.aviso_muestreo = sintonia::Aviso_muestreo(a.modelo, a.periodo);
+    impreso = "modelo " + std::string(memoria.ultimo->lazo->nombre) + " K=" + Cifras(K) +
+              " tau=" + Cifras(tau) + " theta=" + Cifras(theta) + " a_mano\n";
+    if (!a.aviso_muestreo.empty()) impreso += "# " + a.aviso_muestreo + "\n";
     return true;
 }
 
@@ -95,7 +125,7 @@ bool Leer_regla_sintonia(std::string_view palabra, Pedido_sintonia& pedido, std:
 
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error) {
+                      std::string& error, const Opciones_barrido& opciones) {
     if (!memoria.ultimo)
         return Fallar("sintonizar: no hay modelo: identifique antes el lazo con identificar", error);
     const Identificacion_lazo& id = *memoria.ultimo;
@@ -110,7 +140,9 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
     if (!pedido.verificada) {
         auto c = Candidato_de_regla(modelo, lazo, pedido.regla, pedido.lambda);
         if (!c) return Fallar("sintonizar: " + c.mensaje, error);
-        resultado.impreso = "sintonia " + c.valor->nombre + " " + Texto_sintonia(*c.valor) + "\n";
+        resultado.robustez = {Robustez_de(*c.valor, lazo, modelo, id.ajuste.periodo)};
+        resultado.impreso = "sintonia " + c.valor->nombre + " " + Texto_sintonia(*c.valor) +
+                            Texto_robustez(resultado.robustez.front()) + "\n";
         if (pedido.aplicar) Teclear(*ventana, Tecleo_de(*c.valor, lazo));
         resultado.aplicada = pedido.aplicar;
         resultado.candidato = std::move(*c.valor);
@@ -125,11 +157,13 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
     Plan_prueba plan;
     if (!Planear_prueba(*partida, *id.ventana, lazo, modelo, pedido.prueba, plan, error))
         return Fallar("sintonizar verificada: " + error, error);
-    Opciones_barrido opciones;
-    opciones.avance = nullptr;
     Verificacion v = Verificar(*partida, *id.ventana, lazo, modelo, {id.ajuste.ruido},
                                Candidatos(modelo, *ventana, lazo), plan, opciones);
+    if (opciones.avance != nullptr && opciones.avance->cancelar.load())
+        return Fallar("sintonizar verificada: cancelada", error);
     std::string& impreso = resultado.impreso;
+    for (const Candidato& c : v.candidatos)
+        resultado.robustez.push_back(Robustez_de(c, lazo, modelo, id.ajuste.periodo));
     for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
         const Candidato& c = v.candidatos[i];
         const Indices_candidato& r = v.indices[i];
@@ -139,6 +173,7 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
             if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
             impreso += Texto_respuesta(r);
             impreso += r.estable ? " estable=si" : " estable=no";
+            impreso += Texto_robustez(resultado.robustez[i]);
         } else {
             impreso += " sin_correr";
         }
@@ -152,6 +187,7 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
     if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
     impreso += Texto_respuesta(r);
+    impreso += Texto_robustez(resultado.robustez[e]);
     impreso += "\n# " + v.conclusion + "\n";
     if (pedido.aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
     resultado.aplicada = pedido.aplicar && v.elegido.has_value();

@@ -10,12 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/asistente/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/programa/programa.h"
+#include "app/sintonia/robustez.h"
 #include "comun/descriptor_ventana.h"
 
 namespace app {
@@ -37,6 +39,14 @@ bool Identificar_orden(const Programa& programa, const Anotador_lazos* anotador,
                        double desde, double hasta, Asistente_guion& memoria,
                        std::string& impreso, std::string& error);
 
+// "modelo K TAU THETA": K, τ (s) y θ (s) del último modelo de memoria
+// cambian por los dados, un modelo corregido a mano antes de las reglas; la
+// base y el escalón quedan los del ajuste, y la incertidumbre del ajuste,
+// que no es la de este modelo, se descarta. En impreso, la línea "modelo …
+// a_mano" y el aviso de muestreo si τ o θ quedan bajo dos periodos.
+bool Editar_modelo_orden(Asistente_guion& memoria, double K, double tau, double theta,
+                         std::string& impreso, std::string& error);
+
 struct Pedido_sintonia {
     bool verificada = false;
     Regla_y_forma regla;            // sin verificada
@@ -53,15 +63,20 @@ struct Resultado_sintonia {
     std::optional<Verificacion> verificacion;  // con verificada
     std::size_t elegido = 0;  // verificada: el candidato de la línea "sintonia verificada"
     bool aplicada = false;    // se tecleó en los campos del lazo
+    // La robustez sobre el modelo de cada candidato (el de la regla, o los de
+    // la verificación en su orden); sin valor donde no se calcula.
+    std::vector<std::optional<sintonia::Robustez>> robustez;
     std::string impreso;
 };
 
 // "sintonizar" sobre el último modelo de memoria; con aplicar, teclea la
 // sintonía en el lazo (la verificada, solo si mejora la actual). false con el
 // motivo; la verificación que no pudo correr la actual deja en impreso las
-// líneas de los candidatos.
+// líneas de los candidatos. La verificación corre sus copias con opciones
+// (hilos, vigilar); si se la cancela (opciones.avance->cancelar), false sin
+// teclear nada.
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
-                      std::string& error);
+                      std::string& error, const Opciones_barrido& opciones = {});
 
 }  // namespace app

@@ -63,10 +63,29 @@ void Juzgar_estabilidad(const std::vector<double>& pv, const std::vector<double>
 
 }  // namespace
 
+bool Prueba_en_rango(const Prueba_estandar& prueba, std::string& motivo) {
+    const double d = prueba.duracion;
+    if (!std::isfinite(d) || (d != 0.0 && !(d >= Duracion_minima_prueba && d <= Duracion_maxima_prueba))) {
+        motivo = "la duración de la prueba va de 6 a 1000000000 s (0: la de por omisión)";
+        return false;
+    }
+    if (!std::isfinite(prueba.escalon_consigna) || prueba.escalon_consigna < 0.0 ||
+        prueba.escalon_consigna > Escalon_consigna_maximo) {
+        motivo = "el escalón de consigna va de 0 a 100 % del rango de la medición";
+        return false;
+    }
+    if (!std::isfinite(prueba.escalon_carga) || prueba.escalon_carga < 0.0) {
+        motivo = "el escalón de carga es un % de la carga, de 0 en adelante";
+        return false;
+    }
+    return true;
+}
+
 bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
                     const comun::Lazo_control& lazo, const sintonia::Modelo_fopdt& modelo,
                     const Prueba_estandar& prueba, Plan_prueba& plan, std::string& motivo) {
     plan = {};
+    if (!Prueba_en_rango(prueba, motivo)) return false;
     const comun::Ventana* v = partida.ventana(d);
     if (v == nullptr) {
         motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
@@ -98,6 +117,12 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
         duracion = std::clamp(100.0 * (modelo.theta + modelo.tau), 600.0, 7200.0);
     plan.duracion = std::ceil(duracion / 2.0) * 2.0;  // dos mitades de tics enteros
     plan.instante_carga = plan.duracion / 2.0;
+    // Cada mitad se espera en milisegundos: con un tic muy largo no cabría.
+    if (plan.instante_carga > double(std::numeric_limits<std::int64_t>::max() / plan.ms_por_tic)) {
+        motivo = "una prueba de " + C(plan.duracion) + " s, con " + std::to_string(plan.ms_por_tic) +
+                 " ms por tic, no cabe en el reloj del guion: acórtela";
+        return false;
+    }
 
     // La consigna se mueve hacia el centro del rango: desde un extremo, el
     // escalón se saldría de la escala del transmisor.

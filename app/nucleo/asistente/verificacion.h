@@ -37,6 +37,20 @@ struct Prueba_estandar {
     double duracion = 0.0;           // s; 0: 100·(θ + τ) del modelo, entre 600 y 7200 s
 };
 
+// Los tamaños que se aceptan, revisados antes de hacer cuentas con ellos: la
+// prueba tiene dos mitades de tics enteros, y la primera, los Tics_de_modo
+// del cambio de modo y al menos uno después; a lo sumo mil millones de
+// segundos, que en milisegundos caben con holgura en el reloj del guion.
+// Un escalón de consigna de más del rango entero no sería un escalón de la PV.
+inline constexpr double Duracion_minima_prueba = 6.0;           // s
+inline constexpr double Duracion_maxima_prueba = 1000000000.0;  // s
+inline constexpr double Escalon_consigna_maximo = 100.0;        // % del rango
+
+// false con el motivo si un tamaño de la prueba no está en su rango (o no es
+// un número finito): duracion 0 (la de por omisión) o entre la mínima y la
+// máxima, escalones no negativos y el de consigna hasta el máximo.
+bool Prueba_en_rango(const Prueba_estandar& prueba, std::string& motivo);
+
 // La prueba resuelta sobre la partida: qué se teclea y cuándo.
 struct Plan_prueba {
     double duracion = 0.0;         // s (tics de proceso)

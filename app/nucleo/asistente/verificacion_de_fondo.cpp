@@ -16,12 +16,19 @@ std::unique_ptr<Verificacion_de_fondo> Verificacion_de_fondo::Lanzar(
     if (!Planear_prueba(*f->partida_, d, lazo, modelo, prueba, plan, motivo)) return nullptr;
     f->total_ = candidatos.size();
     Verificacion_de_fondo* yo = f.get();
-    f->hilo_ = std::thread([yo, &d, &lazo, modelo, criterio, plan, candidatos = std::move(candidatos)]() mutable {
+    auto trabajo = [yo, &d, &lazo, modelo, criterio, plan, candidatos = std::move(candidatos)]() mutable {
         Opciones_barrido opciones;
         opciones.avance = &yo->avance_;
         yo->resultado_ = Verificar(*yo->partida_, d, lazo, modelo, criterio, std::move(candidatos), plan, opciones);
         yo->lista_.store(true);
-    });
+    };
+    try {
+        f->hilo_ = std::thread(std::move(trabajo));
+    } catch (const std::system_error&) {
+        // Sin hilos (la edición para el navegador, o el sistema no da más):
+        // se verifica aquí mismo y queda lista al volver.
+        trabajo();
+    }
     return f;
 }
 

@@ -13,12 +13,15 @@
 namespace app {
 
 unsigned Procesadores_disponibles() {
+#if SIMULADOR_TIENE_SCHED_GETAFFINITY
+    // Los que el proceso puede usar (taskset, cgroups), no los de la máquina.
     cpu_set_t conjunto;
     CPU_ZERO(&conjunto);
     if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0) {
         const int n = CPU_COUNT(&conjunto);
         if (n > 0) return unsigned(n);
     }
+#endif
     const unsigned n = std::thread::hardware_concurrency();
     return n > 0 ? n : 1;
 }
@@ -67,11 +70,18 @@ void Repartir_en_hilos(std::size_t total, unsigned hilos,
         try {
             trabajadores.emplace_back(trabajar);
         } catch (const std::system_error&) {
-            // El sistema no da más hilos (memoria, límites del usuario): se
-            // sigue con los que hay; sin ninguno, no se puede.
-            if (trabajadores.empty()) throw;
+            // El sistema no da más hilos (memoria, límites del usuario, o la
+            // edición para el navegador, que no los tiene): se sigue con los
+            // que hay.
             break;
         }
+    }
+    if (trabajadores.empty()) {
+        // Ni uno: todo el trabajo en este hilo, en el mismo orden.
+        trabajar();
+        if (vigilar) vigilar(hechas.load(std::memory_order_acquire));
+        if (primera_excepcion) std::rethrow_exception(primera_excepcion);
+        return;
     }
 
     std::size_t vistas = 0;

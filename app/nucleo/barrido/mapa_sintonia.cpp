@@ -1,7 +1,6 @@
 #include "app/nucleo/barrido/mapa_sintonia.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -9,6 +8,7 @@
 #include "app/nucleo/barrido/parametros.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
+#include "comun/texto_decimal.h"
 
 namespace app {
 namespace {
@@ -69,8 +69,9 @@ bool Milisegundos(const comun::Descriptor_ventana& d, std::int64_t tics, std::in
 double Leer_impreso(const std::string* texto) {
     if (texto == nullptr) return Sin_valor;
     double x = Sin_valor;
-    const auto r = std::from_chars(texto->data(), texto->data() + texto->size(), x);
-    if (r.ec != std::errc{} || r.ptr != texto->data() + texto->size()) return Sin_valor;
+    const char* const fin = texto->data() + texto->size();
+    const comun::Decimal_leido r = comun::Leer_decimal(texto->data(), fin, x);
+    if (r.estado != comun::Lectura_decimal::bien || r.fin != fin) return Sin_valor;
     return x;
 }
 
@@ -308,9 +309,7 @@ std::string Csv_mapa(const Prueba_mapa& prueba, const Mapa_preparado& mapa,
         csv += ',';
         Agregar_celda_csv(csv, textos[1]);
         csv += ',';
-        char numero[32];
-        std::snprintf(numero, sizeof numero, "%.17g", valores.at(i[1] * columnas + i[0]));
-        csv += numero;
+        csv += comun::Texto_g17(valores.at(i[1] * columnas + i[0]));
         csv += ',';
         if (v < resultados.size() && resultados[v].corrida) csv += std::to_string(resultados[v].codigo);
         csv += '\n';

@@ -6,6 +6,7 @@
 
 #include "app/nucleo/guion/lector.h"
 #include "comun/numeros.h"
+#include "comun/texto_decimal.h"
 
 namespace app {
 namespace {
@@ -23,11 +24,11 @@ bool Leer_extremo(std::string_view texto, double& valor) {
         negativo = cifras.front() == '-';
         cifras.remove_prefix(1);
     }
-    // from_chars no admite signo: va aparte. Tampoco "0x": ya no es decimal.
+    // El signo va aparte ("+" no se lee como número). Tampoco "0x": ya no es decimal.
     if (cifras.empty() || !(Es_cifra(cifras.front()) || cifras.front() == '.')) return false;
-    const auto r = std::from_chars(cifras.data(), cifras.data() + cifras.size(), valor,
-                                   std::chars_format::general);
-    if (r.ec != std::errc{} || r.ptr != cifras.data() + cifras.size()) return false;
+    const char* const fin = cifras.data() + cifras.size();
+    const comun::Decimal_leido r = comun::Leer_decimal(cifras.data(), fin, valor);
+    if (r.estado != comun::Lectura_decimal::bien || r.fin != fin) return false;
     if (!std::isfinite(valor)) return false;
     if (negativo) valor = -valor;
     return true;

@@ -1,9 +1,14 @@
 #include "app/nucleo/barrido/plantilla.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
 
+#include "app/nucleo/archivos/ruta_resuelta.h"
 #include "app/nucleo/guion/guion.h"
 #include "app/nucleo/guion/lector.h"
 
@@ -90,7 +95,7 @@ bool Plantilla_barrido::Preparar(std::string texto, std::vector<Parametro_barrid
             return false;
         }
     }
-    if (!p.comprobar_archivos(error)) return false;
+    if (!p.comprobar_variantes(error) || !p.comprobar_archivos(error)) return false;
     plantilla = std::move(p);
     return true;
 }
@@ -113,9 +118,11 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
     while (lineas.siguiente(linea)) {
         const std::size_t base = std::size_t(linea.data() - texto_.data());
         Palabras_guion palabras(linea);
-        bool primera = true, de_archivo = false;
+        bool primera = true, de_archivo = false, marcada = false;
         // Una línea mal formada deja de leerse aquí: Comprobar_guion da el motivo.
         while (palabras.siguiente(palabra) == Lectura::Palabra) {
+            if (primera && !palabra.entre_comillas && palabra.suelta == "ventana")
+                ventana_ = std::string(linea);
             if (primera && !palabra.entre_comillas &&
                 (palabra.suelta == "exportar" || palabra.suelta == "grafico" ||
                  palabra.suelta == "informe")) {
@@ -151,44 +158,131 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
                     return false;
                 }
                 usado[k] = true;
+                if (!marcada) {
+                    // La línea empieza un trozo propio, para rehacerla sola.
+                    marcada = true;
+                    agregar_literal_hasta(base);
+                    lineas_marcadas_.push_back({trozos_.size(), 0, lineas.numero(), ventana_});
+                }
                 agregar_literal_hasta(base_crudo + inicio);
                 trozos_.push_back({base_crudo + inicio, largo, k});
                 cursor_ = base_crudo + inicio + largo;
             }
         }
-        if (de_archivo) {
-            agregar_literal_hasta(base + linea.size());
-            lineas_archivo_.back().fin_trozos = trozos_.size();
-        }
+        if (de_archivo || marcada) agregar_literal_hasta(base + linea.size());
+        if (de_archivo) lineas_archivo_.back().fin_trozos = trozos_.size();
+        if (marcada) lineas_marcadas_.back().fin_trozos = trozos_.size();
     }
     agregar_literal_hasta(texto_.size());
     return true;
 }
 
-bool Plantilla_barrido::comprobar_archivos(std::string& error) const {
-    std::string linea_variante;
-    Palabra_guion palabra;
-    for (const Linea_archivo& l : lineas_archivo_) {
-        // Archivo de cada variante -> la primera que lo escribe.
-        std::unordered_map<std::string, std::size_t> escritos;
-        for (std::size_t v = 0; v < variantes_; ++v) {
-            linea_variante.clear();
-            agregar(linea_variante, l.primer_trozo, l.fin_trozos, indices(v));
-            // La línea ya pasó por Comprobar_guion: orden y texto entre comillas.
-            Palabras_guion palabras(linea_variante);
-            palabras.siguiente(palabra);
-            palabras.siguiente(palabra);
-            const auto [donde, nuevo] = escritos.emplace(palabra.texto, v);
-            if (nuevo) continue;
-            error = En_linea(l.numero, "las variantes " + std::to_string(donde->second + 1) + " y " +
-                                           std::to_string(v + 1) + " escribirían el mismo archivo \"" +
-                                           Palabra_para_mensaje(palabra.texto) +
-                                           "\": corren a la vez; el nombre debe llevar " +
-                                           Lista_de_nombres(parametros_));
+// Un valor puede romper una línea solo en su variante (una extensión que
+// informe no conoce, un carácter de control C1 en un nombre): cada línea con
+// marcadores se comprueba en cada variante antes de correr ninguna. Al
+// comprobar, solo "ventana" cambia contra qué se leen las líneas siguientes,
+// y su nombre va sin comillas (nunca lleva un marcador): cada línea se lee en
+// todas las variantes en el mismo contexto que en la primera, que ya pasó
+// entera. Así basta un guion por tanda de variantes, con la última "ventana"
+// antes de la línea y después la línea de cada variante, en lugar de un
+// programa entero por variante.
+bool Plantilla_barrido::comprobar_variantes(std::string& error) const {
+    constexpr std::size_t Por_tanda = 4096;
+    std::ostringstream errores;
+    std::string tanda;
+    for (const Linea_marcada& l : lineas_marcadas_) {
+        for (std::size_t desde = 1; desde < variantes_; desde += Por_tanda) {
+            const std::size_t hasta = std::min(variantes_, desde + Por_tanda);
+            // Línea 1: el contexto; la línea 2 + i es la de la variante desde + i.
+            tanda = l.ventana + "\n";
+            for (std::size_t v = desde; v < hasta; ++v) {
+                agregar(tanda, l.primer_trozo, l.fin_trozos, indices(v));
+                tanda += '\n';
+            }
+            errores.str({});
+            if (Comprobar_guion(tanda, errores) == 0) continue;
+            std::string motivo = errores.str();
+            while (!motivo.empty() && motivo.back() == '\n') motivo.pop_back();
+            std::size_t n = 0;
+            const std::size_t dos_puntos = motivo.rfind("guion:", 0) == 0 ? motivo.find(": ") : std::string::npos;
+            const std::string numero = dos_puntos == std::string::npos ? "" : motivo.substr(6, dos_puntos - 6);
+            const auto r = std::from_chars(numero.data(), numero.data() + numero.size(), n);
+            if (r.ec != std::errc() || n < 2 || n - 2 >= hasta - desde) {
+                error = motivo;  // no debería pasar: la línea 1 ya se leyó en la primera variante
+                return false;
+            }
+            const std::size_t v = desde + (n - 2);
+            error = En_linea(l.numero, "en la variante " + std::to_string(v + 1) + " (" + descripcion(v) +
+                                           "): " + motivo.substr(dos_puntos + 2));
             return false;
         }
     }
     return true;
+}
+
+std::string Plantilla_barrido::nombre_escrito(std::size_t linea, std::size_t variante) const {
+    const Linea_archivo& l = lineas_archivo_[linea];
+    std::string texto;
+    agregar(texto, l.primer_trozo, l.fin_trozos, indices(variante));
+    // La línea ya pasó por Comprobar_guion: orden y texto entre comillas.
+    Palabras_guion palabras(texto);
+    Palabra_guion palabra;
+    palabras.siguiente(palabra);
+    palabras.siguiente(palabra);
+    return palabra.texto;
+}
+
+// Cada archivo se compara por lo que el escritor escribiría (la carpeta real
+// más el nombre), en todas las líneas de todas las variantes: "./t.csv" y
+// "././t.csv" son el mismo, y también "{K}.csv" con K=10 y "{K}0.csv" con
+// K=1. Una misma variante sí puede escribir dos veces el mismo archivo: sus
+// líneas van en orden. Se guarda un resumen de cada ruta, no la ruta: con un
+// resumen igual se rehace la otra para compararlas de verdad.
+bool Plantilla_barrido::comprobar_archivos(std::string& error) const {
+    struct Escrito {
+        std::uint32_t variante, linea;
+    };
+    std::unordered_multimap<std::size_t, Escrito> escritos;
+    Rutas_resueltas rutas;
+    const std::hash<std::string> resumen;
+    for (std::size_t v = 0; v < variantes_; ++v) {
+        for (std::size_t l = 0; l < lineas_archivo_.size(); ++l) {
+            const std::string nombre = nombre_escrito(l, v);
+            const std::string ruta = rutas.resolver(nombre);
+            const std::size_t clave = resumen(ruta);
+            const auto [desde, hasta] = escritos.equal_range(clave);
+            for (auto e = desde; e != hasta; ++e) {
+                if (e->second.variante == v) continue;
+                const std::string otro = nombre_escrito(e->second.linea, e->second.variante);
+                if (rutas.resolver(otro) != ruta) continue;
+                const Linea_archivo& antes = lineas_archivo_[e->second.linea];
+                const Linea_archivo& ahora = lineas_archivo_[l];
+                std::string cual = "\"" + Palabra_para_mensaje(nombre) + "\"";
+                if (otro != nombre || antes.numero != ahora.numero)
+                    cual = "\"" + Palabra_para_mensaje(otro) + "\" (línea " + std::to_string(antes.numero) +
+                           ") y \"" + Palabra_para_mensaje(nombre) + "\" (línea " +
+                           std::to_string(ahora.numero) + "), que son el mismo";
+                error = En_linea(ahora.numero, "las variantes " + std::to_string(e->second.variante + 1) +
+                                                   " y " + std::to_string(v + 1) +
+                                                   " escribirían el mismo archivo " + cual +
+                                                   ": corren a la vez; el nombre debe llevar " +
+                                                   Lista_de_nombres(parametros_));
+                return false;
+            }
+            escritos.emplace(clave, Escrito{std::uint32_t(v), std::uint32_t(l)});
+        }
+    }
+    return true;
+}
+
+std::string Plantilla_barrido::descripcion(std::size_t variante) const {
+    std::string texto;
+    const std::vector<std::string> valores = textos(variante);
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        if (k > 0) texto += ", ";
+        texto += parametros_[k].nombre + "=" + Palabra_para_mensaje(valores[k]);
+    }
+    return texto;
 }
 
 std::vector<std::size_t> Plantilla_barrido::indices(std::size_t variante) const {

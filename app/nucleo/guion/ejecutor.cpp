@@ -65,6 +65,7 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
     if (orden == "grafico") return orden_grafico(palabras);
     if (orden == "identificar") return orden_identificar(palabras);
     if (orden == "sintonizar") return orden_sintonizar(palabras);
+    if (orden == "modelo") return orden_modelo(palabras);
     if (orden == "corridas") return orden_corridas(palabras);
     if (orden == "informe") return orden_informe(palabras);
     return fallar("orden desconocida: " + Citar(orden));

@@ -141,6 +141,7 @@ private:
     // Las del asistente de sintonía, en guion/memoria_asistente.cpp.
     bool orden_identificar(Palabras_guion& palabras);
     bool orden_sintonizar(Palabras_guion& palabras);
+    bool orden_modelo(Palabras_guion& palabras);
     Asistente_guion& asistente();
     bool orden_corridas(Palabras_guion& palabras);
     bool orden_informe(Palabras_guion& palabras);

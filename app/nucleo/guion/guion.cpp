@@ -42,13 +42,15 @@ int No_se_puede_leer(const std::string& que, const std::string& motivo, std::ost
 // registro cargada y activa. El asistente anota los lazos desde el arranque
 // solo si el guion lo usa ("identificar"): lo anotado no cambia la corrida.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
-                   const Registro_ventanas& registro, Progreso_guion* progreso) {
+                   const Registro_ventanas& registro, Progreso_guion* progreso,
+                   const std::atomic<bool>* cancelar) {
     Opciones_programa del_programa;
     del_programa.tramas = Lee_tramas(contenido);
     Programa programa(registro, del_programa);
     Anfitrion_programa anfitrion(programa, Usa_orden(contenido, {"identificar"}));
     Opciones_guion opciones;
     opciones.progreso = progreso;
+    opciones.cancelar = cancelar;
     return Ejecutar_lineas(contenido, anfitrion, salida, errores, opciones);
 }
 
@@ -99,10 +101,11 @@ bool Leer_guion_archivo(const char* ruta, std::string& contenido, std::ostream& 
 }
 
 int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
-                                std::ostream& errores) {
+                                std::ostream& errores, Progreso_guion* progreso,
+                                const std::atomic<bool>* cancelar) {
     if (contenido.size() > Largo_guion_maximo)
         return No_se_puede_leer("la entrada estándar", Motivo_guion_largo, errores);
-    return Ejecutar_guion(contenido, salida, errores);
+    return Ejecutar_guion(contenido, salida, errores, Ventanas_del_simulador(), progreso, cancelar);
 }
 
 int Ejecutar_guion_archivo(const char* ruta, std::ostream& salida, std::ostream& errores,

@@ -20,12 +20,14 @@ inline constexpr std::size_t Largo_guion_maximo = std::size_t(64) << 20;  // byt
 // programa/codigos_salida.h): 0 si corrieron todas las líneas, 2 ante una línea mal
 // formada, 3 si la salida dejó de aceptar lo que se le escribía (la corrida
 // para ahí). Corre sobre un programa recién arrancado con las ventanas del
-// registro. Con progreso, la corrida informa su avance (sin cambiar nada de ella).
+// registro. Con progreso, la corrida informa su avance (sin cambiar nada de ella);
+// con cancelar, para en cuanto vale true (entre líneas y entre dos tics) y
+// devuelve Guion_cancelado (guion_ejecutor.h) sin escribir ningún error.
 // Si ninguna línea es un "grafico", las superficies no se rasterizan
 // (programa/programa.h): nada más lee sus tramas, y lo impreso es lo mismo.
 int Ejecutar_guion(std::string_view contenido, std::ostream& salida, std::ostream& errores,
                    const Registro_ventanas& registro = Ventanas_del_simulador(),
-                   Progreso_guion* progreso = nullptr);
+                   Progreso_guion* progreso = nullptr, const std::atomic<bool>* cancelar = nullptr);
 
 // Igual, pero "exportar", "grafico" e "informe" no escriben nada: cada uno es una línea
 // mala. Para quien corre guiones que no escribió (un fuzzer, por ejemplo) y
@@ -55,9 +57,11 @@ int Comprobar_guion(std::string_view contenido, std::ostream& errores);
 // El guion como si llegara por la entrada estándar ("simulador --guion -"):
 // uno de más de Largo_guion_maximo no se corre y da el mismo error que allí
 // ("guion:0: no se puede leer la entrada estándar: …"); los demás, como
-// Ejecutar_guion. Para quien recibe el texto ya leído (el módulo de Python).
+// Ejecutar_guion (con su progreso y su cancelar). Para quien recibe el texto
+// ya leído (el módulo de Python, que cancela ante Ctrl+C).
 int Ejecutar_guion_como_entrada(std::string_view contenido, std::ostream& salida,
-                                std::ostream& errores);
+                                std::ostream& errores, Progreso_guion* progreso = nullptr,
+                                const std::atomic<bool>* cancelar = nullptr);
 
 // Lee el archivo (o la entrada estándar con "-", ver archivos/lectura_segura.h) entero
 // en contenido (lo que tuviera se pierde); si no puede, escribe

@@ -2,15 +2,17 @@
 //   identificar [LAZO] DESDE HASTA
 //   sintonizar REGLA [LAMBDA] [aplicar]
 //   sintonizar verificada [consigna=N] [carga=N] [duracion=N] [aplicar]
+//   modelo K TAU THETA
 // Ninguna cambia la corrida: leen la tendencia, y la verificación simula
 // sobre copias del programa. Solo "aplicar" teclea en los campos del lazo.
-#include <charconv>
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
+#include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
+#include "comun/texto_decimal.h"
 
 namespace app {
 namespace {
@@ -20,11 +22,40 @@ bool Leer_decimal(std::string_view palabra, double& x) {
     if (palabra.empty() || palabra.front() == '+' || palabra.front() == '-') return false;
     for (char c : palabra)
         if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
-    const auto r = std::from_chars(palabra.data(), palabra.data() + palabra.size(), x);
-    return r.ec == std::errc() && r.ptr == palabra.data() + palabra.size() && std::isfinite(x);
+    const char* const fin = palabra.data() + palabra.size();
+    const comun::Decimal_leido r = comun::Leer_decimal(palabra.data(), fin, x);
+    return r.estado == comun::Lectura_decimal::bien && r.fin == fin && std::isfinite(x);
+}
+
+// Un decimal con signo opcional: la ganancia del modelo, "-2.5".
+bool Leer_decimal_con_signo(std::string_view palabra, double& x) {
+    const bool negativo = !palabra.empty() && palabra.front() == '-';
+    if (negativo) palabra.remove_prefix(1);
+    if (!Leer_decimal(palabra, x)) return false;
+    if (negativo) x = -x;
+    return true;
 }
 
 }  // namespace
+
+bool Ejecutor_guion::orden_modelo(Palabras_guion& palabras) {
+    std::string_view leidas[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!leer_palabra(palabras, i == 0 ? "K" : i == 1 ? "TAU" : "THETA", leidas[i])) return false;
+    if (!fin_de_linea(palabras)) return false;
+    double K = 0.0, tau = 0.0, theta = 0.0;
+    if (!Leer_decimal_con_signo(leidas[0], K))
+        return fallar("modelo: K no es un número: " + Palabra_para_mensaje(leidas[0]));
+    if (!Leer_decimal(leidas[1], tau))
+        return fallar("modelo: TAU no es un número de segundos: " + Palabra_para_mensaje(leidas[1]));
+    if (!Leer_decimal(leidas[2], theta))
+        return fallar("modelo: THETA no es un número de segundos: " + Palabra_para_mensaje(leidas[2]));
+    if (solo_comprobar()) return true;
+    std::string impreso;
+    if (!Editar_modelo_orden(asistente(), K, tau, theta, impreso, error_)) return false;
+    salida_.agregar(impreso);
+    return true;
+}
 
 Asistente_guion& Ejecutor_guion::asistente() {
     // La memoria del anfitrión, si la lleva, dura más que este ejecutor.
@@ -107,6 +138,12 @@ bool Ejecutor_guion::orden_sintonizar(Palabras_guion& palabras) {
                     if (clave == "consigna") prueba.escalon_consigna = x;
                     if (clave == "carga") prueba.escalon_carga = x;
                     if (clave == "duracion") prueba.duracion = x;
+                    // Antes de cualquier cuenta: una duración enorme no cabe
+                    // en los milisegundos del reloj ni en un entero de tics.
+                    std::string motivo;
+                    if (!Prueba_en_rango(prueba, motivo))
+                        return fallar("sintonizar verificada: " + Palabra_para_mensaje(p) +
+                                      " fuera de rango: " + motivo);
                     continue;
                 }
                 if (pedido.lambda || !Leer_decimal(p, x) || !(x > 0.0))

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace app {
 namespace {
@@ -42,12 +43,15 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
             const auto campo_si_hay = [&](std::string_view nombre) {
                 return nombre.empty() ? nullptr : &ventana.campo(nombre);
             };
+            const comun::Respuesta_lazo& rl = lazo->respuesta;
             respuestas_.push_back(
-                {lazo->nombre, &ventana.campo(lazo->sp), Resolver_fuente(ventana, lazo->pv),
+                {lazo->nombre, &ventana.campo(lazo->sp),
+                 Resolver_fuente(ventana, rl.verdadera.hay() ? rl.verdadera : lazo->pv),
+                 rl.escala.hay() ? std::optional<Numero_vivo>(Resolver_fuente(ventana, rl.escala))
+                                 : std::nullopt,
                  lazo->modos.automatico.empty() ? nullptr : &ventana.opcion(lazo->modos.automatico),
                  campo_si_hay(lazo->minimo_pv), campo_si_hay(lazo->maximo_pv),
-                 Respuesta_consigna(std::size_t(std::max(lazo->respuesta.promedio, 1)),
-                                    lazo->respuesta.banda, Paso_tic_s)});
+                 Respuesta_consigna(std::size_t(std::max(rl.suavizado, 1)), rl.banda, Paso_tic_s)});
         } else if (Mide_error(indicador.medida)) {
             if (Ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
@@ -95,7 +99,10 @@ void Indicadores_lazo::muestrear() {
         // El rango es el que usa el controlador; una PV ya en % va de 0 a 100.
         const double rango =
             r.minimo != nullptr ? r.maximo->numero() - r.minimo->numero() : 100.0;
-        r.respuesta.agregar(r.consigna->numero(), r.medicion.leer(),
+        // La variable verdadera en la unidad de la PV: el nivel en m, en % de la altura.
+        const double medicion =
+            r.escala ? 100.0 * (r.medicion.leer() / r.escala->leer()) : r.medicion.leer();
+        r.respuesta.agregar(r.consigna->numero(), medicion,
                             r.automatico == nullptr || r.automatico->activa(), rango);
     }
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -78,7 +79,8 @@ private:
     struct Respuesta_de_lazo {
         std::string_view lazo;
         const comun::Campo* consigna;
-        Numero_vivo medicion;
+        Numero_vivo medicion;              // la variable verdadera, o la PV
+        std::optional<Numero_vivo> escala;  // con ella, medicion en % de ella
         const comun::Opcion* automatico;  // nullptr: el lazo no tiene modos
         const comun::Campo* minimo;       // el rango de la PV; nullptr: ya está en %
         const comun::Campo* maximo;

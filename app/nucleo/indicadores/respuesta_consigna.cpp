@@ -6,14 +6,13 @@
 
 namespace app {
 
-Respuesta_consigna::Respuesta_consigna(std::size_t promedio, double banda, double paso_s)
-    : promedio_(std::max<std::size_t>(promedio, 1)), banda_porcentaje_(banda), paso_s_(paso_s) {
-    ultimas_.reserve(promedio_);
-}
+Respuesta_consigna::Respuesta_consigna(std::size_t suavizado, double banda, double paso_s)
+    : suavizado_(std::max<std::size_t>(suavizado, 1)), banda_porcentaje_(banda), paso_s_(paso_s) {}
 
 void Respuesta_consigna::reiniciar() {
     hubo_cambio_ = false;
     midiendo_ = false;
+    muestras_.clear();
 }
 
 void Respuesta_consigna::reiniciar(double consigna) {
@@ -34,47 +33,38 @@ void Respuesta_consigna::agregar(double consigna, double medicion, bool automati
         midiendo_ = true;
         consigna_ = consigna;
         cambio_ = consigna - anterior;
-        banda_ = banda_porcentaje_ * std::fabs(rango) / 100.0;
-        ultimas_.clear();
-        muestras_ = 0;
-        mayor_pasada_ = 0.0;
-        fuera_ = false;
+        rango_ = rango;
+        banda_ = Banda_asentamiento(banda_porcentaje_, rango, cambio_);
+        muestras_.clear();
+    }
+    if (!hubo_cambio_) {
+        // Sin cambio todavía: la corrida entera, contra la consigna de ahora.
+        consigna_ = consigna;
+        rango_ = rango;
+        banda_ = Banda_asentamiento(banda_porcentaje_, rango, 0.0);
+        if (muestras_.size() < Tope_muestras) muestras_.push_back(medicion);
+        return;
     }
     if (!midiendo_) return;
-    if (!automatico) {
+    if (!automatico || muestras_.size() >= Tope_muestras) {
         midiendo_ = false;
         return;
     }
-    // Anillo de las últimas muestras; el promedio se suma siempre en el mismo
-    // orden (de la más vieja a la más nueva), sin arrastrar redondeos.
-    if (ultimas_.size() < promedio_) ultimas_.push_back(medicion);
-    else ultimas_[muestras_ % promedio_] = medicion;
-    const std::size_t n = ultimas_.size();
-    const std::size_t primera = n < promedio_ ? 0 : (muestras_ + 1) % promedio_;
-    double suma = 0.0;
-    for (std::size_t k = 0; k < n; ++k) suma += ultimas_[(primera + k) % n];
-    const double promedio = suma / double(n);
-
-    const double pasada = cambio_ > 0 ? promedio - consigna_ : consigna_ - promedio;
-    mayor_pasada_ = std::max(mayor_pasada_, pasada);
-    // Una banda sin valor (un rango sin número) deja toda muestra fuera.
-    if (!(std::fabs(promedio - consigna_) <= banda_)) {
-        fuera_ = true;
-        ultima_fuera_ = muestras_;
-    }
-    ++muestras_;
+    muestras_.push_back(medicion);
 }
 
-double Respuesta_consigna::sobreimpulso() const {
-    if (!hubo_cambio_) return std::numeric_limits<double>::quiet_NaN();
-    return mayor_pasada_ / std::fabs(cambio_) * 100.0;
+Juicio_respuesta Respuesta_consigna::juicio() const {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!hubo_cambio_ || muestras_.empty()) return {nan, nan, false};
+    const std::vector<double> y = Suavizar_centrado(muestras_, suavizado_);
+    return Juzgar_respuesta(y, consigna_, cambio_, banda_, paso_s_);
 }
 
-double Respuesta_consigna::asentamiento() const {
+double Respuesta_consigna::sobreimpulso() const { return juicio().sobreimpulso; }
+double Respuesta_consigna::asentamiento() const { return juicio().asentamiento; }
+double Respuesta_consigna::oscilacion() const {
     if (!hubo_cambio_) return std::numeric_limits<double>::quiet_NaN();
-    if (!fuera_) return 0.0;
-    if (ultima_fuera_ + 1 == muestras_) return std::numeric_limits<double>::infinity();
-    return double(ultima_fuera_ + 1) * paso_s_;
+    return juicio().oscilacion ? 1.0 : 0.0;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
-// Respuesta de un lazo al último cambio de su consigna: el sobreimpulso y el
-// tiempo de asentamiento, con una muestra por tic de proceso.
+// Respuesta de un lazo al último cambio de su consigna: el sobreimpulso, el
+// tiempo de asentamiento y si queda oscilando, con una muestra por tic de
+// proceso y las definiciones de juicio_respuesta.h.
 //
 // Un cambio de consigna es una muestra con el lazo en automático cuya
 // consigna difiere de la de la muestra anterior (o, en la primera muestra de
@@ -10,28 +11,32 @@
 // primera muestra fuera de automático la detiene y lo medido queda como
 // estaba.
 //
-// La medición que se mira es el promedio de las últimas N muestras desde el
-// cambio (N del descriptor del lazo; 1 es la medición tal cual), para que el
-// ruido de un transmisor no pase por respuesta del lazo:
-// - sobreimpulso: el mayor (promedio − consigna) en el sentido del cambio,
-//   en % del tamaño del cambio; 0 si nunca la pasó;
-// - asentamiento: desde la muestra del cambio hasta la primera desde la que
-//   el promedio queda dentro de consigna ± banda en todas las muestras que
-//   siguen (la banda, en % del rango de la medición); 0 si nunca salió,
-//   infinito si la última muestra medida está fuera.
-// Sin cambio en la corrida, los dos valen NaN.
+// Lo que se mide es la variable verdadera del lazo donde la planta la tiene
+// (el nivel del tanque, el pH de la pileta), no la medición del transmisor;
+// si la planta la mueve con una carga sorteada cada segundo, con un promedio
+// centrado corto (suavizado del descriptor; 1: tal cual), que no se atrasa.
+// La banda es la menor entre banda % del rango y la mitad del cambio. Sin
+// cambio en la corrida, el sobreimpulso y el asentamiento valen NaN.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
+
+#include "app/nucleo/indicadores/juicio_respuesta.h"
 
 namespace app {
 
 class Respuesta_consigna {
 public:
-    // promedio: muestras que se promedian (al menos 1); banda: semiancho de
-    // la banda de asentamiento en % del rango; paso_s: tiempo de una muestra.
-    Respuesta_consigna(std::size_t promedio, double banda, double paso_s);
+    // Tope de muestras de una respuesta (24 días de tics de 1 s): pasado el
+    // tope, lo medido queda como estaba.
+    static constexpr std::size_t Tope_muestras = std::size_t(1) << 21;
+
+    // suavizado: ventana del promedio centrado (impar; 1: tal cual); banda:
+    // semiancho máximo de la banda de asentamiento en % del rango; paso_s:
+    // tiempo de una muestra.
+    Respuesta_consigna(std::size_t suavizado, double banda, double paso_s);
 
     // Corrida nueva, sin cambio; la primera muestra se compara con la
     // consigna de la última muestra vista.
@@ -39,17 +44,28 @@ public:
     // Corrida nueva que se compara con esta consigna (la de la activación).
     void reiniciar(double consigna);
 
-    // Muestra de un tic: consigna y medición (unidades de la medición), si el
-    // lazo está en automático y el rango de la medición (máximo − mínimo)
-    // con que se mide la banda. Una muestra sin valor finito no cuenta.
+    // Muestra de un tic: consigna y variable medida (unidades de la PV), si
+    // el lazo está en automático y el rango de la PV (máximo − mínimo) con
+    // que se mide la banda. Una muestra sin valor finito no cuenta.
     void agregar(double consigna, double medicion, bool automatico, double rango);
 
     bool hubo_cambio() const { return hubo_cambio_; }
     double sobreimpulso() const;  // % del cambio
     double asentamiento() const;  // s
+    double oscilacion() const;    // 1: sostenida, 0: no, NaN: sin cambio
+    // Los tres juntos (un solo suavizado); sin cambio, NaN y NaN.
+    Juicio_respuesta juicio() const;
+
+    // La variable medida desde la muestra del cambio, sin suavizar; sin
+    // cambio en la corrida, desde su comienzo (para juzgar un escalón de
+    // carga). La consigna y la banda con que se juzga.
+    std::span<const double> muestras() const { return muestras_; }
+    double consigna() const { return consigna_; }
+    double banda() const { return banda_; }
+    std::size_t suavizado() const { return suavizado_; }
 
 private:
-    std::size_t promedio_;
+    std::size_t suavizado_;
     double banda_porcentaje_;
     double paso_s_;
 
@@ -58,14 +74,11 @@ private:
 
     bool hubo_cambio_ = false;
     bool midiendo_ = false;
-    double consigna_ = 0.0;  // la nueva
+    double consigna_ = 0.0;  // la nueva (sin cambio: la de la última muestra)
     double cambio_ = 0.0;    // nueva − anterior
     double banda_ = 0.0;     // en unidades de la medición
-    std::vector<double> ultimas_;  // las últimas muestras, en anillo
-    std::size_t muestras_ = 0;     // desde el cambio
-    double mayor_pasada_ = 0.0;    // mayor (promedio − consigna) en el sentido del cambio
-    bool fuera_ = false;           // alguna muestra fuera de la banda
-    std::size_t ultima_fuera_ = 0; // la última, contada desde la del cambio (0)
+    double rango_ = 0.0;
+    std::vector<double> muestras_;
 };
 
 }  // namespace app

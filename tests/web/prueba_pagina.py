@@ -1,0 +1,156 @@
+"""La página del simulador en un Chromium de verdad (sin pantalla), servida
+por un servidor de archivos en 127.0.0.1: se teclea en campos de las dos
+ventanas (con coma decimal), se hace clic en opciones y en RUN, pasa un
+tiempo virtual conocido y lo que muestran los campos tiene que ser, texto por
+texto, lo que imprime "mostrar" del programa nativo con el mismo guion.
+
+  SIMULADOR=build/simulador PAGINA=build-web/programa/pagina python3 -m pytest
+"""
+import functools
+import http.server
+import os
+import re
+import subprocess
+import tempfile
+import threading
+
+import pytest
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGINA = os.environ["PAGINA"]
+SIMULADOR = os.environ["SIMULADOR"]
+
+
+@pytest.fixture(scope="module")
+def servidor():
+    class Callado(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *argumentos):
+            pass
+
+    manejador = functools.partial(Callado, directory=PAGINA)
+    s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
+    hilo = threading.Thread(target=s.serve_forever, daemon=True)
+    hilo.start()
+    yield "http://127.0.0.1:%d/" % s.server_address[1]
+    s.shutdown()
+
+
+@pytest.fixture(scope="module")
+def navegador():
+    opciones = webdriver.ChromeOptions()
+    perfil = tempfile.mkdtemp(prefix="chromium-simulador-")
+    for a in ("--headless", "--disable-gpu", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--no-first-run",
+              "--user-data-dir=" + perfil, "--window-size=1280,1000"):
+        opciones.add_argument(a)
+    if os.geteuid() == 0:  # Chromium no arranca como root con su caja de arena
+        opciones.add_argument("--no-sandbox")
+    d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
+    d.set_script_timeout(120)
+    yield d
+    d.quit()
+
+
+def orden(d, linea):
+    """Una orden del guion en la página; vuelve cuando ya se muestra su efecto."""
+    r = d.execute_async_script(
+        "simulador.orden(arguments[0]).then(arguments[arguments.length - 1]);", linea)
+    assert r["bien"], (linea, r.get("error"))
+
+
+def teclear(d, ventana, control, texto):
+    campo = d.find_element(By.CSS_SELECTOR, f'[data-ventana="{ventana}"] [data-control="{control}"]')
+    campo.click()
+    campo.send_keys(Keys.CONTROL, "a")
+    campo.send_keys(texto)
+    d.find_element(By.CSS_SELECTOR, f'[data-ventana="{ventana}"] .titulo').click()  # sale del campo
+
+
+def clic(d, ventana, control):
+    e = d.find_element(By.CSS_SELECTOR, f'[data-ventana="{ventana}"] [data-control="{control}"]')
+    (e.find_element(By.TAG_NAME, "input") if e.tag_name == "label" else e).click()
+
+
+def campos_en_pantalla(d, ventana):
+    return d.execute_script("""
+        const r = {};
+        for (const e of document.querySelectorAll(`[data-ventana="${arguments[0]}"] .campo`))
+            r[e.dataset.control] = e.value;
+        return r;""", ventana)
+
+
+def como_se_ve(campos):
+    """Un campo multilínea del navegador muestra cada fin de línea "\r\n" como "\n"."""
+    return {k: v.replace("\r\n", "\n") for k, v in campos.items()}
+
+
+def mostrados(salida, prefijo):
+    """Los campos de un bloque de "mostrar": Prefijo.Nombre="texto"."""
+    campos = {}
+    for nombre, texto in re.findall(r'^%s\.(\w+)="((?:[^"\\]|\\.)*)"$' % prefijo, salida, re.M):
+        campos[nombre] = re.sub(r"\\(.)", lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m[1], m[1]), texto)
+    return campos
+
+
+GUION = """\
+teclear Ganancia "0,5"
+clic Opcion_auto
+clic RUN
+esperar 20000
+mostrar
+ventana ph
+teclear SP_flujo_en_esclavo "0,2"
+clic Opcion_automatico_esclavo
+clic Command1
+esperar 3000
+mostrar
+"""
+
+
+def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, navegador, tmp_path):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+
+    teclear(d, "nivel", "Ganancia", "0,5")
+    clic(d, "nivel", "Opcion_auto")
+    clic(d, "nivel", "RUN")
+    orden(d, "esperar 20000")
+    nivel = campos_en_pantalla(d, "nivel")
+
+    d.find_element(By.ID, "boton_ventana").click()
+    d.find_element(By.CSS_SELECTOR, '#lista_ventanas li[data-ventana="ph"]').click()
+    WebDriverWait(d, 30).until(
+        lambda d: d.find_elements(By.CSS_SELECTOR, '[data-ventana="ph"].activa'))
+    teclear(d, "ph", "SP_flujo_en_esclavo", "0,2")
+    clic(d, "ph", "Opcion_automatico_esclavo")
+    clic(d, "ph", "Command1")
+    orden(d, "esperar 3000")
+    ph = campos_en_pantalla(d, "ph")
+
+    guion = tmp_path / "mismo.guion"
+    guion.write_text(GUION)
+    salida = subprocess.run([SIMULADOR, "--guion", str(guion)], capture_output=True, text=True,
+                            check=True).stdout
+    esperado_nivel = mostrados(salida.split("Ventana_pH")[0], "Ventana_nivel")
+    esperado_ph = mostrados(salida, "Ventana_pH")
+    assert len(esperado_nivel) > 10 and len(esperado_ph) > 10
+    # El tecleo con coma decimal llegó como punto, y pasó el tiempo pedido.
+    assert nivel["Ganancia"] == "0.5"
+    assert {k: nivel[k] for k in esperado_nivel} == como_se_ve(esperado_nivel)
+    assert {k: ph[k] for k in esperado_ph} == como_se_ve(esperado_ph)
+
+
+def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    antes = campos_en_pantalla(d, "nivel")
+    r = d.execute_async_script(
+        "simulador.orden('escribir No_existe \"1\"').then(arguments[arguments.length - 1]);")
+    assert not r["bien"] and "No_existe" in r["error"]
+    assert campos_en_pantalla(d, "nivel") == antes

@@ -1,0 +1,212 @@
+// El programa de la página, dentro del trabajador (Web Worker): el mismo
+// Programa que el escritorio, manejado con las órdenes del guion (lo que el
+// usuario hace en la página llega como "teclear", "clic" o "ventana"), y un
+// planificador que lleva el reloj virtual al ritmo del reloj de pared como el
+// del escritorio (planificador_pared.h). La página lee lo que muestra con
+// motor_vista (JSON) y las tramas de los gráficos con motor_trama.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/nucleo/guion/anfitrion.h"
+#include "app/nucleo/guion/ejecutor.h"
+#include "app/nucleo/guion/salida.h"
+#include "app/nucleo/programa/programa.h"
+#include "comun/controles.h"
+#include "comun/superficie.h"
+#include "web/pagina/json.h"
+#include "web/pagina/planificador_pared.h"
+
+namespace {
+
+struct Motor {
+    app::Programa programa;
+    app::Anfitrion_programa anfitrion{programa};
+    std::ostringstream impreso;
+    app::Salida_guion salida{impreso};
+    app::Ejecutor_guion ejecutor{anfitrion, salida};
+    web::Planificador_pared planificador{programa.reloj(), [] { return emscripten_get_now(); }};
+    std::string respuesta;  // lo último que se devolvió a la página
+};
+
+Motor& El_motor() {
+    static Motor motor;
+    return motor;
+}
+
+const char* Responder(std::string texto) {
+    Motor& m = El_motor();
+    m.respuesta = std::move(texto);
+    return m.respuesta.c_str();
+}
+
+const char* Nombre_clase(comun::Clase_control c) {
+    switch (c) {
+    case comun::Clase_control::Marco: return "marco";
+    case comun::Clase_control::Etiqueta: return "etiqueta";
+    case comun::Clase_control::Campo: return "campo";
+    case comun::Clase_control::Campo_multilinea: return "campo_multilinea";
+    case comun::Clase_control::Opcion: return "opcion";
+    case comun::Clase_control::Boton: return "boton";
+    case comun::Clase_control::Temporizador: return "temporizador";
+    case comun::Clase_control::Superficie: return "superficie";
+    case comun::Clase_control::Figura: return "figura";
+    case comun::Clase_control::Linea: return "linea";
+    }
+    return "";
+}
+
+const char* Nombre_forma(comun::Forma f) {
+    switch (f) {
+    case comun::Forma::Rectangulo: return "rectangulo";
+    case comun::Forma::Ovalo: return "ovalo";
+    case comun::Forma::Circulo: return "circulo";
+    }
+    return "";
+}
+
+const comun::Descriptor_ventana* Descriptor(int indice) {
+    int i = 0;
+    for (const comun::Descriptor_ventana* d : El_motor().programa.registro())
+        if (i++ == indice) return d;
+    return nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Las ventanas del registro con su tabla de controles, tal como las declara
+// cada planta: la página construye con esto los mismos controles, en el mismo
+// lugar (twips) y con los mismos títulos que el escritorio.
+EMSCRIPTEN_KEEPALIVE const char* motor_descripcion() {
+    web::Json j;
+    j.abrir_lista();
+    for (const comun::Descriptor_ventana* d : El_motor().programa.registro()) {
+        j.abrir_objeto();
+        j.clave("guion").texto(d->nombre_en_guion);
+        j.clave("nombre").texto(d->nombre);
+        j.clave("titulo").texto(d->titulo);
+        j.clave("titulo_menu").texto(d->titulo_menu);
+        j.clave("ancho").numero(d->ancho);
+        j.clave("alto").numero(d->alto);
+        j.clave("controles").abrir_lista();
+        for (const comun::Declaracion& c : d->tabla()) {
+            j.abrir_objeto();
+            j.clave("clase").texto(Nombre_clase(c.clase));
+            j.clave("nombre").texto(c.nombre);
+            j.clave("texto").texto(c.texto);
+            j.clave("x").numero(c.x).clave("y").numero(c.y);
+            j.clave("ancho").numero(c.ancho).clave("alto").numero(c.alto);
+            j.clave("marco").texto(c.marco);
+            j.clave("forma").texto(Nombre_forma(c.forma));
+            j.clave("color").numero(double(c.color));
+            j.clave("color_borde").numero(double(c.color_borde));
+            j.clave("ayuda").texto(c.ayuda);
+            j.cerrar_objeto();
+        }
+        j.cerrar_lista();
+        j.cerrar_objeto();
+    }
+    j.cerrar_lista();
+    return Responder(j.tomar());
+}
+
+// Una orden del guion ("teclear Ganancia \"1,5\"", "clic RUN", "ventana ph",
+// "esperar 1000"...); 1 si se hizo, 0 con el motivo en motor_error.
+EMSCRIPTEN_KEEPALIVE int motor_orden(const char* linea) {
+    Motor& m = El_motor();
+    m.planificador.antes_de_una_orden();
+    const bool bien = m.ejecutor.ejecutar(linea);
+    m.planificador.despues_de_una_orden();
+    return bien ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* motor_error() { return Responder(El_motor().ejecutor.error()); }
+
+// Lo que imprimieron las órdenes ("mostrar", "estado"...) desde la última vez.
+EMSCRIPTEN_KEEPALIVE const char* motor_impreso() {
+    Motor& m = El_motor();
+    m.salida.volcar();
+    std::string texto = m.impreso.str();
+    m.impreso.str({});
+    return Responder(std::move(texto));
+}
+
+// Lo que muestran las ventanas cargadas: textos de los campos, opciones
+// elegidas, alto de las figuras y, de cada superficie, cuántas veces cambió
+// (la página copia su trama solo si cambió).
+EMSCRIPTEN_KEEPALIVE const char* motor_vista() {
+    Motor& m = El_motor();
+    web::Json j;
+    j.abrir_objeto();
+    j.clave("tiempo").numero(double(m.programa.reloj().ahora()));
+    const comun::Descriptor_ventana* activa = m.programa.descriptor_activa();
+    j.clave("activa").texto(activa != nullptr ? activa->nombre_en_guion : std::string_view{});
+    j.clave("ventanas").abrir_objeto();
+    for (const comun::Descriptor_ventana* d : m.programa.registro()) {
+        const comun::Ventana* v = m.programa.ventana(*d);
+        if (v == nullptr) continue;
+        j.clave(d->nombre_en_guion).abrir_lista();
+        for (std::size_t i = 0; i < v->tabla().size(); ++i) {
+            const comun::Control& c = v->control(i);
+            switch (c.clase()) {
+            case comun::Clase_control::Campo:
+            case comun::Clase_control::Campo_multilinea:
+                j.texto(static_cast<const comun::Campo&>(c).texto());
+                break;
+            case comun::Clase_control::Opcion:
+                j.numero(static_cast<const comun::Opcion&>(c).activa() ? 1 : 0);
+                break;
+            case comun::Clase_control::Figura:
+                j.numero(double(static_cast<const comun::Figura&>(c).alto()));
+                break;
+            default:
+                j.numero(double(c.version()));
+            }
+        }
+        j.cerrar_lista();
+    }
+    j.cerrar_objeto();
+    j.cerrar_objeto();
+    return Responder(j.tomar());
+}
+
+// La trama de la superficie de la fila `fila` de la ventana `ventana` (índice
+// en el registro): ancho_px × alto_px colores 0x00BBGGRR, o nullptr.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* motor_trama(int ventana, int fila, int* ancho, int* alto) {
+    const comun::Descriptor_ventana* d = Descriptor(ventana);
+    if (d == nullptr) return nullptr;
+    const comun::Ventana* v = El_motor().programa.ventana(*d);
+    if (v == nullptr || fila < 0 || std::size_t(fila) >= v->tabla().size()) return nullptr;
+    const comun::Control& c = v->control(std::size_t(fila));
+    if (c.clase() != comun::Clase_control::Superficie) return nullptr;
+    const auto& s = static_cast<const comun::Superficie&>(c);
+    *ancho = s.ancho_px();
+    *alto = s.alto_px();
+    return s.pixeles().data();
+}
+
+// Tiempo real: arranca el planificador (el tiempo virtual queda a la par del
+// reloj de pared) y lo despierta; cada llamada devuelve en cuántos ms hay
+// que volver a despertarlo, o -1 si nada vence (ventanas en pausa: la página
+// no despierta hasta que el usuario haga algo).
+EMSCRIPTEN_KEEPALIVE int motor_arrancar() {
+    El_motor().planificador.arrancar();
+    return El_motor().planificador.espera_ms();
+}
+
+EMSCRIPTEN_KEEPALIVE int motor_despertar() {
+    El_motor().planificador.despertar();
+    return El_motor().planificador.espera_ms();
+}
+
+EMSCRIPTEN_KEEPALIVE void motor_detener() { El_motor().planificador.detener(); }
+
+EMSCRIPTEN_KEEPALIVE int motor_espera_ms() { return El_motor().planificador.espera_ms(); }
+
+}  // extern "C"

@@ -1,0 +1,275 @@
+// La página: las ventanas del simulador construidas de la descripción que da
+// el programa (la misma tabla de controles que el escritorio: lugar en twips,
+// títulos, marcos), y lo que el usuario hace convertido en órdenes del guion
+// para el trabajador, que corre el programa. Lo que las ventanas muestran
+// llega del trabajador (campos, opciones, figuras y las tramas de los
+// gráficos, copiadas al lienzo píxel por píxel).
+"use strict";
+
+const Twips_por_pixel = 15;
+const trabajador = new Worker("trabajador.js");
+const parametros = new URLSearchParams(location.search);
+// ?reloj=guion: sin tiempo real; el tiempo pasa solo con la orden "esperar"
+// (simulador.orden), como en un guion. Así las pruebas saben cuánto pasó.
+const tiempo_real = parametros.get("reloj") !== "guion";
+const escritorio = document.getElementById("escritorio");
+const lista = document.getElementById("lista_ventanas");
+const boton_menu = document.getElementById("boton_ventana");
+const estado_pagina = document.getElementById("estado_pagina");
+
+let ventanas = [];            // la descripción
+const elementos = new Map();  // guion -> { raiz, controles: [elemento o null] }
+let vista = null;
+let proximo_id = 1;
+const pendientes = new Map();
+
+function Color(c) {
+  if (c === 0xFFFFFFFF) return "transparent";
+  return `rgb(${c & 255},${(c >>> 8) & 255},${(c >>> 16) & 255})`;
+}
+function Px(twips) { return twips / Twips_por_pixel + "px"; }
+
+// Un texto del usuario entre comillas, con los escapes del guion.
+function Citar(texto) {
+  return '"' + texto.replace(/\\/g, "\\\\").replace(/"/g, '\\"').replace(/\n/g, "\\n")
+    .replace(/\r/g, "\\r").replace(/\t/g, "\\t") + '"';
+}
+
+// Manda una orden; la promesa da { bien, error, impreso }.
+function orden(linea) {
+  const id = proximo_id++;
+  return new Promise((listo) => {
+    pendientes.set(id, listo);
+    trabajador.postMessage({ tipo: "orden", id, linea });
+  });
+}
+
+// Las órdenes del usuario sobre una ventana que no es la activa la activan
+// antes, como al pasar a ella en el escritorio.
+async function orden_en(ventana, linea) {
+  if (vista && vista.activa !== ventana.guion) await orden("ventana " + ventana.guion);
+  const r = await orden(linea);
+  if (!r.bien) estado_pagina.textContent = r.error;
+  return r;
+}
+
+function construir(ventana) {
+  const raiz = document.createElement("section");
+  raiz.className = "ventana";
+  raiz.dataset.ventana = ventana.guion;
+  const titulo = document.createElement("div");
+  titulo.className = "titulo";
+  titulo.textContent = ventana.titulo;
+  const cliente = document.createElement("div");
+  cliente.className = "cliente";
+  raiz.append(titulo, cliente);
+  const por_marco = new Map();
+  // El área abarca el tamaño de diseño y todo control que quede fuera de él,
+  // como en el escritorio (lugares de marco en marco, en twips).
+  const origen = new Map();
+  let derecha = ventana.ancho, abajo = ventana.alto;
+  for (const c of ventana.controles) {
+    const [ox, oy] = (c.marco && origen.get(c.marco)) || [0, 0];
+    const x = ox + c.x, y = oy + c.y;
+    if (c.clase === "marco") origen.set(c.nombre, [x, y]);
+    if (c.clase === "temporizador") continue;
+    const [x2, y2] = c.clase === "linea" ? [ox + c.ancho, oy + c.alto] : [x + c.ancho, y + c.alto];
+    derecha = Math.max(derecha, x, x2);
+    abajo = Math.max(abajo, y, y2);
+  }
+  cliente.style.width = Px(derecha);
+  cliente.style.height = Px(abajo);
+  ventana.ancho_area = derecha;
+  ventana.alto_area = abajo;
+  const controles = ventana.controles.map((c, fila) => {
+    const dentro = c.marco ? por_marco.get(c.marco) || cliente : cliente;
+    let e = null;
+    switch (c.clase) {
+      case "marco":
+        e = document.createElement("div");
+        e.className = "control marco";
+        if (c.texto) {
+          const leyenda = document.createElement("span");
+          leyenda.className = "leyenda";
+          leyenda.textContent = c.texto;
+          e.append(leyenda);
+        }
+        por_marco.set(c.nombre, e);
+        break;
+      case "etiqueta":
+        e = document.createElement("div");
+        e.className = "control etiqueta";
+        e.textContent = c.texto;
+        break;
+      case "campo":
+      case "campo_multilinea":
+        e = document.createElement(c.clase === "campo" ? "input" : "textarea");
+        e.className = "control campo";
+        e.value = c.texto;
+        e.spellcheck = false;
+        // Cada tecla, como en el escritorio: el texto entero tecleado (la
+        // coma decimal pasa a ser punto, como al teclear en la ventana).
+        e.addEventListener("input", () => orden_en(ventana, `teclear ${c.nombre} ${Citar(e.value)}`));
+        // Al salir del campo se ve el texto del programa (con punto decimal).
+        e.addEventListener("blur", () => {
+          const cargada = vista && vista.ventanas[ventana.guion];
+          if (cargada) e.value = cargada[fila];
+        });
+        break;
+      case "opcion": {
+        e = document.createElement("label");
+        e.className = "control opcion";
+        const radio = document.createElement("input");
+        radio.type = "radio";
+        radio.name = ventana.guion + "/" + c.marco;
+        radio.addEventListener("click", () => orden_en(ventana, "clic " + c.nombre));
+        e.append(radio, document.createTextNode(c.texto));
+        e.radio = radio;
+        break;
+      }
+      case "boton":
+        e = document.createElement("button");
+        e.type = "button";
+        e.className = "control boton";
+        e.textContent = c.texto;
+        e.addEventListener("click", () => orden_en(ventana, "clic " + c.nombre));
+        break;
+      case "superficie":
+        e = document.createElement("canvas");
+        e.className = "control superficie";
+        e.style.background = Color(c.color);
+        break;
+      case "figura":
+        e = document.createElement("div");
+        e.className = "control figura";
+        e.style.background = Color(c.color);
+        e.style.border = "1px solid " + Color(c.color_borde);
+        if (c.forma !== "rectangulo") e.style.borderRadius = "50%";
+        break;
+      case "linea": {
+        const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+        svg.setAttribute("class", "linea");
+        svg.setAttribute("width", "1");
+        svg.setAttribute("height", "1");
+        const l = document.createElementNS("http://www.w3.org/2000/svg", "line");
+        l.setAttribute("x1", c.x / Twips_por_pixel);
+        l.setAttribute("y1", c.y / Twips_por_pixel);
+        l.setAttribute("x2", c.ancho / Twips_por_pixel);
+        l.setAttribute("y2", c.alto / Twips_por_pixel);
+        l.setAttribute("stroke", Color(c.color_borde));
+        svg.append(l);
+        dentro.append(svg);
+        return svg;
+      }
+      default:
+        return null;  // temporizadores: no se ven
+    }
+    e.dataset.control = c.nombre;
+    e.style.left = Px(c.x);
+    e.style.top = Px(c.y);
+    e.style.width = Px(c.ancho);
+    e.style.height = Px(c.alto);
+    if (c.ayuda) e.title = c.ayuda;
+    dentro.append(e);
+    return e;
+  });
+  elementos.set(ventana.guion, { raiz, controles });
+  return raiz;
+}
+
+// Cada ventana a escala para caber a lo ancho (como el escritorio con zoom).
+function escalar() {
+  for (const [guion, { raiz }] of elementos) {
+    const v = ventanas.find((x) => x.guion === guion);
+    const ancho = v.ancho_area / Twips_por_pixel + 2;
+    const escala = Math.min(1.6, (escritorio.clientWidth - 16) / ancho);
+    raiz.style.transform = `scale(${escala})`;
+    raiz.style.marginBottom = `${(escala - 1) * (v.alto_area / Twips_por_pixel + 24)}px`;
+    raiz.style.marginRight = `${(escala - 1) * ancho}px`;
+  }
+}
+
+function mostrar(nueva, tramas) {
+  vista = nueva;
+  for (const v of ventanas) {
+    const cargada = vista.ventanas[v.guion];
+    let e = elementos.get(v.guion);
+    if (!cargada) {
+      if (e) { e.raiz.remove(); elementos.delete(v.guion); }
+      continue;
+    }
+    if (!e) {
+      escritorio.append(construir(v));
+      e = elementos.get(v.guion);
+      escalar();
+    }
+    e.raiz.classList.toggle("activa", vista.activa === v.guion);
+    v.controles.forEach((c, fila) => {
+      const el = e.controles[fila];
+      const valor = cargada[fila];
+      if (!el) return;
+      if (c.clase === "campo" || c.clase === "campo_multilinea") {
+        // Lo que el usuario está tecleando no se le cambia bajo el cursor.
+        if (document.activeElement !== el && el.value !== valor) el.value = valor;
+      } else if (c.clase === "opcion") {
+        el.radio.checked = valor === 1;
+      } else if (c.clase === "figura") {
+        el.style.height = Px(valor);
+      }
+    });
+  }
+  for (const t of tramas || []) {
+    const lienzo = elementos.get(t.ventana)?.controles[t.fila];
+    if (!lienzo) continue;
+    if (lienzo.width !== t.ancho || lienzo.height !== t.alto) {
+      lienzo.width = t.ancho;
+      lienzo.height = t.alto;
+    }
+    // 0x00BBGGRR es, en memoria, R G B 0: el alfa se pone opaco.
+    const bytes = new Uint8ClampedArray(t.pixeles.buffer);
+    for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
+    lienzo.getContext("2d").putImageData(new ImageData(bytes, t.ancho, t.alto), 0, 0);
+  }
+  estado_pagina.textContent = `t = ${(vista.tiempo / 1000).toFixed(0)} s` +
+    (tiempo_real ? "" : " (tiempo de guion)");
+  for (const li of lista.children) li.classList.toggle("activa", li.dataset.ventana === vista.activa);
+}
+
+trabajador.onmessage = (e) => {
+  const m = e.data;
+  if (m.tipo === "descripcion") {
+    ventanas = m.ventanas;
+    lista.replaceChildren(...ventanas.map((v) => {
+      const li = document.createElement("li");
+      li.textContent = v.titulo_menu;
+      li.dataset.ventana = v.guion;
+      li.addEventListener("click", () => { lista.hidden = true; orden("ventana " + v.guion); });
+      return li;
+    }));
+    if (tiempo_real) trabajador.postMessage({ tipo: "tiempo_real", activo: true });
+  } else if (m.tipo === "vista") {
+    mostrar(m.vista, m.tramas);
+  } else if (m.tipo === "hecho") {
+    const listo = pendientes.get(m.id);
+    pendientes.delete(m.id);
+    if (listo) listo(m);
+  }
+};
+trabajador.onerror = (e) => {
+  estado_pagina.textContent = "No se pudo cargar el simulador: " + e.message;
+  estado_pagina.className = "error_pagina";
+};
+
+boton_menu.addEventListener("click", () => {
+  lista.hidden = !lista.hidden;
+  boton_menu.setAttribute("aria-expanded", String(!lista.hidden));
+});
+window.addEventListener("resize", escalar);
+
+// Para quien prueba la página o la maneja desde la consola: las mismas
+// órdenes del guion, y cuándo terminó de mostrarse lo último.
+window.simulador = {
+  orden,
+  listo: () => vista !== null,
+  tiempo: () => (vista ? vista.tiempo : -1),
+};
