@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "comun/declaracion.h"
@@ -134,7 +135,13 @@ struct Indicador_lazo {
     std::string_view lazo;         // nombre del lazo cuya PV, SP o válvula mide
     std::string_view unidad;       // para mostrar, p. ej. "% · s"
     std::string_view descripcion;  // para mostrar, en una línea
+    // Para mostrar en tablas y leyendas, corta ("Recorrido de la válvula");
+    // vacía, la del nombre (Etiqueta_indicador).
+    std::string_view etiqueta = {};
 };
+
+// La etiqueta del indicador o, si no tiene, su nombre con espacios.
+std::string Etiqueta_indicador(const Indicador_lazo& i);
 
 // Un botón que cierra la corrida en curso y empieza otra (borra el gráfico),
 // y cómo se llama ese cierre. La activación ("activacion") y el cierre de la
@@ -182,6 +189,13 @@ struct Descriptor_ventana {
 
 // Fila de la tabla con ese nombre, o nullptr (las etiquetas sin nombre no son controles).
 const Declaracion* Buscar_en_tabla(const Descriptor_ventana& d, std::string_view nombre);
+
+// Qué es el campo, para tablas y mensajes, que no muestran el nombre de
+// guion: el comienzo de su ayuda, hasta la primera coma, punto o paréntesis
+// ("Tiempo integral del esclavo"); sin ayuda, la etiqueta que tiene a su
+// izquierda a la misma altura o justo encima, en el mismo marco ("OP, %");
+// sin ninguna cerca, el nombre con espacios en lugar de '_'.
+std::string Rotulo_de_campo(const Descriptor_ventana& d, std::string_view nombre);
 
 // true si el campo es de entrada: lo guarda una práctica.
 bool Es_campo_de_entrada(const Descriptor_ventana& d, std::string_view nombre);

@@ -74,16 +74,19 @@ constexpr comun::Lazo_control Lazos[] = {
 // El error es Setpoint − PV_controlador (% de la altura del tanque).
 constexpr comun::Indicador_lazo Indicadores[] = {
     {"IAE", Medida::Error_absoluto, "nivel", "% · s",
-     "Integral del error absoluto de nivel (SP − PV)"},
-    {"ISE", Medida::Error_cuadratico, "nivel", "%² · s", "Integral del error cuadrático de nivel"},
+     "Integral del error absoluto de nivel (SP − PV)", "IAE del nivel"},
+    {"ISE", Medida::Error_cuadratico, "nivel", "%² · s", "Integral del error cuadrático de nivel",
+     "ISE del nivel"},
     {"Recorrido_valvula", Medida::Recorrido_valvula, "nivel", "%",
-     "Recorrido de la válvula de nivel"},
+     "Recorrido de la válvula de nivel", "Recorrido de la válvula"},
     {"Inversiones_valvula", Medida::Inversiones_valvula, "nivel", "",
-     "Inversiones del sentido de la válvula de nivel"},
+     "Inversiones del sentido de la válvula de nivel", "Inversiones de la válvula"},
     {"Sobreimpulso", Medida::Sobreimpulso, "nivel", "%",
-     "Sobreimpulso del nivel tras el último cambio de consigna (% del cambio)"},
+     "Sobreimpulso del nivel tras el último cambio de consigna (% del cambio)",
+     "Sobreimpulso del nivel"},
     {"Tiempo_asentamiento", Medida::Tiempo_asentamiento, "nivel", "s",
-     "Tiempo de asentamiento del nivel verdadero (±5 % de la altura, a lo sumo ±½ cambio)"},
+     "Tiempo de asentamiento del nivel verdadero (±5 % de la altura, a lo sumo ±½ cambio)",
+     "Asentamiento del nivel"},
 };
 
 // RESET vuelve a inicializar el tanque y borra el gráfico.

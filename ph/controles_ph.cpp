@@ -207,7 +207,7 @@ constexpr comun::Declaracion Tabla[] = {
     Fila_etiqueta("Set point", 120, 1335, 915, 210, "Frame4"),
     Fila_campo("SP_flujo_en_esclavo", "0.015", 1080, 1320, 495, 285, "Frame4",
                "Consigna de caudal de neutralizante, en l/s. En Manual copia la medición; "
-               "en Automatico la teclea el usuario; en Cascada la escribe el maestro."),
+               "en Automático la teclea el usuario; en Cascada la escribe el maestro."),
     Fila_etiqueta("lps", 1620, 1350, 435, 225, "Frame4"),
     Fila_opcion("Opcion_manual_esclavo", "Manual", true, 120, 1560, 975, 255, "Frame4",
                 "Esclavo en manual: la válvula sigue el mando OP tecleado y el maestro "

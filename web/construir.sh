@@ -6,7 +6,7 @@ set -euo pipefail
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 destino="$raiz/build-web"
-hilos="${SIMULADOR_HILOS:-$(nproc)}"
+hilos="${SIMULADOR_HILOS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 # El pegamento de emscripten 3.1.6 busca sus módulos de node (acorn) aquí.
 export NODE_PATH=/usr/share/nodejs
 

@@ -9,7 +9,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 base="$raiz/build-web/dependencias"
 prefijo="$base/instalado"
-hilos="${SIMULADOR_HILOS:-$(nproc)}"
+hilos="${SIMULADOR_HILOS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
 # El pegamento de emscripten 3.1.6 busca sus módulos de node (acorn) aquí.
 export NODE_PATH=/usr/share/nodejs
 # y sus programas de prueba (los de configure) no corren con el fetch de node.

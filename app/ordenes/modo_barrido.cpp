@@ -22,6 +22,7 @@
 #include "app/nucleo/barrido/parametros.h"
 #include "app/nucleo/barrido/plantilla.h"
 #include "app/nucleo/archivos/salida_verificada.h"
+#include "app/nucleo/barrido/filas.h"
 
 namespace app {
 namespace {
@@ -200,7 +201,10 @@ int Barrido(const Invocacion& invocacion, std::ostream& salida, std::ostream& er
 
     Avance_barrido avance;
     Senales_cancelan senales(avance.cancelar);
-    Resultados_barrido resultados;
+    // Cada variante se reduce a su fila al terminar (barrido/filas.h): la
+    // memoria no crece con lo que imprimen.
+    std::optional<Filas_barrido> filas;
+    bool cancelado = false;
     {
         Barra_avance barra(errores);
         Opciones_barrido opciones;
@@ -210,34 +214,51 @@ int Barrido(const Invocacion& invocacion, std::ostream& salida, std::ostream& er
             barra.mostrar(hechas, total);
         };
         try {
-            resultados = Correr_barrido(plantilla, opciones);
+            filas.emplace(plantilla.variantes());
+            cancelado = Correr_barrido_entregando(
+                plantilla, opciones,
+                [&filas](std::size_t v, const Resultado_variante& r) { filas->agregar(v, r); });
         } catch (const std::exception& e) {
             // Sin memoria o sin hilos: nada de la tabla se escribe.
             return Mal(errores, std::string("no se pudo correr el barrido: ") + e.what());
         }
     }
-    if (resultados.cancelado) {
+    if (cancelado) {
         errores << "simulador --barrido: cancelado; no se escribió "
                   << (argumentos.salida.empty() ? std::string("nada") : Nombre_citado(argumentos.salida)) << '\n';
         return 128 + (senal_recibida != 0 ? int(senal_recibida) : SIGINT);
     }
 
-    const std::string csv = Csv_barrido(plantilla, resultados.variantes, argumentos.dialecto);
+    std::vector<std::string> nombres;
+    for (const Parametro_barrido& p : plantilla.parametros()) nombres.push_back(p.nombre);
+    const auto textos = [&plantilla](std::size_t v) { return plantilla.textos(v); };
     if (argumentos.salida.empty()) {
-        salida.write(csv.data(), std::streamsize(csv.size()));
-        salida.flush();  // si falla, terminar() lo dice y el código es el de fallo de salida
-    } else if (!Escribir_archivo_entero(argumentos.salida, csv, error)) {
-        return Mal(errores, error);
+        // Si la salida falla, terminar() lo dice y el código es el de fallo de salida.
+        const bool leidas = filas->escribir_csv(nombres, textos, argumentos.dialecto, [&](std::string_view trozo) {
+            salida.write(trozo.data(), std::streamsize(trozo.size()));
+            return bool(salida);
+        });
+        salida.flush();
+        if (!leidas && salida) return Mal(errores, "no se pudieron leer las filas del temporal del barrido");
+    } else {
+        // Entera al final, como siempre: el destino cambia de una vez al terminar.
+        Escritor_seguro escritor;
+        if (!escritor.abrir(argumentos.salida, error)) return Mal(errores, error);
+        const bool leidas = filas->escribir_csv(nombres, textos, argumentos.dialecto,
+                                                [&](std::string_view trozo) { return escritor.escribir(trozo); });
+        if (!leidas && escritor.escribir({})) {
+            escritor.descartar();
+            return Mal(errores, "no se pudieron leer las filas del temporal del barrido");
+        }
+        if (!escritor.terminar(error)) return Mal(errores, error);
     }
 
     int codigo = 0;
-    for (std::size_t v = 0; v < resultados.variantes.size(); ++v) {
-        const Resultado_variante& r = resultados.variantes[v];
-        if (r.codigo == 0) continue;
+    filas->por_cada_falla([&](std::size_t v, int codigo_variante, std::string_view mensaje) {
         errores << "variante " << v + 1 << " (" << Descripcion(plantilla, v) << "): código "
-                  << r.codigo << (r.errores.empty() ? "\n" : ": ") << r.errores;
+                << codigo_variante << (mensaje.empty() ? "\n" : ": ") << mensaje;
         codigo = 1;
-    }
+    });
     return codigo;
 }
 

@@ -473,4 +473,32 @@ TEST(Escritor_seguro, EnUnSistemaDeArchivosLlenoFallaYDejaElArchivoViejo) {
     EXPECT_EQ(fin.codigo, 0) << fin.informe;
 }
 
+// La salida estándar o la de errores del proceso, cuando van a un archivo
+// común, no se reemplazan por ninguno de sus nombres: lo impreso se perdería.
+TEST(Escritor_seguro, LaPropiaSalidaNoSeReemplazaPorNingunoDeSusNombres) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string archivo = Archivo(carpeta, "salida.txt", 0644);
+    const prueba::Fin_hijo fin = prueba::En_un_hijo([&](std::string& informe) {
+        const int fd = ::open(archivo.c_str(), O_WRONLY | O_APPEND);
+        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) return 10;
+        int aceptadas = 0;
+        for (const char* ruta : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/2", "/dev/stderr"}) {
+            std::string error;
+            if (app::Escribir_archivo_entero(ruta, Nuevo, error)) ++aceptadas;
+            informe += error + "\n";
+        }
+        std::string error;
+        if (app::Escribir_archivo_entero(archivo, Nuevo, error)) ++aceptadas;
+        informe += error + "\n";
+        return aceptadas;
+    });
+    EXPECT_EQ(fin.codigo, 0) << fin.informe;
+    EXPECT_NE(fin.informe.find("\"/dev/stdout\": es la salida estándar del programa"), std::string::npos)
+        << fin.informe;
+    EXPECT_NE(fin.informe.find("\"/dev/fd/2\": es la salida"), std::string::npos) << fin.informe;
+    EXPECT_NE(fin.informe.find("salida.txt\": es la salida estándar del programa"), std::string::npos)
+        << fin.informe;
+    Sigue_viejo(carpeta, "salida.txt", 0644);
+}
+
 }  // namespace

@@ -44,6 +44,17 @@ std::string Socket_en(const std::string& ruta) {
     return ruta;
 }
 
+// /proc/kmsg si este proceso lo puede leer (root, y un núcleo que lo da); si
+// no, vacío. Es un archivo común de tamaño 0 que da los mensajes del núcleo a
+// medida que llegan: leerlo con bloqueo espera para siempre.
+std::string Kmsg_si_se_puede() {
+    if (::geteuid() != 0) return {};
+    const int fd = ::open("/proc/kmsg", O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return {};
+    ::close(fd);
+    return "/proc/kmsg";
+}
+
 class Origenes : public ::testing::TestWithParam<Caso_origen> {};
 
 // Cada caso corre en un hijo con plazo: abrir una FIFO sin quien escriba
@@ -52,6 +63,7 @@ TEST_P(Origenes, SoloUnArchivoComunSeLeeYNadaEspera) {
     const Caso_origen& caso = GetParam();
     prueba::Carpeta_temporal carpeta;
     const std::string ruta = caso.preparar(carpeta);
+    if (ruta.empty()) GTEST_SKIP() << "el caso necesita root y /proc/kmsg";
     const prueba::Fin_hijo fin = prueba::En_un_hijo(
         [&](std::string& informe) {
             std::string contenido;
@@ -111,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso_origen{"socket",
                     [](prueba::Carpeta_temporal& c) { return Socket_en(c / "enchufe"); },
                     "socket"},
+        // Un archivo común cuya lectura espera a que lleguen los mensajes del
+        // núcleo: se rechaza como una FIFO. Solo root lo puede abrir.
+        Caso_origen{"archivo_comun_que_haria_esperar",
+                    [](prueba::Carpeta_temporal&) { return Kmsg_si_se_puede(); },
+                    "leerlo haría esperar a que llegue algo"},
         Caso_origen{"byte_nulo",
                     [](prueba::Carpeta_temporal& c) { return c / std::string("a\0b", 3); },
                     "byte nulo"}),
@@ -220,11 +237,20 @@ TEST(Lectura_segura, LaEntradaEstandarAceptaTuberiasYTerminalesPeroNoCarpetas) {
         {"dev_null", [] { return ::open("/dev/null", O_RDONLY); }, Lectura_archivo::Leido, ""},
         {"carpeta", [&] { return ::open(carpeta.ruta().c_str(), O_RDONLY | O_DIRECTORY); },
          Lectura_archivo::Fallo, "es una carpeta"},
+        // Abierta, pero solo para escribir: no es un descriptor cerrado.
+        {"solo_para_escribir", [] { return ::open("/dev/null", O_WRONLY); }, Lectura_archivo::Fallo,
+         "está abierta solo para escribir"},
+        // Un archivo común que haría esperar, abierto con bloqueo (como lo
+        // deja "< /proc/kmsg"): se rechaza sin esperar.
+        {"archivo_comun_que_haria_esperar",
+         [] { return Kmsg_si_se_puede().empty() ? -2 : ::open("/proc/kmsg", O_RDONLY); },
+         Lectura_archivo::Fallo, "leerlo haría esperar a que llegue algo"},
     };
     for (const Caso& caso : casos) {
         const prueba::Fin_hijo fin = prueba::En_un_hijo(
             [&](std::string& informe) {
                 const int fd = caso.abrir();
+                if (fd == -2) return 77;  // el caso necesita root y /proc/kmsg
                 if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0) return 50;
                 std::string contenido, motivo;
                 const Lectura_archivo r = app::Leer_entrada_estandar_acotada(1000, contenido, motivo);
@@ -232,6 +258,8 @@ TEST(Lectura_segura, LaEntradaEstandarAceptaTuberiasYTerminalesPeroNoCarpetas) {
                 return int(r);
             },
             10);
+        if (fin.codigo == 77) continue;
+        EXPECT_EQ(fin.senal, 0) << caso.nombre << ": la lectura se quedó esperando";
         EXPECT_EQ(fin.codigo, int(caso.esperado)) << caso.nombre;
         if (caso.esperado == Lectura_archivo::Fallo)
             EXPECT_NE(fin.informe.find(caso.contenido), std::string::npos) << caso.nombre;

@@ -21,6 +21,7 @@
 #include "app/qt/controles/grafico.h"
 #include "app/qt/escritorio/escritorio.h"
 #include "app/qt/menus/mnemonicos.h"
+#include "app/qt/paneles/practica.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
 #include "tests/apoyo/carpeta_temporal.h"
@@ -389,6 +390,32 @@ TEST_F(Menu_archivo_atajos, LasPracticasDeEjemploSeAbrenDesdeElMenu) {
     EXPECT_EQ(programa.activa(), programa.ventana(nivel::Descriptor_nivel));
     EXPECT_TRUE(programa.ventana(nivel::Descriptor_nivel)->opcion("Opcion_auto").activa());
     EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Stiction").texto(), "3.00");
+}
+
+// Al abrir una práctica, su cabecera (qué hacer, qué mirar) queda en un panel
+// al costado de su ventana, con los renglones del comentario juntados en
+// párrafos; una práctica sin cabecera cierra el panel.
+TEST_F(Menu_archivo, LaPracticaAbiertaMuestraSusInstruccionesAlCostado) {
+    const std::string ruta = carpeta / "clase.guion";
+    prueba::Escribir_archivo(ruta, "\xEF\xBB\xBF# Clase del martes\n#\n# Qu\xC3\xA9 hacer:\n"
+                                   "#  1. Pulse RESET y\n#     despu\xC3\xA9s RUN.\n#  2. Mire el nivel.\n"
+                                   "ventana nivel\n# esto ya no es cabecera\nescribir Ganancia \"0.7\"\n");
+    responder(ruta);
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
+    ASSERT_TRUE(avisos.empty()) << avisos[0];
+    Ventana_principal* v = escritorio.ventana(nivel::Descriptor_nivel);
+    app::qt::Panel_practica* panel = v->panel_practica();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(v->dockWidgetArea(panel), Qt::RightDockWidgetArea);
+    const QStringList parrafos = panel->texto().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(parrafos, QStringList({QStringLiteral("Clase del martes"), QString::fromUtf8("Qué hacer:"),
+                                     QString::fromUtf8("1. Pulse RESET y después RUN."),
+                                     QStringLiteral("2. Mire el nivel.")}));
+
+    prueba::Escribir_archivo(ruta, "ventana nivel\nescribir Ganancia \"0.8\"\n");
+    elegir(nivel::Descriptor_nivel, "Abrir práctica…");
+    EXPECT_EQ(programa.ventana(nivel::Descriptor_nivel)->campo("Ganancia").texto(), "0.8");
+    EXPECT_TRUE(panel->isHidden());
 }
 
 TEST_F(Menu_archivo_atajos, SinPracticasElSubmenuLoDiceYUnaQueNoValeSeAvisa) {

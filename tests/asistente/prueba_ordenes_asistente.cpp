@@ -280,7 +280,8 @@ TEST(Ganancia_local, AdvierteEnElMaestroDePhYNoEnLosLineales) {
     const double inicio = std::stod(lineas[1].substr(g + 16));
     const double final = std::stod(lineas[1].substr(lineas[1].find("y ", g) + 2));
     EXPECT_GT(std::max(inicio, final), 1.5 * std::min(inicio, final)) << lineas[1];
-    EXPECT_NE(lineas[1].find("El modelo vale para ph entre "), std::string::npos) << lineas[1];
+    EXPECT_NE(lineas[1].find("El modelo vale mientras la medición esté entre "), std::string::npos)
+        << lineas[1];
 
     for (const Caso_lazo& c : Casos_lazo) {
         const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar);

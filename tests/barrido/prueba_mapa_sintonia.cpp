@@ -211,7 +211,7 @@ TEST(Celda_mapa, ElParDeLaCeldaYLaMejor) {
     EXPECT_EQ(figura.y.unidad, "min");
     // La figura rotula con palabras; el par y el CSV llevan el nombre del control.
     EXPECT_EQ(figura.y.rotulo, "Tiempo integral");
-    EXPECT_EQ(figura.indicador, "IAE");
+    EXPECT_EQ(figura.indicador, "IAE del nivel");
     const std::optional<figuras::Celda> mejor = figuras::Mejor_celda(figura);
     ASSERT_TRUE(mejor);
     EXPECT_EQ(*mejor, (figuras::Celda{1, 1}));

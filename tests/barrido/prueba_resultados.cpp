@@ -3,10 +3,14 @@
 // repetidas y las que faltan) y las celdas CSV con comillas donde hace falta.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
+#include "app/nucleo/barrido/filas.h"
 #include "app/nucleo/barrido/resultados.h"
 
 namespace {
@@ -108,6 +112,82 @@ TEST(Csv_barrido, DialectoDePlanilla) {
     // El de siempre no cambia: cada texto tal cual, sin marca.
     EXPECT_EQ(app::Csv_barrido({"K"}, {{"0.25"}, {"+2E3"}}, {Variante({{"V.S", "nan"}}), Variante({})}),
               "K,V.S,codigo\n0.25,nan,0\n+2E3,,0\n");
+}
+
+// La tabla de la línea de órdenes, con cada variante reducida a su fila al
+// terminar y guardada en un temporal: las variantes llegan en cualquier
+// orden y desde varios hilos, y el CSV es el mismo byte a byte.
+std::string Csv_por_filas(const std::vector<std::string>& nombres,
+                          const std::vector<std::vector<std::string>>& textos,
+                          const std::vector<Resultado_variante>& resultados,
+                          app::Dialecto_csv dialecto = app::Dialecto_csv::Coma) {
+    app::Filas_barrido filas(resultados.size());
+    std::vector<std::size_t> orden(resultados.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::mt19937 azar(7);
+    std::shuffle(orden.begin(), orden.end(), azar);
+    std::vector<std::thread> hilos;
+    for (std::size_t h = 0; h < 3; ++h)
+        hilos.emplace_back([&, h] {
+            for (std::size_t i = h; i < orden.size(); i += 3) filas.agregar(orden[i], resultados[orden[i]]);
+        });
+    for (std::thread& hilo : hilos) hilo.join();
+    std::string csv;
+    const bool bien = filas.escribir_csv(
+        nombres, [&](std::size_t v) { return textos[v]; }, dialecto,
+        [&](std::string_view trozo) {
+            csv += trozo;
+            return true;
+        });
+    EXPECT_TRUE(bien);
+    return csv;
+}
+
+TEST(Filas_barrido, ElMismoCsvQueLaTablaEnteraConLasVariantesEnDesorden) {
+    // Los casos hechos a mano de arriba.
+    EXPECT_EQ(Csv_por_filas({"K", "Nota"}, {{"0.5", "x,y"}, {"1", "z"}},
+                            {Variante({{"V.T", "\"a,b\""}, {"V.N", "1.5"}}),
+                             Variante({{"V.T", "\"di \\\"si\\\"\\r\\n\""}}, 2)}),
+              "K,Nota,V.T,V.N,codigo\n"
+              "0.5,\"x,y\",\"a,b\",1.5,0\n"
+              "1,z,\"di \"\"si\"\"\r\n\",,2\n");
+    EXPECT_EQ(Csv_por_filas({"K"}, {{"0.25"}, {"+2E3"}}, {Variante({{"V.S", "nan"}}), Variante({})},
+                            app::Dialecto_csv::Punto_y_coma),
+              "\xEF\xBB\xBFK;V.S;codigo\n0,25;;0\n+2E3;;0\n");
+    // Muchas variantes con nombres repetidos, que faltan y de más de 64 KiB
+    // en total (el CSV sale en varios trozos), en los dos dialectos.
+    std::vector<Resultado_variante> resultados;
+    std::vector<std::vector<std::string>> textos;
+    std::mt19937 azar(11);
+    for (std::size_t v = 0; v < 1500; ++v) {
+        std::vector<Valor_impreso> valores;
+        const std::size_t cuantos = azar() % 12;
+        for (std::size_t i = 0; i < cuantos; ++i)
+            valores.push_back({"V.N" + std::to_string(azar() % 5),
+                               azar() % 3 == 0 ? "\"t,\\\"" + std::to_string(v) + "\\\"\"" : std::to_string(0.5 * double(i))});
+        resultados.push_back(Variante(valores, int(azar() % 3)));
+        textos.push_back({std::to_string(v), v % 2 ? "a;b" : "1.25"});
+    }
+    for (const app::Dialecto_csv d : {app::Dialecto_csv::Coma, app::Dialecto_csv::Punto_y_coma}) {
+        const std::string esperado = app::Csv_barrido({"K", "Q"}, textos, resultados, d);
+        ASSERT_GT(esperado.size(), std::size_t(1) << 16);
+        EXPECT_EQ(Csv_por_filas({"K", "Q"}, textos, resultados, d), esperado);
+    }
+}
+
+TEST(Filas_barrido, LasFallasSalenEnOrdenConSuMensaje) {
+    app::Filas_barrido filas(4);
+    Resultado_variante mala = Variante({{"V.A", "1"}}, 2);
+    mala.errores = "guion:3: no se puede escribir \"x\"\n";
+    filas.agregar(3, mala);
+    filas.agregar(0, Variante({{"V.A", "1"}}, 0));
+    filas.agregar(1, Variante({}, 3));
+    filas.agregar(2, Variante({}, 0));
+    std::string visto;
+    filas.por_cada_falla([&](std::size_t v, int codigo, std::string_view mensaje) {
+        visto += std::to_string(v) + ":" + std::to_string(codigo) + ":" + std::string(mensaje) + "|";
+    });
+    EXPECT_EQ(visto, "1:3:|3:2:guion:3: no se puede escribir \"x\"\n|");
 }
 
 }  // namespace

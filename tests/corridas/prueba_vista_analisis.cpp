@@ -173,12 +173,16 @@ TEST_F(Vista_de_analisis, TrasDosResetListaLasCorridasYSuperponerUnaLaSumaAlGraf
     app::qt::Tabla_corridas& tabla = vista.tabla();
     ASSERT_EQ(tabla.columnCount(), 2);
     EXPECT_EQ(tabla.horizontalHeaderItem(1)->text(), QStringLiteral("Corrida %1").arg(primera.numero()));
-    const QString iae = QString::fromUtf8("IAE (% · s)");
+    const QString iae = QString::fromUtf8("IAE del nivel (% · s)");
     EXPECT_EQ(tabla.valor(iae, 1), app::qt::Panel_indicadores::Texto_valor(primera.indicador("IAE")));
     EXPECT_EQ(tabla.valor(iae, 0),
               app::qt::Panel_indicadores::Texto_valor(vista.corridas_mostradas()[0]->indicador("IAE")));
     EXPECT_NE(tabla.valor(iae, 0), tabla.valor(iae, 1));
     EXPECT_EQ(tabla.valor(QStringLiteral("Se cerró con"), 1), QStringLiteral("reset"));
+    // Cada fila con palabras, ninguna con el nombre de guion de un control.
+    for (int f = 0; f < tabla.rowCount(); ++f)
+        EXPECT_FALSE(tabla.verticalHeaderItem(f)->text().contains('_'))
+            << tabla.verticalHeaderItem(f)->text().toStdString();
 
     // Desmarcada, sale de todo.
     vista.superponer(primera.numero(), false);

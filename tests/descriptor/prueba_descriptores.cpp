@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/programa/programa.h"
 #include "app/plantas/registro.h"
@@ -146,6 +147,45 @@ TEST_P(Descriptor, CadaIndicadorMideUnLazoQueLoPermite) {
 
 // Un botón borra el gráfico (empieza una corrida de tendencia e indicadores)
 // si y solo si el descriptor lo declara como cierre de corrida.
+// Lo que ve el usuario en tablas y mensajes no es el nombre de guion: cada
+// entrada y cada controlador tiene un rótulo con palabras, y cada indicador
+// una etiqueta; ninguno lleva '_'.
+TEST_P(Descriptor, EntradasEIndicadoresTienenRotulosConPalabras) {
+    std::vector<std::string_view> campos(d.entradas.begin(), d.entradas.end());
+    for (const comun::Lazo_control& lazo : d.lazos)
+        for (std::string_view c : {lazo.sp, lazo.op, lazo.kc, lazo.ti, lazo.td})
+            if (!c.empty()) campos.push_back(c);
+    for (std::string_view c : campos) {
+        const std::string rotulo = comun::Rotulo_de_campo(d, c);
+        EXPECT_EQ(rotulo.find('_'), std::string::npos) << c << ": " << rotulo;
+        EXPECT_FALSE(rotulo.empty()) << c;
+    }
+    for (const comun::Indicador_lazo& i : d.indicadores)
+        EXPECT_EQ(comun::Etiqueta_indicador(i).find('_'), std::string::npos) << i.nombre;
+}
+
+// El rótulo: el comienzo de la ayuda; sin ayuda, la etiqueta de al lado o de
+// encima en el mismo marco; sin ninguna, el nombre con espacios.
+TEST(Rotulo_de_campo, LaAyudaLaEtiquetaVecinaOElNombre) {
+    static constexpr comun::Declaracion Tabla[] = {
+        comun::Fila_marco("M", "Marco", 0, 0, 4000, 3000),
+        comun::Fila_etiqueta("Caudal, l/s", 100, 100, 900, 255, "M"),
+        comun::Fila_campo("Q", "1", 1100, 80, 600, 285, "M"),
+        comun::Fila_etiqueta("Ruido %", 100, 600, 900, 255, "M"),
+        comun::Fila_campo("R", "1", 100, 900, 600, 285, "M"),
+        comun::Fila_campo("K", "1", 1100, 1500, 600, 285, "M", "Ganancia del lazo (% por %), sin unidad."),
+        comun::Fila_campo("Sin_vecina", "1", 3000, 2500, 600, 285, "M"),
+        comun::Fila_etiqueta("Afuera", 2000, 2500, 900, 255, ""),
+    };
+    comun::Descriptor_ventana d;
+    d.tabla = [] { return std::span<const comun::Declaracion>(Tabla); };
+    EXPECT_EQ(comun::Rotulo_de_campo(d, "K"), "Ganancia del lazo");
+    EXPECT_EQ(comun::Rotulo_de_campo(d, "Q"), "Caudal, l/s");  // a la izquierda
+    EXPECT_EQ(comun::Rotulo_de_campo(d, "R"), "Ruido %");      // encima
+    EXPECT_EQ(comun::Rotulo_de_campo(d, "Sin_vecina"), "Sin vecina");  // la de al lado es de otro marco
+    EXPECT_EQ(comun::Rotulo_de_campo(d, "No_existe"), "No existe");
+}
+
 TEST_P(Descriptor, LosCierresSonLosBotonesQueBorranElGrafico) {
     for (const comun::Cierre_corrida& c : d.cierres) {
         EXPECT_TRUE(Es_de_clase(d, c.boton, Clase_control::Boton)) << c.boton;

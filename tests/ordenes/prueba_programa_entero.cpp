@@ -6,10 +6,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,11 @@ struct Corrida {
     // Variables que se ponen; DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM se
     // quitan siempre antes, así que por omisión no hay pantalla.
     std::vector<std::pair<std::string, std::string>> entorno = {};
+    // Si no está vacío, la salida estándar va a este archivo (la de
+    // errores, a una tubería), con tope_archivo bytes a lo sumo si no es 0
+    // (RLIMIT_FSIZE, con SIGXFSZ ignorada: pasarlo es un EFBIG).
+    std::string archivo_salida = {};
+    rlim_t tope_archivo = 0;
 };
 
 struct Resultado {
@@ -77,6 +85,15 @@ Resultado Correr(const std::string& programa, const Corrida& corrida) {
         for (const auto& [fd, extremos] : {std::pair{STDOUT_FILENO, salida}, std::pair{STDERR_FILENO, errores}}) {
             if (extremos.hijo >= 0) ::dup2(extremos.hijo, fd);
             else ::close(fd);
+        }
+        if (!corrida.archivo_salida.empty()) {
+            const int archivo = ::open(corrida.archivo_salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (archivo < 0 || ::dup2(archivo, STDOUT_FILENO) < 0) ::_exit(126);
+            if (corrida.tope_archivo > 0) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit tope{corrida.tope_archivo, corrida.tope_archivo};
+                ::setrlimit(RLIMIT_FSIZE, &tope);
+            }
         }
         ::signal(SIGPIPE, corrida.sigpipe_ignorada ? SIG_IGN : SIG_DFL);
         for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
@@ -189,6 +206,75 @@ TEST(Programa_entero, UnaSalidaQueNoSePuedeEscribirTerminaConCodigo3) {
             EXPECT_EQ(r.errores, c.errores_esperados) << c.nombre;
         }
     }
+}
+
+// Una salida que deja de escribir corta la corrida en la orden que lo nota:
+// la exportación de la línea siguiente no se hace y la línea mala del final
+// no llega a leerse. Cerrada desde el comienzo, llena (/dev/full) o un
+// archivo que a media corrida pasa del tamaño permitido.
+TEST(Programa_entero, UnaSalidaQueFallaParaLaCorridaEnLaOrdenQueLoNota) {
+    char carpeta[] = "/tmp/prueba_salida_XXXXXX";
+    ASSERT_NE(::mkdtemp(carpeta), nullptr);
+    const std::string csv = std::string(carpeta) + "/f.csv", salida = std::string(carpeta) + "/salida.txt";
+    // estado imprime 858 bytes y mostrar 1153: el tope de 1000 cae en mostrar.
+    const Guion guion("estado\nmostrar\nesperar 1200\nexportar \"" + csv + "\"\nnada\n");
+    const std::string aviso = "simulador: no se pudo escribir la salida estándar: ";
+    struct Caso {
+        const char* nombre;
+        Destino salida;
+        rlim_t tope;
+        std::string errores;
+    };
+    const Caso casos[] = {
+        {"cerrada", Destino::Cerrado, 0, aviso + "el descriptor está cerrado\n"},
+        {"dev_full", Destino::Dev_full, 0, aviso + "no queda espacio en el disco\n"},
+        {"archivo_que_se_llena_a_media_corrida", Destino::Dev_null, 1000,
+         aviso + "el archivo pasa del tamaño máximo permitido\n"},
+    };
+    for (const Caso& c : casos) {
+        Corrida corrida{{"--guion", guion.ruta()}, c.salida, Destino::Tuberia, false, {}};
+        if (c.tope > 0) corrida.archivo_salida = salida, corrida.tope_archivo = c.tope;
+        const Resultado r = Correr(Simulador, corrida);
+        EXPECT_EQ(r.codigo, 3) << c.nombre << ": " << r.errores;
+        EXPECT_EQ(r.errores, c.errores) << c.nombre;
+        EXPECT_NE(::access(csv.c_str(), F_OK), 0) << c.nombre << ": la corrida siguió y exportó";
+    }
+    ::unlink(salida.c_str());
+    ::rmdir(carpeta);
+}
+
+// Escribir en la salida del programa por un nombre se rechaza (la línea es
+// mala, código 2) y lo impreso antes queda entero: /dev/stdout, el
+// descriptor por /proc o /dev/fd, o el nombre del archivo al que va.
+TEST(Programa_entero, EscribirEnLaPropiaSalidaPorSuNombreSeRechazaSinPerderLoImpreso) {
+    char carpeta[] = "/tmp/prueba_propia_XXXXXX";
+    ASSERT_NE(::mkdtemp(carpeta), nullptr);
+    // Con la extensión de una figura, para que informe llegue al escritor.
+    const std::string salida = std::string(carpeta) + "/salida.svg";
+    const Guion solo_mostrar("mostrar\n");
+    const std::string impreso = Correr(Simulador, {{"--guion", solo_mostrar.ruta()}}).salida;
+    ASSERT_FALSE(impreso.empty());
+    const std::pair<const char*, std::string> casos[] = {
+        {"exportar", "/dev/stdout"}, {"grafico", "/proc/self/fd/1"}, {"exportar", "/dev/fd/1"},
+        {"exportar", salida},        {"informe", salida},
+    };
+    for (const auto& [orden, ruta] : casos) {
+        const Guion guion("mostrar\n" + std::string(orden) + " \"" + ruta + "\"\nestado\n");
+        Corrida corrida{{"--guion", guion.ruta()}, Destino::Dev_null, Destino::Tuberia, false, {}};
+        corrida.archivo_salida = salida;
+        const Resultado r = Correr(Simulador, corrida);
+        const std::string que = std::string(orden) + " " + ruta;
+        EXPECT_EQ(r.codigo, 2) << que << ": " << r.errores;
+        EXPECT_EQ(r.errores, "guion:2: no se puede escribir \"" + ruta +
+                                 "\": es la salida estándar del programa: reemplazarlo perdería lo "
+                                 "que ya se imprimió en ella; guárdelo con otro nombre\n")
+            << que;
+        std::ifstream leido(salida, std::ios::binary);
+        const std::string contenido((std::istreambuf_iterator<char>(leido)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(contenido, impreso) << que;
+    }
+    ::unlink(salida.c_str());
+    ::rmdir(carpeta);
 }
 
 // --- Línea de órdenes -----------------------------------------------------------

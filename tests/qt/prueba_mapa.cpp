@@ -170,7 +170,7 @@ TEST(Mapa_sin_efecto, UnBarridoEnElMedioNoCambiaLaCorridaViva) {
 
 TEST_F(Mapa_de_sintonia, PorOmisionGananciaPorTiempoIntegralDelLazo) {
     Ventana_mapa& m = abrir_mapa();
-    EXPECT_EQ(m.campo_x->currentText(), "Ganancia");
+    EXPECT_EQ(m.campo_x->currentText(), "Ganancia proporcional del controlador");
     // Los rótulos se leen como palabras; el dato es el nombre del control.
     EXPECT_EQ(m.campo_y->currentText(), "Tiempo integral");
     EXPECT_EQ(m.campo_y->currentData().toString(), "Tiempo_integral");
@@ -206,7 +206,7 @@ TEST_F(Mapa_de_sintonia, ElClicEscribeElParDeLaCeldaEnLosCampos) {
     const app::Par_sintonia par = app::Par_de(m.prueba(), *m.preparado(), celda);
     EXPECT_TRUE(m.bajo_el_raton->text().contains(QString::fromStdString(par.texto_x)))
         << m.bajo_el_raton->text().toStdString();
-    EXPECT_TRUE(m.bajo_el_raton->text().contains(QStringLiteral("IAE = ")));
+    EXPECT_TRUE(m.bajo_el_raton->text().contains(QStringLiteral("IAE del nivel = ")));
 
     QTest::mouseClick(&m.vista(), Qt::LeftButton, {}, centro);
     comun::Ventana& v = *programa.ventana(Nivel);

@@ -13,6 +13,7 @@ import re
 import subprocess
 import tempfile
 import threading
+import time
 
 import pytest
 from selenium import webdriver
@@ -40,8 +41,15 @@ def servidor():
 
 
 @pytest.fixture(scope="module")
-def navegador():
+def descargas():
+    return tempfile.mkdtemp(prefix="descargas-simulador-")
+
+
+@pytest.fixture(scope="module")
+def navegador(descargas):
     opciones = webdriver.ChromeOptions()
+    opciones.add_experimental_option("prefs", {"download.default_directory": descargas,
+                                               "download.prompt_for_download": False})
     perfil = tempfile.mkdtemp(prefix="chromium-simulador-")
     for a in ("--headless", "--disable-gpu", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", "--no-first-run",
@@ -51,6 +59,7 @@ def navegador():
         opciones.add_argument("--no-sandbox")
     d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
     d.set_script_timeout(120)
+    d.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": descargas})
     yield d
     d.quit()
 
@@ -78,7 +87,7 @@ def clic(d, ventana, control):
 def campos_en_pantalla(d, ventana):
     return d.execute_script("""
         const r = {};
-        for (const e of document.querySelectorAll(`[data-ventana="${arguments[0]}"] .campo`))
+        for (const e of document.querySelectorAll(`section[data-ventana="${arguments[0]}"] .campo`))
             r[e.dataset.control] = e.value;
         return r;""", ventana)
 
@@ -96,12 +105,24 @@ def mostrados(salida, prefijo):
     return campos
 
 
+def bajado(carpeta, nombre):
+    """El archivo que bajó el navegador, cuando terminó de bajar."""
+    ruta = os.path.join(carpeta, nombre)
+    for _ in range(200):
+        if os.path.exists(ruta) and not os.path.exists(ruta + ".crdownload"):
+            with open(ruta, "rb") as f:
+                return f.read()
+        time.sleep(0.05)
+    raise AssertionError("no se bajó " + nombre)
+
+
 GUION = """\
 teclear Ganancia "0,5"
 clic Opcion_auto
 clic RUN
 esperar 20000
 mostrar
+exportar "{csv}" punto_y_coma
 ventana ph
 teclear SP_flujo_en_esclavo "0,2"
 clic Opcion_automatico_esclavo
@@ -111,7 +132,8 @@ mostrar
 """
 
 
-def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, navegador, tmp_path):
+def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, navegador, descargas,
+                                                                   tmp_path):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
     WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
@@ -121,6 +143,11 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
     clic(d, "nivel", "RUN")
     orden(d, "esperar 20000")
     nivel = campos_en_pantalla(d, "nivel")
+    # Archivo > Exportar tendencia (CSV)…, el dialecto de la planilla en español.
+    d.find_element(By.ID, "boton_archivo").click()
+    d.find_element(By.ID, "exportar_tendencia").click()
+    d.find_element(By.CSS_SELECTOR, '#dialogo_csv button[value="punto_y_coma"]').click()
+    csv_pagina = bajado(descargas, "tendencia_nivel.csv")
 
     d.find_element(By.ID, "boton_ventana").click()
     d.find_element(By.CSS_SELECTOR, '#lista_ventanas li[data-ventana="ph"]').click()
@@ -133,7 +160,8 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
     ph = campos_en_pantalla(d, "ph")
 
     guion = tmp_path / "mismo.guion"
-    guion.write_text(GUION)
+    csv_nativo = tmp_path / "nativo.csv"
+    guion.write_text(GUION.format(csv=csv_nativo))
     salida = subprocess.run([SIMULADOR, "--guion", str(guion)], capture_output=True, text=True,
                             check=True).stdout
     esperado_nivel = mostrados(salida.split("Ventana_pH")[0], "Ventana_nivel")
@@ -143,6 +171,8 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
     assert nivel["Ganancia"] == "0.5"
     assert {k: nivel[k] for k in esperado_nivel} == como_se_ve(esperado_nivel)
     assert {k: ph[k] for k in esperado_ph} == como_se_ve(esperado_ph)
+    # El CSV bajado de la página es, byte a byte, el que escribe el nativo.
+    assert csv_pagina.count(b"\n") > 20 and csv_pagina == csv_nativo.read_bytes()
 
 
 def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador):
@@ -154,3 +184,86 @@ def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador
         "simulador.orden('escribir No_existe \"1\"').then(arguments[arguments.length - 1]);")
     assert not r["bien"] and "No_existe" in r["error"]
     assert campos_en_pantalla(d, "nivel") == antes
+
+
+def abrir_archivo(d, ruta):
+    d.find_element(By.ID, "archivo_practica").send_keys(str(ruta))
+
+
+def aviso(d):
+    return d.execute_script(
+        "const a = document.getElementById('aviso');"
+        "return a.open ? [document.getElementById('aviso_titulo').textContent,"
+        " document.getElementById('aviso_texto').textContent] : null;")
+
+
+def test_abrir_una_practica_y_una_mala_que_no_cambia_nada(servidor, navegador, tmp_path):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+
+    buena = tmp_path / "buena.guion"
+    buena.write_text('ventana nivel\nescribir Ganancia "2.5"\nclic Opcion_auto\n')
+    abrir_archivo(d, buena)
+    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "nivel")["Ganancia"] == "2.5")
+    assert aviso(d) is None
+    antes = campos_en_pantalla(d, "nivel")
+
+    # La segunda línea está bien, la tercera no: no se aplica ninguna.
+    mala = tmp_path / "mala.guion"
+    mala.write_text('ventana nivel\nescribir Ganancia "9"\nescribir No_existe "1"\n')
+    abrir_archivo(d, mala)
+    WebDriverWait(d, 30).until(lambda d: aviso(d) is not None)
+    titulo, texto = aviso(d)
+    assert titulo == "No se pudo abrir la práctica"
+    assert texto.startswith("mala.guion\n\nlínea 3: ") and texto.endswith("\n\nNo se cambió nada.")
+    assert campos_en_pantalla(d, "nivel") == antes
+
+
+def test_las_practicas_de_ejemplo_estan_en_el_menu_y_se_abren(servidor, navegador):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    d.find_element(By.ID, "boton_archivo").click()
+    ejemplos = d.find_elements(By.CSS_SELECTOR, "#lista_archivo li.ejemplo")
+    assert len(ejemplos) == 3
+    cascada = [e for e in ejemplos if e.text == "La cascada de pH"]
+    assert len(cascada) == 1
+    cascada[0].click()
+    # Abre la ventana de pH con los parámetros de la práctica (TI del maestro: 2).
+    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, 'section[data-ventana="ph"]'))
+    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "ph")["TI_control_maestro"] == "2.00")
+    assert aviso(d) is None
+
+
+def texto_indicador(v):
+    """Seis cifras significativas como el panel, calculadas aparte: Redondear
+    es Fix(x · 10^n + 0,5) / 10^n y el número se escribe como "%.15G"."""
+    import math
+    if math.isnan(v):
+        return "\u2014"
+    n = 0 if v == 0 else min(max(5 - math.floor(math.log10(abs(v))), 0), 12)
+    x = math.trunc(v * 10.0 ** n + 0.5) / 10.0 ** n
+    return "0" if x == 0 else "%.15G" % x
+
+
+def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, tmp_path):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    d.find_element(By.ID, "boton_ver").click()
+    d.find_element(By.ID, "ver_indicadores").click()
+    clic(d, "nivel", "Opcion_auto")
+    teclear(d, "nivel", "Setpoint", "60")
+    orden(d, "esperar 30000")
+    filas = d.execute_script("""
+        return [...document.querySelectorAll('#tabla_indicadores tr')].map(
+            (r) => [r.dataset.indicador, r.cells[1].textContent]);""")
+
+    guion = tmp_path / "indicadores.guion"
+    guion.write_text('clic Opcion_auto\nteclear Setpoint "60"\nesperar 30000\nindicadores\n')
+    salida = subprocess.run([SIMULADOR, "--guion", str(guion)], capture_output=True, text=True,
+                            check=True).stdout
+    nativos = dict(re.findall(r"^Ventana_nivel\.(\w+)=(\S+)$", salida, re.M))
+    assert len(filas) == len(nativos) >= 6
+    assert {n: v for n, v in filas} == {n: texto_indicador(float(v)) for n, v in nativos.items()}

@@ -15,6 +15,10 @@
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/guion/salida.h"
+#include "app/nucleo/indicadores/lazo.h"
+#include "app/nucleo/indicadores/texto_valor.h"
+#include "app/nucleo/practicas/ejemplos.h"
+#include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
 #include "comun/superficie.h"
@@ -94,6 +98,7 @@ EMSCRIPTEN_KEEPALIVE const char* motor_descripcion() {
         j.clave("titulo_menu").texto(d->titulo_menu);
         j.clave("ancho").numero(d->ancho);
         j.clave("alto").numero(d->alto);
+        j.clave("grafico").texto(d->grafico);
         j.clave("controles").abrir_lista();
         for (const comun::Declaracion& c : d->tabla()) {
             j.abrir_objeto();
@@ -124,6 +129,61 @@ EMSCRIPTEN_KEEPALIVE int motor_orden(const char* linea) {
     const bool bien = m.ejecutor.ejecutar(linea);
     m.planificador.despues_de_una_orden();
     return bien ? 1 : 0;
+}
+
+// Abre la práctica del archivo ruta (la página la dejó en el sistema de
+// archivos en memoria): se lee y se valida entera y solo entonces se aplica.
+// "" si se abrió; si no, el motivo ("línea N: ...") y nada cambió.
+EMSCRIPTEN_KEEPALIVE const char* motor_abrir_practica(const char* ruta) {
+    Motor& m = El_motor();
+    app::Error_practica fallo;
+    m.planificador.antes_de_una_orden();
+    const bool bien = app::Abrir_practica(m.programa, ruta, fallo);
+    m.planificador.despues_de_una_orden();
+    return Responder(bien ? std::string() : fallo.texto());
+}
+
+// Guarda la práctica de las ventanas cargadas en ruta; "" o el motivo.
+EMSCRIPTEN_KEEPALIVE const char* motor_guardar_practica(const char* ruta) {
+    std::string error;
+    if (app::Guardar_practica(El_motor().programa, ruta, error)) error.clear();
+    return Responder(std::move(error));
+}
+
+// Las prácticas de ejemplo (en /practicas, dentro del módulo): título y ruta.
+EMSCRIPTEN_KEEPALIVE const char* motor_practicas_ejemplo() {
+    web::Json j;
+    j.abrir_lista();
+    for (const app::Practica_ejemplo& p : app::Practicas_en("/practicas")) {
+        j.abrir_objeto();
+        j.clave("titulo").texto(p.titulo);
+        j.clave("ruta").texto(p.ruta.string());
+        j.cerrar_objeto();
+    }
+    j.cerrar_lista();
+    return Responder(j.tomar());
+}
+
+// "Indicadores del lazo" de la ventana activa, con los textos del panel del
+// escritorio: descripción, valor y unidad de cada uno; [] si no los lleva.
+EMSCRIPTEN_KEEPALIVE const char* motor_indicadores() {
+    Motor& m = El_motor();
+    web::Json j;
+    j.abrir_lista();
+    const comun::Descriptor_ventana* d = m.programa.descriptor_activa();
+    const app::Indicadores_lazo* indicadores = d != nullptr ? m.programa.indicadores(*d) : nullptr;
+    if (indicadores != nullptr) {
+        for (const app::Valor_indicador& v : indicadores->valores()) {
+            j.abrir_objeto();
+            j.clave("nombre").texto(v.nombre);
+            j.clave("descripcion").texto(v.descripcion);
+            j.clave("valor").texto(app::Texto_valor_indicador(v.valor));
+            j.clave("unidad").texto(v.unidad);
+            j.cerrar_objeto();
+        }
+    }
+    j.cerrar_lista();
+    return Responder(j.tomar());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* motor_error() { return Responder(El_motor().ejecutor.error()); }

@@ -230,6 +230,7 @@ function mostrar(nueva, tramas) {
     for (let i = 3; i < bytes.length; i += 4) bytes[i] = 255;
     lienzo.getContext("2d").putImageData(new ImageData(bytes, t.ancho, t.alto), 0, 0);
   }
+  if (vista.indicadores) mostrar_indicadores(vista.indicadores);
   estado_pagina.textContent = `t = ${(vista.tiempo / 1000).toFixed(0)} s` +
     (tiempo_real ? "" : " (tiempo de guion)");
   for (const li of lista.children) li.classList.toggle("activa", li.dataset.ventana === vista.activa);
@@ -246,6 +247,17 @@ trabajador.onmessage = (e) => {
       li.addEventListener("click", () => { lista.hidden = true; orden("ventana " + v.guion); });
       return li;
     }));
+    const fin_ejemplos = document.getElementById("fin_ejemplos");
+    for (const p of m.ejemplos) {
+      const li = document.createElement("li");
+      li.className = "ejemplo";
+      li.textContent = p.titulo;
+      li.addEventListener("click", () => {
+        document.getElementById("lista_archivo").hidden = true;
+        abrir_practica(p.titulo, { ruta: p.ruta });
+      });
+      fin_ejemplos.before(li);
+    }
     if (tiempo_real) trabajador.postMessage({ tipo: "tiempo_real", activo: true });
   } else if (m.tipo === "vista") {
     mostrar(m.vista, m.tramas);
@@ -259,6 +271,131 @@ trabajador.onerror = (e) => {
   estado_pagina.textContent = "No se pudo cargar el simulador: " + e.message;
   estado_pagina.className = "error_pagina";
 };
+
+// Un archivo para bajar, con el nombre que sugiere el escritorio.
+function bajar(datos, nombre, tipo) {
+  const enlace = document.createElement("a");
+  enlace.href = URL.createObjectURL(datos instanceof Blob ? datos : new Blob([datos], { type: tipo }));
+  enlace.download = nombre;
+  document.body.append(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 60000);
+}
+
+// Archivo > Exportar tendencia (CSV)…: el dialecto, y el CSV que escribe el
+// programa (el mismo que "exportar" del guion).
+function exportar_tendencia(dialecto) {
+  const id = proximo_id++;
+  return new Promise((listo) => {
+    pendientes.set(id, (r) => {
+      if (r.bien) bajar(r.bytes, `tendencia_${vista.activa}.csv`, "text/csv");
+      else estado_pagina.textContent = "No se pudo exportar la tendencia: " + r.error;
+      listo(r);
+    });
+    trabajador.postMessage({ tipo: "exportar", id, dialecto });
+  });
+}
+
+// Un mensaje como los avisos del escritorio: título y texto.
+function avisar(titulo, texto) {
+  document.getElementById("aviso_titulo").textContent = titulo;
+  document.getElementById("aviso_texto").textContent = texto;
+  document.getElementById("aviso").showModal();
+}
+
+// Pide algo al trabajador y espera su respuesta.
+function pedir(mensaje) {
+  const id = proximo_id++;
+  return new Promise((listo) => {
+    pendientes.set(id, listo);
+    trabajador.postMessage({ ...mensaje, id });
+  });
+}
+
+// Archivo > Abrir práctica…: se valida entera; si algo está mal, el motivo y
+// nada cambia (los mismos textos que el escritorio).
+async function abrir_practica(nombre, mensaje) {
+  const r = await pedir({ tipo: "abrir_practica", ...mensaje });
+  if (!r.bien) avisar("No se pudo abrir la práctica", `${nombre}\n\n${r.error}\n\nNo se cambió nada.`);
+  return r;
+}
+const archivo_practica = document.getElementById("archivo_practica");
+document.getElementById("abrir_practica").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  archivo_practica.value = "";
+  archivo_practica.click();
+});
+archivo_practica.addEventListener("change", async () => {
+  const archivo = archivo_practica.files[0];
+  if (archivo) abrir_practica(archivo.name, { bytes: await archivo.arrayBuffer() });
+});
+document.getElementById("guardar_practica").addEventListener("click", async () => {
+  lista_archivo.hidden = true;
+  const r = await pedir({ tipo: "guardar_practica" });
+  if (r.bien) bajar(r.bytes, "practica.guion", "text/plain");
+  else avisar("No se pudo guardar la práctica", r.error);
+});
+
+const boton_archivo = document.getElementById("boton_archivo");
+const lista_archivo = document.getElementById("lista_archivo");
+const dialogo_csv = document.getElementById("dialogo_csv");
+boton_archivo.addEventListener("click", () => { lista_archivo.hidden = !lista_archivo.hidden; });
+document.getElementById("exportar_tendencia").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  dialogo_csv.returnValue = "";
+  dialogo_csv.showModal();
+});
+dialogo_csv.addEventListener("close", () => {
+  if (dialogo_csv.returnValue === "coma" || dialogo_csv.returnValue === "punto_y_coma")
+    exportar_tendencia(dialogo_csv.returnValue);
+});
+// Archivo > Guardar gráfico a escala 1:1 (PNG)…: la trama de la ventana activa,
+// píxel por píxel.
+document.getElementById("guardar_grafico").addEventListener("click", () => {
+  lista_archivo.hidden = true;
+  const v = ventanas.find((x) => x.guion === vista.activa);
+  const fila = v ? v.controles.findIndex((c) => c.nombre === v.grafico) : -1;
+  const lienzo = fila >= 0 ? elementos.get(v.guion).controles[fila] : null;
+  if (!lienzo) {
+    estado_pagina.textContent = "No se pudo guardar el gráfico: la ventana no tiene un gráfico a la vista";
+    return;
+  }
+  lienzo.toBlob((png) => bajar(png, `grafico_${v.guion}.png`, "image/png"), "image/png");
+});
+
+// Ver > Indicadores del lazo: el panel al lado, puesto al día con cada vista.
+const panel_indicadores = document.getElementById("panel_indicadores");
+const tabla_indicadores = document.getElementById("tabla_indicadores");
+const lista_ver = document.getElementById("lista_ver");
+function mostrar_indicadores(filas) {
+  if (tabla_indicadores.rows.length !== filas.length ||
+      [...tabla_indicadores.rows].some((r, i) => r.dataset.indicador !== filas[i].nombre)) {
+    tabla_indicadores.replaceChildren(...filas.map((f) => {
+      const tr = document.createElement("tr");
+      tr.dataset.indicador = f.nombre;
+      for (const [clase, texto] of [["descripcion", f.descripcion], ["valor", ""], ["unidad", f.unidad]]) {
+        const td = document.createElement("td");
+        td.className = clase;
+        td.textContent = texto;
+        tr.append(td);
+      }
+      return tr;
+    }));
+  }
+  filas.forEach((f, i) => {
+    const td = tabla_indicadores.rows[i].cells[1];
+    if (td.textContent !== f.valor) td.textContent = f.valor;
+  });
+}
+document.getElementById("boton_ver").addEventListener("click", () => { lista_ver.hidden = !lista_ver.hidden; });
+document.getElementById("ver_indicadores").addEventListener("click", (e) => {
+  lista_ver.hidden = true;
+  panel_indicadores.hidden = !panel_indicadores.hidden;
+  e.target.classList.toggle("activa", !panel_indicadores.hidden);
+  trabajador.postMessage({ tipo: "ver_indicadores", activo: !panel_indicadores.hidden });
+  escalar();
+});
 
 boton_menu.addEventListener("click", () => {
   lista.hidden = !lista.hidden;

@@ -13,6 +13,7 @@ let despertador = null;
 let ultima_vista = 0;
 let vista_pendiente = null;
 let tiempo_real = false;
+let ver_indicadores = false;  // la página muestra "Indicadores del lazo"
 const versiones_trama = new Map();  // "ventana/fila" -> versión enviada
 
 function enviar_vista() {
@@ -38,6 +39,7 @@ function enviar_vista() {
     });
   });
   ultima_vista = performance.now();
+  if (ver_indicadores) vista.indicadores = JSON.parse(f.indicadores());
   postMessage({ tipo: "vista", vista, tramas }, transferir);
 }
 
@@ -81,6 +83,48 @@ function atender(mensaje) {
       programar();
       break;
     }
+    case "exportar": {
+      // La tendencia de la ventana activa, escrita por el programa en su
+      // sistema de archivos en memoria y entregada a la página para bajarla.
+      const ruta = "/tmp/tendencia.csv";
+      const bien = f.orden(`exportar "${ruta}"` + (mensaje.dialecto === "punto_y_coma" ? " punto_y_coma" : "")) === 1;
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      if (bien) {
+        respuesta.bytes = m.FS.readFile(ruta);
+        m.FS.unlink(ruta);
+      } else {
+        respuesta.error = f.error();
+      }
+      postMessage(respuesta);
+      break;
+    }
+    case "abrir_practica": {
+      // El archivo elegido en la página, al sistema de archivos en memoria,
+      // y de ahí por el mismo camino que en el escritorio.
+      const ruta = mensaje.ruta || "/tmp/practica_abierta.guion";
+      if (!mensaje.ruta) m.FS.writeFile(ruta, new Uint8Array(mensaje.bytes));
+      const error = f.abrir_practica(ruta);
+      if (!mensaje.ruta) m.FS.unlink(ruta);
+      enviar_vista();
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: error === "", error });
+      programar();
+      break;
+    }
+    case "guardar_practica": {
+      const ruta = "/tmp/practica.guion";
+      const error = f.guardar_practica(ruta);
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien: error === "", error };
+      if (error === "") {
+        respuesta.bytes = m.FS.readFile(ruta);
+        m.FS.unlink(ruta);
+      }
+      postMessage(respuesta);
+      break;
+    }
+    case "ver_indicadores":
+      ver_indicadores = mensaje.activo;
+      enviar_vista();
+      break;
     case "tiempo_real":
       tiempo_real = mensaje.activo;
       if (tiempo_real) f.arrancar(); else f.detener();
@@ -105,9 +149,13 @@ Crear_simulador().then((modulo) => {
     despertar: m.cwrap("motor_despertar", "number", []),
     detener: m.cwrap("motor_detener", null, []),
     espera_ms: m.cwrap("motor_espera_ms", "number", []),
+    abrir_practica: m.cwrap("motor_abrir_practica", "string", ["string"]),
+    guardar_practica: m.cwrap("motor_guardar_practica", "string", ["string"]),
+    practicas_ejemplo: m.cwrap("motor_practicas_ejemplo", "string", []),
+    indicadores: m.cwrap("motor_indicadores", "string", []),
   };
   ventanas = JSON.parse(f.descripcion());
-  postMessage({ tipo: "descripcion", ventanas });
+  postMessage({ tipo: "descripcion", ventanas, ejemplos: JSON.parse(f.practicas_ejemplo()) });
   enviar_vista();
   for (const mensaje of en_espera.splice(0)) atender(mensaje);
 });

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #if SIMULADOR_CONSERVA_ATRIBUTOS
@@ -194,6 +195,19 @@ bool Escritor_seguro::revisar_destino(std::string& error) {
         if (::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0)
             return fallar(error, errno == EACCES ? "no tiene permiso para escribir en él"
                                                  : Motivo_sistema(errno));
+        // La salida estándar o la de errores del programa (/dev/stdout,
+        // /proc/self/fd/1 o el nombre del archivo al que van): reemplazarla
+        // borraría lo que ya se imprimió y lo que siga iría a un archivo sin
+        // nombre. Se rechaza; para eso está imprimir.
+        for (const auto& [fd, cual] : {std::pair{STDOUT_FILENO, "la salida estándar"},
+                                       std::pair{STDERR_FILENO, "la salida de errores"}}) {
+            struct stat estandar {};
+            if (::fstat(fd, &estandar) == 0 && estandar.st_dev == datos.st_dev &&
+                estandar.st_ino == datos.st_ino)
+                return fallar(error, std::string("es ") + cual +
+                                         " del programa: reemplazarlo perdería lo que ya se "
+                                         "imprimió en ella; guárdelo con otro nombre");
+        }
         if (datos.st_nlink > 1)
             return fallar(error, "tiene " + std::to_string(datos.st_nlink) +
                                      " enlaces duros: reemplazarlo los separaría y escribirlo "

@@ -11,6 +11,8 @@
 //   - un enlace simbólico se sigue: se reemplaza el archivo al que apunta, en
 //     su propia carpeta, y el enlace queda como estaba. Un enlace que apunta a
 //     algo que no existe se rechaza: no se crea un archivo en otro lugar;
+//   - la salida estándar o la de errores del proceso (por /dev/stdout o por
+//     el nombre del archivo al que van) se rechazan: lo impreso se perdería;
 //   - un archivo con más de un enlace duro se rechaza: reemplazarlo separaría
 //     sus nombres y escribirlo en el lugar podría dejarlo a medias;
 //   - un archivo que el usuario no puede escribir se rechaza aunque la carpeta

@@ -9,25 +9,47 @@
 #include <cerrno>
 
 #include "app/nucleo/archivos/motivo_sistema.h"
+#include "app/nucleo/archivos/salida_verificada.h"
 
 namespace app {
 namespace {
 
 constexpr std::size_t Trozo = std::size_t(1) << 16;  // bytes por lectura
 
-// Lee fd hasta su fin o hasta pasar el tope. Un descriptor sin bloqueo (una
-// tubería heredada así) se espera con poll en lugar de darlo por terminado.
-Lectura_archivo Leer_hasta_el_tope(int fd, std::size_t tope, std::size_t previsto,
-                                   std::string& contenido, std::string& motivo) {
+// Un archivo común que, aun así, haría esperar (/proc/kmsg, que da los
+// mensajes del núcleo a medida que llegan): como una FIFO, no se lee.
+constexpr const char* Motivo_esperaria =
+    "leerlo haría esperar a que llegue algo, como en una tubería: no es un archivo común que se "
+    "pueda leer de una vez";
+
+// Lee fd hasta su fin o hasta pasar el tope. Con esperar, un descriptor sin
+// bloqueo (una tubería heredada así) se espera con poll en lugar de darlo por
+// terminado; sin esperar, una lectura que tendría que esperar es un fallo.
+// Con revisar_antes, antes de cada lectura se mira (sin esperar) que haya
+// algo que leer: para un archivo común abierto con bloqueo, donde read se
+// quedaría esperando en lugar de fallar.
+Lectura_archivo Leer_hasta_el_tope(int fd, std::size_t tope, std::size_t previsto, bool esperar,
+                                   bool revisar_antes, std::string& contenido, std::string& motivo) {
     contenido.clear();
     contenido.reserve(std::min(previsto, tope));
     char trozo[Trozo];
     for (;;) {
         // Nunca más de un byte pasado el tope: basta para saber que sobra.
         const std::size_t falta = tope - contenido.size() + 1;
+        if (revisar_antes) {
+            pollfd listo{fd, POLLIN, 0};
+            if (::poll(&listo, 1, 0) == 0) {
+                motivo = Motivo_esperaria;
+                return Lectura_archivo::Fallo;
+            }
+        }
         const ssize_t n = ::read(fd, trozo, std::min(sizeof trozo, falta));
         if (n < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN && !esperar) {
+                motivo = Motivo_esperaria;
+                return Lectura_archivo::Fallo;
+            }
             if (errno == EAGAIN) {
                 pollfd espera{fd, POLLIN, 0};
                 ::poll(&espera, 1, -1);
@@ -73,7 +95,8 @@ Lectura_archivo Leer_archivo_acotado(const std::string& ruta, std::size_t tope,
     Lectura_archivo resultado = Lectura_archivo::Fallo;
     if (::fstat(fd, &datos) != 0) motivo = Motivo_sistema(errno);
     else if (!S_ISREG(datos.st_mode)) motivo = Clase_de_archivo(datos.st_mode);
-    else resultado = Leer_hasta_el_tope(fd, tope, std::size_t(datos.st_size), contenido, motivo);
+    else
+        resultado = Leer_hasta_el_tope(fd, tope, std::size_t(datos.st_size), false, false, contenido, motivo);
     ::close(fd);
     return resultado;
 }
@@ -85,13 +108,26 @@ Lectura_archivo Leer_entrada_estandar_acotada(std::size_t tope, std::string& con
     // Si no se sabe qué es (en node, la entrada estándar no responde a
     // fstat), se lee sin más: si no se puede leer, lo dirá la lectura.
     if (::fstat(STDIN_FILENO, &datos) != 0)
-        return Leer_hasta_el_tope(STDIN_FILENO, tope, 0, contenido, motivo);
+        return Leer_hasta_el_tope(STDIN_FILENO, tope, 0, true, false, contenido, motivo);
     if (S_ISDIR(datos.st_mode) || S_ISBLK(datos.st_mode)) {
         motivo = Clase_de_archivo(datos.st_mode);
         return Lectura_archivo::Fallo;
     }
-    const std::size_t previsto = S_ISREG(datos.st_mode) ? std::size_t(datos.st_size) : 0;
-    return Leer_hasta_el_tope(STDIN_FILENO, tope, previsto, contenido, motivo);
+    // Abierta solo para escribir, read daría EBADF, que se leería como un
+    // descriptor cerrado. Uno que llegó cerrado lo ocupa /dev/null así
+    // (Reservar_descriptores_estandar), y se dice cerrado.
+    const int modo = ::fcntl(STDIN_FILENO, F_GETFL);
+    if (modo != -1 && (modo & O_ACCMODE) == O_WRONLY) {
+        motivo = Descriptor_estandar_reservado(STDIN_FILENO) ? Motivo_sistema(EBADF)
+                                                              : "está abierta solo para escribir";
+        return Lectura_archivo::Fallo;
+    }
+    // Un archivo común se lee de una vez; uno que haría esperar, no, igual
+    // que por su nombre. Una tubería o una terminal sí se esperan: es de
+    // donde se quiere leer.
+    const bool comun = S_ISREG(datos.st_mode);
+    const std::size_t previsto = comun ? std::size_t(datos.st_size) : 0;
+    return Leer_hasta_el_tope(STDIN_FILENO, tope, previsto, !comun, comun, contenido, motivo);
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 //     dispositivo, una FIFO o un socket se rechazan sin leer, y sin esperar
 //     (se abre sin bloquear, así que una FIFO sin quien escriba no detiene
 //     el programa);
+//   - un archivo común cuya lectura esperaría (/proc/kmsg) también se
+//     rechaza, sin esperar, por su nombre o como entrada estándar;
 //   - la entrada estándar puede ser además una tubería, un socket o una
 //     terminal (o /dev/null): es a donde se quiere leer;
 //   - el tope de tamaño cuenta cada byte, también los saltos de línea, y la

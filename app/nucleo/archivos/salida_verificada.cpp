@@ -12,13 +12,22 @@
 
 namespace app {
 
+namespace {
+bool reservados[3] = {false, false, false};
+}  // namespace
+
 void Reservar_descriptores_estandar() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
         // open da el número libre más bajo, que es este.
         const int tapon = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (tapon >= 0 && tapon != fd) ::close(tapon);
+        reservados[fd] = tapon == fd;
     }
+}
+
+bool Descriptor_estandar_reservado(int fd) {
+    return fd >= STDIN_FILENO && fd <= STDERR_FILENO && reservados[fd];
 }
 
 std::streamsize Flujo_descriptor::xsputn(const char* datos, std::streamsize n) {

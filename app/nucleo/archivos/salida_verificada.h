@@ -18,6 +18,9 @@ namespace app {
 // escritura en ellos sigue fallando como en un descriptor cerrado.
 void Reservar_descriptores_estandar();
 
+// Si Reservar_descriptores_estandar ocupó fd (0, 1 o 2) porque llegó cerrado.
+bool Descriptor_estandar_reservado(int fd);
+
 // Flujo sin búfer propio sobre un descriptor; quien escribe junta sus trozos.
 class Flujo_descriptor : public std::streambuf {
 public:

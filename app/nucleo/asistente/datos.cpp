@@ -21,11 +21,10 @@ std::optional<std::size_t> Columna_de(const Tendencia& t, const comun::Fuente_nu
 
 }  // namespace
 
-std::string Describir_fuente(const comun::Fuente_numero& fuente) {
-    std::string texto(fuente.nombre);
-    texto += fuente.origen == comun::Fuente_numero::Origen::Estado ? " del registro de estado"
-                                                                  : " (campo)";
-    return texto;
+std::string Describir_fuente(const comun::Descriptor_ventana& d, const comun::Fuente_numero& fuente) {
+    if (fuente.origen == comun::Fuente_numero::Origen::Estado)
+        return std::string(fuente.nombre) + " del registro de estado";
+    return comun::Rotulo_de_campo(d, fuente.nombre);
 }
 
 Columnas_lazo Buscar_columnas(const Tendencia& t, const comun::Lazo_control& lazo) {
@@ -52,9 +51,8 @@ bool Leer_escala(const comun::Ventana& ventana, const comun::Lazo_control& lazo,
     if (maximo != nullptr) escala.maximo = maximo->numero();
     if (minimo == nullptr || maximo == nullptr || !std::isfinite(escala.minimo) ||
         !std::isfinite(escala.maximo) || !(escala.maximo > escala.minimo)) {
-        motivo = "el rango de la medición del lazo " + std::string(lazo.nombre) + " (" +
-                 std::string(lazo.minimo_pv) + " a " + std::string(lazo.maximo_pv) +
-                 ") no es un intervalo: el máximo debe ser mayor que el mínimo";
+        motivo = "el rango de la medición del lazo " + std::string(lazo.titulo) +
+                 " no es un intervalo: el máximo debe ser mayor que el mínimo";
         return false;
     }
     return true;
@@ -66,7 +64,7 @@ bool Leer_datos_lazo(const Programa& programa, const comun::Descriptor_ventana& 
     datos = {};
     const comun::Ventana* ventana = programa.ventana(d);
     if (ventana == nullptr) {
-        motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
+        motivo = "la ventana " + std::string(d.titulo_menu) + " no está cargada";
         return false;
     }
     if (!Leer_escala(*ventana, lazo, datos.escala, motivo)) return false;
@@ -90,8 +88,8 @@ bool Leer_datos_lazo(const Programa& programa, const comun::Descriptor_ventana& 
         }
     }
     if (fuente == nullptr) {
-        motivo = "la PV del lazo " + std::string(lazo.nombre) + " (" + Describir_fuente(lazo.pv) +
-                 ") o su OP (" + std::string(lazo.op) +
+        motivo = "la PV del lazo " + std::string(lazo.titulo) + " (" + Describir_fuente(d, lazo.pv) +
+                 ") o su OP (" + comun::Rotulo_de_campo(d, lazo.op) +
                  ") no es una columna de la tendencia, y el asistente no los anotó en esta corrida";
         return false;
     }

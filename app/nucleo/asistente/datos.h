@@ -55,7 +55,7 @@ bool Leer_datos_lazo(const Programa& programa, const comun::Descriptor_ventana& 
                      const comun::Lazo_control& lazo, const Anotador_lazos* anotador,
                      double desde, double hasta, Datos_lazo& datos, std::string& motivo);
 
-// "la PV del lazo ph (pH_efluente del registro de estado)": para los mensajes.
-std::string Describir_fuente(const comun::Fuente_numero& fuente);
+// "pH_efluente del registro de estado", o el rótulo de un campo: para los mensajes.
+std::string Describir_fuente(const comun::Descriptor_ventana& d, const comun::Fuente_numero& fuente);
 
 }  // namespace app

@@ -47,16 +47,16 @@ bool Planear_escalon(const Programa& programa, const Pedido_escalon& pedido,
     const comun::Lazo_control& lazo = *pedido.lazo;
     const comun::Ventana* v = programa.ventana(d);
     if (v == nullptr) {
-        motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
+        motivo = "la ventana " + std::string(d.titulo_menu) + " no está cargada";
         return false;
     }
     if (lazo.modos.manual.empty()) {
-        motivo = "el lazo " + std::string(lazo.nombre) + " no tiene modo manual";
+        motivo = "el lazo " + std::string(lazo.titulo) + " no tiene modo manual";
         return false;
     }
     const comun::Campo* op = v->campo_si_hay(lazo.op);
     if (op == nullptr || !std::isfinite(op->numero())) {
-        motivo = "la salida del lazo (" + std::string(lazo.op) + ") no tiene un número";
+        motivo = "la salida del lazo (" + comun::Rotulo_de_campo(d, lazo.op) + ") no tiene un número";
         return false;
     }
     op_antes = op->numero();

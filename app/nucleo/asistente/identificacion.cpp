@@ -49,8 +49,9 @@ void Ganancias_locales(Identificacion_lazo& id) {
     if (auto s = Pendiente(x2, y2)) id.ganancia_final = *s / m.tamano_escalon;
 
     const std::string unidad(id.lazo->unidad_pv);
-    const std::string tramo = " modelo vale para " + std::string(id.lazo->nombre) + " entre " +
-                              C(id.pv_desde) + " y " + C(id.pv_hasta) + " " + unidad;
+    // La medición por lo que es, no por el nombre corto del lazo ("ph").
+    const std::string tramo = " modelo vale mientras la medición esté entre " + C(id.pv_desde) +
+                              " y " + C(id.pv_hasta) + " " + unidad;
     bool no_lineal = false;
     if (id.ganancia_inicio && id.ganancia_final) {
         const double a = std::fabs(*id.ganancia_inicio), b = std::fabs(*id.ganancia_final);

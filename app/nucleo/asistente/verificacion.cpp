@@ -88,17 +88,17 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     if (!Prueba_en_rango(prueba, motivo)) return false;
     const comun::Ventana* v = partida.ventana(d);
     if (v == nullptr) {
-        motivo = "la ventana " + std::string(d.nombre) + " no está cargada";
+        motivo = "la ventana " + std::string(d.titulo_menu) + " no está cargada";
         return false;
     }
     if (lazo.modos.automatico.empty()) {
-        motivo = "el lazo " + std::string(lazo.nombre) + " no tiene modo automático";
+        motivo = "el lazo " + std::string(lazo.titulo) + " no tiene modo automático";
         return false;
     }
     const auto* tic = static_cast<const comun::Temporizador*>(v->buscar(d.tic_proceso));
     if (tic == nullptr || tic->clase() != comun::Clase_control::Temporizador ||
         tic->intervalo() <= 0) {
-        motivo = "la ventana " + std::string(d.nombre) +
+        motivo = "la ventana " + std::string(d.titulo_menu) +
                  " está en pausa (o terminó su corrida): la verificación sigue la corrida desde "
                  "donde está y necesita que corra; pulse RUN (o RESET y RUN)";
         return false;
@@ -108,7 +108,7 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     if (!Leer_escala(*v, lazo, escala, motivo)) return false;
     const comun::Campo* sp = v->campo_si_hay(lazo.sp);
     if (sp == nullptr || !std::isfinite(sp->numero())) {
-        motivo = "la consigna del lazo (" + std::string(lazo.sp) + ") no tiene un número";
+        motivo = "la consigna del lazo (" + comun::Rotulo_de_campo(d, lazo.sp) + ") no tiene un número";
         return false;
     }
 
@@ -137,7 +137,7 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     if (!lazo.carga.empty() && prueba.escalon_carga != 0.0) {
         const comun::Campo* carga = v->campo_si_hay(lazo.carga);
         if (carga == nullptr || !std::isfinite(carga->numero())) {
-            motivo = "la carga del lazo (" + std::string(lazo.carga) + ") no tiene un número";
+            motivo = "la carga del lazo (" + comun::Rotulo_de_campo(d, lazo.carga) + ") no tiene un número";
             return false;
         }
         plan.carga_antes = carga->texto();

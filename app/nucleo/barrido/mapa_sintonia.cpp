@@ -77,12 +77,6 @@ double Leer_impreso(const std::string* texto) {
 
 }  // namespace
 
-std::string Rotulo_de_campo(std::string_view campo) {
-    std::string rotulo(campo);
-    std::replace(rotulo.begin(), rotulo.end(), '_', ' ');
-    return rotulo;
-}
-
 Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana) {
     Foto_ventana foto;
     const auto tabla = ventana.tabla();
@@ -261,7 +255,9 @@ figuras::Mapa_calor Figura_mapa(const comun::Descriptor_ventana& d, const Prueba
                   std::to_string(prueba.duracion_s) + " s de prueba";
     const auto eje = [&](std::size_t k, const Eje_mapa& e) {
         figuras::Eje_parametro p;
-        p.rotulo = Rotulo_de_campo(e.campo);
+        // Con palabras (comun::Rotulo_de_campo); la plantilla, el CSV y los
+        // campos siguen usando el nombre del control.
+        p.rotulo = comun::Rotulo_de_campo(d, e.campo);
         if (lazo != nullptr && (e.campo == lazo->ti || e.campo == lazo->td)) p.unidad = "min";
         for (const std::string& t : mapa.plantilla.parametros()[k].valores) {
             p.textos.push_back(t);
@@ -273,7 +269,7 @@ figuras::Mapa_calor Figura_mapa(const comun::Descriptor_ventana& d, const Prueba
     m.y = eje(1, prueba.y);
     m.valores = std::move(valores);
     if (indicador != nullptr) {
-        m.indicador = std::string(indicador->nombre);
+        m.indicador = comun::Etiqueta_indicador(*indicador);
         m.unidad = std::string(indicador->unidad);
     }
     m.menor_es_mejor = true;

@@ -40,11 +40,6 @@ struct Foto_ventana {
 };
 
 // Solo lee la ventana.
-// El nombre de un campo como lo lee una persona en los rótulos del mapa:
-// "Tiempo_integral" es "Tiempo integral". La plantilla, el CSV y los campos
-// siguen usando el nombre del control.
-std::string Rotulo_de_campo(std::string_view campo);
-
 Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana);
 
 // Un parámetro del mapa: uno de los campos de la ley del lazo (kc, ti, td) y

@@ -54,6 +54,26 @@ Resultados_barrido Correr_barrido(const Plantilla_barrido& plantilla,
         opciones);
 }
 
+bool Correr_barrido_entregando(const Plantilla_barrido& plantilla, const Opciones_barrido& opciones,
+                               const std::function<void(std::size_t, const Resultado_variante&)>& al_terminar) {
+    Avance_barrido propio;
+    Avance_barrido& avance = opciones.avance != nullptr ? *opciones.avance : propio;
+    const std::size_t total = plantilla.variantes();
+    std::atomic<bool> incompleta{false};
+    std::function<void(std::size_t)> vigilar;
+    if (opciones.vigilar) vigilar = [&](std::size_t hechas) { opciones.vigilar(hechas, total); };
+    Repartir_en_hilos(
+        total, opciones.hilos,
+        [&](std::size_t i) {
+            const Resultado_variante r = Correr_variante(plantilla.guion(i), avance.cancelar);
+            if (r.corrida) al_terminar(i, r);
+            else incompleta = true;
+        },
+        avance.cancelar, avance.hechas, vigilar);
+    // Un índice que ningún hilo tomó (cancelado antes) tampoco corrió.
+    return incompleta || avance.hechas.load() < total;
+}
+
 std::string Csv_barrido(const Plantilla_barrido& plantilla,
                         const std::vector<Resultado_variante>& resultados, Dialecto_csv dialecto) {
     std::vector<std::string> nombres;

@@ -69,6 +69,15 @@ Resultados_barrido Correr_barrido(const std::vector<std::string>& guiones,
 Resultados_barrido Correr_barrido(const Plantilla_barrido& plantilla,
                                   const Opciones_barrido& opciones = {});
 
+// Las variantes de una plantilla sin guardarlas: cada una se entrega a
+// al_terminar en cuanto termina, desde el hilo que la corrió (varias a la
+// vez, cada variante una sola vez), y después se suelta. Así la memoria no
+// crece con las variantes: la de la línea de órdenes las reduce a su fila
+// (barrido/filas.h). true si se canceló y alguna quedó sin correr entera
+// (esas no se entregan).
+bool Correr_barrido_entregando(const Plantilla_barrido& plantilla, const Opciones_barrido& opciones,
+                               const std::function<void(std::size_t, const Resultado_variante&)>& al_terminar);
+
 // El CSV de un barrido de plantilla (Csv_barrido de barrido/resultados.h con
 // los nombres y los textos de los parámetros de cada variante).
 std::string Csv_barrido(const Plantilla_barrido& plantilla,

@@ -16,8 +16,10 @@ struct Parametro_barrido {
     std::vector<std::string> valores; // los textos que se sustituyen, en orden
 };
 
-// Tope de variantes de un barrido (el producto de las cantidades de valores):
-// cada variante guarda en memoria lo que imprimió hasta escribir la tabla.
+// Tope de variantes de un barrido (el producto de las cantidades de valores).
+// La línea de órdenes reduce cada variante a su fila al terminar y la guarda
+// en un temporal (barrido/filas.h); quien usa Resultados_barrido (la
+// interfaz, el módulo de Python) guarda lo que imprimió cada una.
 inline constexpr std::size_t Max_variantes_barrido = 1000000;
 
 // Letra ASCII, cifra o '_': de lo que se hacen los nombres de parámetros (y

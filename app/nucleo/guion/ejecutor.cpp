@@ -383,7 +383,12 @@ int Ejecutar_lineas(std::string_view contenido, Anfitrion_guion& anfitrion, std:
     while (lineas.siguiente(linea)) {
         if (progreso != nullptr) progreso->linea(lineas.numero(), anfitrion.reloj().ahora());
         const bool bien = ejecutor.ejecutar(linea);
-        // Una salida que ya no escribe (disco lleno, tubería cerrada) corta la corrida.
+        // Lo que imprimió la orden va a la salida al terminarla (una escritura
+        // por orden, no por línea impresa): una salida que ya no escribe
+        // (disco lleno, descriptor cerrado, tubería cerrada) corta la corrida
+        // en la orden que lo nota, antes de que la siguiente escriba un
+        // archivo o simule para nadie.
+        if (bien) bufer.volcar();
         if (!salida) {
             if (progreso != nullptr) progreso->borrar();
             return Codigo_fallo_salida;

@@ -328,14 +328,31 @@ bool Guardar_practica(Programa& programa, const std::string& ruta, std::string& 
     return Escribir_archivo_entero(ruta, texto, error);
 }
 
-bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error) {
+bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error,
+                    std::string* instrucciones) {
     std::string contenido;
     if (!Leer_archivo(ruta, contenido, error)) return false;
     std::vector<Orden_practica> ordenes;
     if (!Leer_practica(contenido, programa.registro(), programa.descriptor_activa(), ordenes, error))
         return false;
     Aplicar_practica(programa, ordenes);
+    if (instrucciones != nullptr) *instrucciones = Instrucciones_practica(contenido);
     return true;
+}
+
+std::string Instrucciones_practica(std::string_view contenido) {
+    std::string texto;
+    Lineas_guion lineas(contenido);
+    std::string_view linea;
+    while (lineas.siguiente(linea) && !linea.empty() && linea.front() == '#') {
+        linea.remove_prefix(1);
+        if (!linea.empty() && linea.front() == ' ') linea.remove_prefix(1);
+        texto += linea;
+        texto += '\n';
+    }
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' '))
+        texto.pop_back();
+    return texto;
 }
 
 }  // namespace app

@@ -58,7 +58,16 @@ void Aplicar_practica(Programa& programa, const std::vector<Orden_practica>& ord
 // Escribe la práctica en ruta (por un archivo temporal: nunca a medias).
 bool Guardar_practica(Programa& programa, const std::string& ruta, std::string& error);
 
-// Lee el archivo, lo valida y lo aplica; si algo falla no cambia nada.
-bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error);
+// Lee el archivo, lo valida y lo aplica; si algo falla no cambia nada. Con
+// instrucciones, deja ahí las de su cabecera (Instrucciones_practica).
+bool Abrir_practica(Programa& programa, const std::string& ruta, Error_practica& error,
+                    std::string* instrucciones = nullptr);
+
+// Lo que la práctica le dice al estudiante: las líneas de comentario con que
+// empieza el archivo (tras una marca de orden de bytes, si la lleva), sin el
+// "#" ni el blanco que le sigue, hasta la primera línea que no es
+// comentario; sin las líneas en blanco del final. Vacío si no empieza con un
+// comentario.
+std::string Instrucciones_practica(std::string_view contenido);
 
 }  // namespace app

@@ -51,7 +51,7 @@ std::vector<Fila> Filas_de(const comun::Descriptor_ventana& d, std::span<const C
                      }});
     for (const comun::Indicador_lazo& i : d.indicadores) {
         const QString unidad = i.unidad.empty() ? QString() : QStringLiteral(" (") + Texto(i.unidad) + ')';
-        filas.push_back({Texto(i.nombre) + unidad, [nombre = i.nombre](const Corrida& c) {
+        filas.push_back({Texto(comun::Etiqueta_indicador(i)) + unidad, [nombre = i.nombre](const Corrida& c) {
                              const double v = c.indicador(nombre);
                              return std::isnan(v) ? QString() : Panel_indicadores::Texto_valor(v);
                          }});
@@ -80,7 +80,8 @@ std::vector<Fila> Filas_de(const comun::Descriptor_ventana& d, std::span<const C
                                                      (primera != nullptr && e->al_empezar != primera->al_empezar)));
         }
         if (distinto)
-            filas.push_back({Texto(campo), [campo](const Corrida& c) { return Texto_entrada(c.entrada(campo)); }});
+            filas.push_back({Texto(comun::Rotulo_de_campo(d, campo)),
+                             [campo](const Corrida& c) { return Texto_entrada(c.entrada(campo)); }});
     }
     // Cada grupo de opciones por el título de su marco.
     if (!corridas.empty())

@@ -62,7 +62,9 @@ void Escritorio::abrir(const comun::Descriptor_ventana& d, comun::Ventana& model
     avisos.archivo = [this, propia](Accion_archivo accion) { archivo(*propia, accion); };
     avisos.carpeta_practicas = [this] { return carpeta_practicas; };
     avisos.abrir_practica = [this, propia](const QString& ruta) {
-        if (Abrir_practica_de(programa_, ruta, ventana(*propia), dialogos)) tras_abrir_practica();
+        QString instrucciones;
+        if (Abrir_practica_de(programa_, ruta, ventana(*propia), dialogos, &instrucciones))
+            tras_abrir_practica(instrucciones);
         poner_al_dia();
     };
     avisos.analisis = [this, propia] { abrir_analisis(*propia); };
@@ -118,13 +120,18 @@ void Escritorio::archivo(const comun::Descriptor_ventana& d, Accion_archivo acci
     }
     Ventana_principal* v = ventana(d);
     const auto en_pantalla = [v] { return v != nullptr ? v->imagen_grafico() : QImage(); };
-    if (Atender_archivo(programa_, d, accion, v, dialogos, en_pantalla)) tras_abrir_practica();
+    QString instrucciones;
+    if (Atender_archivo(programa_, d, accion, v, dialogos, en_pantalla, &instrucciones))
+        tras_abrir_practica(instrucciones);
     poner_al_dia();
 }
 
-void Escritorio::tras_abrir_practica() {
-    // Las vistas se ponen al día y la activa del programa pasa al frente.
-    if (programa_.descriptor_activa() != nullptr) ir_a(*programa_.descriptor_activa());
+void Escritorio::tras_abrir_practica(const QString& instrucciones) {
+    // Las vistas se ponen al día y la activa del programa pasa al frente,
+    // con lo que pide la práctica al costado.
+    if (programa_.descriptor_activa() == nullptr) return;
+    ir_a(*programa_.descriptor_activa());
+    if (Ventana_principal* v = ventana(*programa_.descriptor_activa())) v->panel_practica()->mostrar(instrucciones);
 }
 
 }  // namespace app::qt

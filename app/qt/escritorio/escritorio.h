@@ -67,7 +67,7 @@ private:
     void cerrada_por_el_usuario(const comun::Descriptor_ventana& d);
     void archivo(const comun::Descriptor_ventana& d, Accion_archivo accion);
     // Una práctica abierta pudo cargar otra ventana y cambiar la activa.
-    void tras_abrir_practica();
+    void tras_abrir_practica(const QString& instrucciones);
     void abrir_analisis(const comun::Descriptor_ventana& d);
 
     Programa& programa_;

@@ -23,6 +23,7 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     : area_(new Area_cliente(modelo)),
       lienzo_(new Lienzo(*area_)),
       panel_(new Panel_indicadores(this)),
+      practica_(new Panel_practica(this)),
       asistente_(asistente),
       modelo_(&modelo),
       propia_(propia),
@@ -56,6 +57,8 @@ Ventana_principal::Ventana_principal(comun::Ventana& modelo, const Registro_vent
     Poner_mnemonicos(*menuBar());
     addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->hide();  // a pedido, desde el menú "Ver"
+    addDockWidget(Qt::RightDockWidgetArea, practica_);
+    practica_->hide();  // al abrir una práctica que trae instrucciones
     addDockWidget(Qt::LeftDockWidgetArea, asistente_);
     asistente_->hide();
     panel_->fijar_escala(area_->escala());

@@ -15,6 +15,7 @@
 #include "app/qt/menus/archivo.h"
 #include "app/qt/paneles/asistente.h"
 #include "app/qt/paneles/indicadores.h"
+#include "app/qt/paneles/practica.h"
 #include "app/qt/mapa/ventana.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
@@ -48,6 +49,7 @@ public:
     Lienzo* lienzo() { return lienzo_; }
     Panel_indicadores* panel_indicadores() { return panel_; }
     Panel_asistente* panel_asistente() { return asistente_; }
+    Panel_practica* panel_practica() { return practica_; }
     // "Ver" > "Mapa de sintonía": la abre (la crea la primera vez) y la
     // devuelve; nullptr una vez soltado el modelo o sin lazos en el descriptor.
     Ventana_mapa* abrir_mapa();
@@ -78,6 +80,7 @@ private:
     Area_cliente* area_;
     Lienzo* lienzo_;
     Panel_indicadores* panel_;
+    Panel_practica* practica_;
     Panel_asistente* asistente_;
     comun::Ventana* modelo_;
     const comun::Descriptor_ventana& propia_;

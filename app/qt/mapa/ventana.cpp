@@ -135,7 +135,7 @@ Ventana_mapa::Ventana_mapa(const comun::Descriptor_ventana& d, comun::Ventana& v
     indicador = new QComboBox(prueba_caja);
     indicador->setObjectName(QStringLiteral("indicador"));
     for (const comun::Indicador_lazo& i : d.indicadores)
-        indicador->addItem(Texto(i.nombre) + QStringLiteral(" — ") + Texto(i.descripcion), Texto(i.nombre));
+        indicador->addItem(Texto(i.descripcion), Texto(i.nombre));
     forma->addRow(QStringLiteral("Indicador"), indicador);
 
     auto* botones = new QHBoxLayout;
@@ -211,8 +211,8 @@ void Ventana_mapa::elegir_lazo() {
     if (l == nullptr) return;
     for (std::string_view campo : {l->kc, l->ti, l->td})
         if (!campo.empty()) {
-            campo_x->addItem(Texto(Rotulo_de_campo(campo)), Texto(campo));
-            campo_y->addItem(Texto(Rotulo_de_campo(campo)), Texto(campo));
+            campo_x->addItem(Texto(comun::Rotulo_de_campo(descriptor_, campo)), Texto(campo));
+            campo_y->addItem(Texto(comun::Rotulo_de_campo(descriptor_, campo)), Texto(campo));
         }
     // Por omisión, ganancia × tiempo integral.
     campo_x->setCurrentIndex(0);
@@ -365,8 +365,8 @@ QString Ventana_mapa::texto_de_celda(figuras::Celda celda) const {
     const double v = m.valores.at(celda.fila * m.x.valores.size() + celda.columna);
     QString valor = std::isnan(v) ? QStringLiteral("sin valor")
                                   : Panel_indicadores::Texto_valor(v) + ' ' + Texto(m.unidad);
-    return Texto(Rotulo_de_campo(par.campo_x)) + " = " + Texto(par.texto_x) + ", " +
-           Texto(Rotulo_de_campo(par.campo_y)) + " = " +
+    return Texto(comun::Rotulo_de_campo(descriptor_, par.campo_x)) + " = " + Texto(par.texto_x) + ", " +
+           Texto(comun::Rotulo_de_campo(descriptor_, par.campo_y)) + " = " +
            Texto(par.texto_y) + ": " + Texto(m.indicador) + " = " + valor.trimmed();
 }
 
@@ -380,8 +380,8 @@ void Ventana_mapa::escribir_par(figuras::Celda celda) {
     // Como si el usuario los tecleara: rigen desde el próximo tic.
     viva_.campo(par.campo_x).fijar_texto(par.texto_x);
     viva_.campo(par.campo_y).fijar_texto(par.texto_y);
-    avisar(QStringLiteral("Escrito en los campos: ") + Texto(Rotulo_de_campo(par.campo_x)) + " = " +
-           Texto(par.texto_x) + ", " + Texto(Rotulo_de_campo(par.campo_y)) + " = " + Texto(par.texto_y) + '.');
+    avisar(QStringLiteral("Escrito en los campos: ") + Texto(comun::Rotulo_de_campo(descriptor_, par.campo_x)) + " = " +
+           Texto(par.texto_x) + ", " + Texto(comun::Rotulo_de_campo(descriptor_, par.campo_y)) + " = " + Texto(par.texto_y) + '.');
     if (tecleado_) tecleado_();
 }
 

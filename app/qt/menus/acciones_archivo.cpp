@@ -44,9 +44,13 @@ bool Guardar_imagen(const QImage& imagen, const std::string& ruta, std::string& 
 }  // namespace
 
 bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
-                       const Dialogos_archivo& dialogos) {
+                       const Dialogos_archivo& dialogos, QString* instrucciones) {
     Error_practica fallo;
-    if (Abrir_practica(programa, A_ruta(ruta), fallo)) return true;
+    std::string leidas;
+    if (Abrir_practica(programa, A_ruta(ruta), fallo, &leidas)) {
+        if (instrucciones != nullptr) *instrucciones = De_texto(leidas);
+        return true;
+    }
     dialogos.avisar(padre, QStringLiteral("No se pudo abrir la práctica"),
                     QStringLiteral("%1\n\n%2\n\nNo se cambió nada.").arg(ruta, De_texto(fallo.texto())));
     return false;
@@ -54,12 +58,12 @@ bool Abrir_practica_de(Programa& programa, const QString& ruta, QWidget* padre,
 
 bool Atender_archivo(Programa& programa, const comun::Descriptor_ventana& ventana,
                      Accion_archivo accion, QWidget* padre, const Dialogos_archivo& dialogos,
-                     const std::function<QImage()>& en_pantalla) {
+                     const std::function<QImage()>& en_pantalla, QString* instrucciones) {
     std::string error;
     switch (accion) {
         case Accion_archivo::Abrir_practica: {
             const QString ruta = dialogos.abrir(padre, QStringLiteral("Abrir práctica"), Filtro_practica);
-            return !ruta.isEmpty() && Abrir_practica_de(programa, ruta, padre, dialogos);
+            return !ruta.isEmpty() && Abrir_practica_de(programa, ruta, padre, dialogos, instrucciones);
         }
         case Accion_archivo::Guardar_practica: {
             const QString ruta = dialogos.guardar(padre, QStringLiteral("Guardar práctica"),

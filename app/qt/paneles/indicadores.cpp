@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/nucleo/indicadores/texto_valor.h"
 #include "app/qt/controles/fuente.h"
-#include "comun/numeros.h"
 
 namespace app::qt {
 namespace {
@@ -30,16 +30,7 @@ Panel_indicadores::Panel_indicadores(QWidget* padre)
 }
 
 QString Panel_indicadores::Texto_valor(double valor) {
-    // Sin valor: el sobreimpulso y el asentamiento de una corrida sin cambio
-    // de consigna; infinito: un asentamiento que todavía no llegó.
-    if (std::isnan(valor)) return QStringLiteral("—");
-    if (std::isinf(valor)) return valor > 0 ? QStringLiteral("∞") : QStringLiteral("−∞");
-    // Seis cifras significativas: se redondea a los decimales que hagan falta
-    // y se escribe como cualquier número de la simulación.
-    int decimales = 0;
-    if (valor != 0.0 && std::isfinite(valor))
-        decimales = std::clamp(5 - int(std::floor(std::log10(std::fabs(valor)))), 0, 12);
-    return QString::fromStdString(comun::Texto_numero(comun::Redondear(valor, decimales)));
+    return QString::fromStdString(Texto_valor_indicador(valor));
 }
 
 void Panel_indicadores::fijar_escala(double escala) {

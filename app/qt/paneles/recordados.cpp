@@ -8,7 +8,9 @@ namespace app::qt {
 
 void Recordar_paneles(QMainWindow& ventana) {
     for (QDockWidget* panel : ventana.findChildren<QDockWidget*>()) {
-        if (ventana.objectName().isEmpty() || panel->objectName().isEmpty()) continue;
+        if (ventana.objectName().isEmpty() || panel->objectName().isEmpty() ||
+            panel->property("sin_recordar").toBool())
+            continue;
         const QString clave = QStringLiteral("paneles/%1/%2").arg(ventana.objectName(), panel->objectName());
         const QVariant mostrado = QSettings().value(clave);
         if (mostrado.isValid()) panel->setVisible(mostrado.toBool());
