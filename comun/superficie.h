@@ -43,7 +43,7 @@ public:
     double twips_por_pixel() const { return twips_por_pixel_; }
     // Píxeles 0x00BBGGRR, fila a fila.
     const std::vector<std::uint32_t>& pixeles() const { return pixeles_; }
-    std::uint32_t pixel(int x, int y) const { return pixeles_[std::size_t(y) * ancho_px_ + x]; }
+    std::uint32_t pixel(int x, int y) const { return pixeles_[std::size_t(y) * std::size_t(ancho_px_) + std::size_t(x)]; }
 
     // Región cambiada desde la última llamada a tomar_region_cambiada().
     Rectangulo_px tomar_region_cambiada();

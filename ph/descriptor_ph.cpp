@@ -76,7 +76,8 @@ constexpr comun::Lazo_control Lazos[] = {
         // El caudal medido lleva ruido y deriva del 1 % (unos ±0,01 l/s): su
         // respuesta se mide sobre el caudal verdadero que da la válvula, tal
         // cual, con una banda de ±2 % del rango (±0,01 l/s con 0 a 0,5 l/s).
-        .respuesta = {.verdadera = comun::Del_estado("Flujo_neutralizante"), .suavizado = 1, .banda = 2.0},
+        .respuesta = {.verdadera = comun::Del_estado("Flujo_neutralizante"), .escala = {},
+                      .suavizado = 1, .banda = 2.0},
     },
     // Maestro: el pH verdadero de la pileta, que el controlador ve por el
     // analizador (ph_analisis, con su muestreo y su retardo). Su salida, en %
@@ -108,7 +109,7 @@ constexpr comun::Lazo_control Lazos[] = {
         // se mide tal cual (promediar un pH que oscila de 3 a 11 mostraría un
         // 7 que la pileta nunca tuvo), con una banda de ±5 % del rango del
         // analizador (±0,7 pH con 0 a 14).
-        .respuesta = {.suavizado = 1, .banda = 5.0},
+        .respuesta = {.verdadera = {}, .escala = {}, .suavizado = 1, .banda = 5.0},
     },
 };
 

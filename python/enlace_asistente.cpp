@@ -245,7 +245,11 @@ void Enlazar_asistente(py::module_& m) {
                     vigia.levantar_si_hubo();  // cancelada por Ctrl+C: KeyboardInterrupt
                     throw;
                 }
-                return Objeto_py<Tipo_resultado_sintonia>{Sintonia_de(r, *v.sesion->ultimo_modelo()->lazo)};
+                // sintonizar parte siempre del último modelo identificado: si
+                // volvió sin error, lo hay.
+                const app::Identificacion_lazo* modelo = v.sesion->ultimo_modelo();
+                if (modelo == nullptr) throw std::logic_error("sintonizar volvió sin un modelo identificado");
+                return Objeto_py<Tipo_resultado_sintonia>{Sintonia_de(r, *modelo->lazo)};
             },
             py::arg("regla"), py::arg("lambda_") = py::none(), py::arg("aplicar") = false,
             py::kw_only(), py::arg("consigna") = py::none(), py::arg("carga") = py::none(),

@@ -26,8 +26,8 @@ struct Error_archivo : std::runtime_error {
 // corrido sobre un programa vivo; lleva el número de línea y lo que el guion
 // ya había impreso antes de ella.
 struct Error_guion : std::runtime_error {
-    Error_guion(std::string mensaje, std::size_t linea, std::string salida)
-        : std::runtime_error(std::move(mensaje)), linea(linea), salida(std::move(salida)) {}
+    Error_guion(std::string mensaje, std::size_t en_linea, std::string impreso)
+        : std::runtime_error(std::move(mensaje)), linea(en_linea), salida(std::move(impreso)) {}
     std::size_t linea;
     std::string salida;
 };
@@ -35,8 +35,8 @@ struct Error_guion : std::runtime_error {
 // simulador.Rechazo (subclase de ValueError): la identificación o la regla de
 // sintonía se niegan; motivo es el código corto ("sin_escalon", "signo"...).
 struct Rechazo : std::runtime_error {
-    Rechazo(std::string mensaje, std::string motivo)
-        : std::runtime_error(std::move(mensaje)), motivo(std::move(motivo)) {}
+    Rechazo(std::string mensaje, std::string por_que)
+        : std::runtime_error(std::move(mensaje)), motivo(std::move(por_que)) {}
     std::string motivo;
 };
 

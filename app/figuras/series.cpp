@@ -93,10 +93,13 @@ std::vector<Entrada> Entradas_de_leyenda(const Grafico_series& g) {
         if (std::none_of(entradas.begin(), entradas.end(), [&](const Entrada& e) { return e.texto == texto; }))
             entradas.push_back({texto, s.color, Trazo::Solido});
     }
-    for (const std::string& corrida : corridas) {
-        const auto s = std::find_if(g.series.begin(), g.series.end(),
-                                    [&](const Serie& s) { return s.corrida == corrida; });
-        entradas.push_back({corrida, Tinta_suave, s->trazo});
+    // Cada corrida con el trazo de su primera serie, en el orden de Corridas_de.
+    std::vector<std::string_view> puestas;
+    for (const Serie& s : g.series) {
+        if (s.corrida.empty() || std::find(puestas.begin(), puestas.end(), s.corrida) != puestas.end())
+            continue;
+        puestas.push_back(s.corrida);
+        entradas.push_back({s.corrida, Tinta_suave, s.trazo});
     }
     return entradas;
 }

@@ -2,7 +2,7 @@
 
 #include <getopt.h>
 
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
 #include "app/nucleo/archivos/salida_verificada.h"
 

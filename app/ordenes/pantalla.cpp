@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
 #include "app/nucleo/archivos/salida_verificada.h"
 

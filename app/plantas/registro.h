@@ -33,7 +33,8 @@ private:
     std::span<const comun::Descriptor_ventana* const> ventanas_;
 };
 
-// Las ventanas del simulador.
+// Las ventanas del simulador: las de la lista SIMULADOR_PLANTAS de la raíz, en
+// su orden (la definición la genera app/plantas/CMakeLists.txt).
 const Registro_ventanas& Ventanas_del_simulador();
 
 }  // namespace app

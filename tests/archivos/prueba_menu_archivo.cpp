@@ -84,9 +84,9 @@ protected:
     int terminado = 0;
 };
 
-TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnLasDosVentanasConSusAtajos) {
-    escritorio.ir_a(ph::Descriptor_pH);
+TEST_F(Menu_archivo, EstaAntesDelMenuVentanaEnCadaVentanaConSusAtajos) {
     for (const comun::Descriptor_ventana* cual : programa.registro()) {
+        escritorio.ir_a(*cual);  // cada planta del registro, abierta
         Ventana_principal* v = escritorio.ventana(*cual);
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();

@@ -229,8 +229,9 @@ TEST(Aplicar, TecleaLoQueImprime) {
         }
         const auto campo = [&](const char* nombre, const char* clave) {
             const std::string prefijo = std::string("Ventana_nivel.") + nombre + "=\"";
-            if (Empieza(l, prefijo))
+            if (Empieza(l, prefijo)) {
                 EXPECT_EQ(l, prefijo + impresa.at(clave) + "\"") << "tras " << vistas << " reglas";
+            }
         };
         campo("Ganancia", "Kc");
         campo("Tiempo_integral", "TI");

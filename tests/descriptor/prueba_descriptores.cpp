@@ -222,8 +222,18 @@ TEST(Registro, LasVentanasDelSimuladorConNombresPropios) {
         EXPECT_EQ(r.buscar(d->nombre_en_guion), d);
         EXPECT_EQ(&r[r.indice(*d)], d);
     }
-    EXPECT_EQ(r.buscar("calefactor"), nullptr);
-    EXPECT_EQ(r.indice(prueba_planta::Descriptor_calefactor), r.size());
+    // El calefactor de prueba está en el registro del programa justo cuando la
+    // lista de plantas de la raíz lo lleva (la construcción de prueba), detrás
+    // de las dos del simulador.
+    if (CALEFACTOR_REGISTRADO) {
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r.buscar("calefactor"), &prueba_planta::Descriptor_calefactor);
+        EXPECT_EQ(r.indice(prueba_planta::Descriptor_calefactor), 2u);
+    } else {
+        EXPECT_EQ(r.size(), 2u);
+        EXPECT_EQ(r.buscar("calefactor"), nullptr);
+        EXPECT_EQ(r.indice(prueba_planta::Descriptor_calefactor), r.size());
+    }
     // El simulador arranca con la ventana de nivel.
     EXPECT_EQ(r[0].nombre_en_guion, "nivel");
 }

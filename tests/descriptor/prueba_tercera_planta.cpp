@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/nucleo/tendencia/csv.h"
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/guion/guion.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
@@ -22,6 +22,7 @@ namespace {
 using prueba_planta::Descriptor_calefactor;
 using prueba_planta::Registro_calefactor_primero;
 using prueba_planta::Registro_con_calefactor;
+using prueba_planta::Registro_sin_calefactor;
 
 struct Corrida {
     int codigo;
@@ -102,8 +103,8 @@ TEST(Tercera_planta, LaPrimeraDelRegistroEsLaQueArrancaYElRegistroEsElUnicoQueVa
                              Registro_calefactor_primero);
     EXPECT_EQ(r.codigo, 2);
     EXPECT_EQ(r.errores, "guion:2: ventana desconocida: ph\n");
-    // Y con el simulador de siempre, el calefactor no existe.
-    const Corrida s = Correr("ventana calefactor\n", app::Ventanas_del_simulador());
+    // Y con un registro que no lo lleva, el calefactor no existe.
+    const Corrida s = Correr("ventana calefactor\n", Registro_sin_calefactor);
     EXPECT_EQ(s.codigo, 2);
     EXPECT_EQ(s.errores, "guion:1: ventana desconocida: calefactor\n");
 }
@@ -138,7 +139,7 @@ TEST(Tercera_planta, SuPracticaSeGuardaYSeAbreConSusEntradas) {
     EXPECT_EQ(fallo.texto(), "línea 2: Ventana_calefactor no tiene el control Caudal");
     // Sin el calefactor en el registro, la práctica no vale.
     std::vector<app::Orden_practica> ordenes;
-    EXPECT_FALSE(app::Leer_practica("ventana calefactor\n", app::Ventanas_del_simulador(), nullptr,
+    EXPECT_FALSE(app::Leer_practica("ventana calefactor\n", Registro_sin_calefactor, nullptr,
                                     ordenes, fallo));
     EXPECT_EQ(fallo.texto(), "línea 1: ventana desconocida: calefactor");
 }

@@ -58,10 +58,16 @@ private:
     const Descriptor& una_ventana() {
         return programa_.registro()[al_azar(programa_.registro().size())];
     }
-    // La que sigue en el registro.
-    const Descriptor& otra(const Descriptor& d) const {
+    // La siguiente ventana cargada del registro después de d, dando la vuelta;
+    // nullptr si no hay otra cargada. Con dos plantas es la otra, si está
+    // cargada; con más, la tormenta sigue valiendo.
+    const Descriptor* otra_cargada(const Descriptor& d) const {
         const app::Registro_ventanas& r = programa_.registro();
-        return r[(r.indice(d) + 1) % r.size()];
+        for (std::size_t salto = 1; salto < r.size(); ++salto) {
+            const Descriptor& siguiente = r[(r.indice(d) + salto) % r.size()];
+            if (programa_.ventana(siguiente) != nullptr) return &siguiente;
+        }
+        return nullptr;
     }
 
     // La ventana activa; si no hay (se cerró la activa), se activa la primera.
@@ -146,19 +152,21 @@ private:
     }
 
     void cerrar() {
-        // Se cierra una ventana solo si queda la otra abierta (cerrar la
-        // última termina el programa); la que queda pasa a ser la activa.
+        // Se cierra una ventana solo si queda otra abierta (cerrar la última
+        // termina el programa); la que sigue en el registro pasa a ser la activa.
         const Descriptor& cual = una_ventana();
-        if (programa_.ventana(cual) == nullptr || programa_.ventana(otra(cual)) == nullptr) return;
+        if (programa_.ventana(cual) == nullptr) return;
+        const Descriptor* queda = otra_cargada(cual);
+        if (queda == nullptr) return;
         recordar("cerrar " + std::string(cual.nombre));
         programa_.cerrar(cual);
-        vigilante_.vigilar("Activate tras cerrar", [&] { programa_.activar(otra(cual)); });
+        vigilante_.vigilar("Activate tras cerrar", [&] { programa_.activar(*queda); });
         ++r_.cierres;
     }
 
     void tic() {
         const Descriptor* cual = &una_ventana();
-        if (programa_.ventana(*cual) == nullptr) cual = &otra(*cual);
+        if (programa_.ventana(*cual) == nullptr) cual = otra_cargada(*cual);  // siempre queda una
         comun::Ventana& v = *programa_.ventana(*cual);
         const auto temporizadores = Filas(v, {Clase_control::Temporizador});
         if (temporizadores.empty()) return;

@@ -14,6 +14,7 @@
 #include "tests/apoyo/carpeta_temporal.h"
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
+#include "tests/apoyo/ventanas_cargadas.h"
 #include "comun/controles.h"
 #include "comun/descriptor_ventana.h"
 #include "nivel/descriptor_nivel.h"
@@ -65,11 +66,11 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
     Programa a;
     a.activar(ph::Descriptor_pH);
     a.activar(nivel::Descriptor_nivel);
-    for (const Descriptor* d : a.registro()) {
-        comun::Ventana& v = *a.ventana(*d);
+    for (const prueba::Ventana_cargada& cargada : prueba::Ventanas_cargadas(a)) {
+        comun::Ventana& v = cargada.ventana;
         for (std::size_t i = 0; i < v.tabla().size(); ++i) {
             comun::Control& c = v.control(i);
-            if (Es_campo(c) && comun::Es_campo_de_entrada(*d, c.nombre()))
+            if (Es_campo(c) && comun::Es_campo_de_entrada(cargada.descriptor, c.nombre()))
                 static_cast<comun::Campo&>(c).fijar_texto(Texto_de_prueba(c.nombre()));
         }
     }
@@ -108,8 +109,10 @@ TEST(Practica, GuardadaYAbiertaDevuelveCadaTextoYOpcion) {
     ASSERT_TRUE(app::Abrir_practica(b, ruta, fallo)) << fallo.texto();
     ASSERT_NE(b.ventana(ph::Descriptor_pH), nullptr);
     ASSERT_EQ(b.activa(), b.ventana(nivel::Descriptor_nivel));
-    for (const Descriptor* d : a.registro()) {
-        comun::Ventana& va = *a.ventana(*d);
+    for (const prueba::Ventana_cargada& cargada : prueba::Ventanas_cargadas(a)) {
+        const Descriptor* d = &cargada.descriptor;
+        comun::Ventana& va = cargada.ventana;
+        ASSERT_NE(b.ventana(*d), nullptr) << d->nombre_en_guion;
         comun::Ventana& vb = *b.ventana(*d);
         for (std::size_t i = 0; i < va.tabla().size(); ++i) {
             const comun::Control& ca = va.control(i);

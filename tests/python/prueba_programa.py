@@ -253,7 +253,10 @@ def prueba_textos_numeros_y_bytes():
 
 def prueba_lo_que_describe_la_ventana():
     p = simulador.Programa()
-    assert simulador.VENTANAS == ("nivel", "ph")
+    # Las dos del simulador primero; la construcción de prueba agrega una
+    # tercera planta detrás (SIMULADOR_PLANTA_DE_PRUEBA).
+    assert simulador.VENTANAS[:2] == ("nivel", "ph")
+    assert len(set(simulador.VENTANAS)) == len(simulador.VENTANAS)
     assert repr(p) == "<simulador.Programa t=0 s, activa nivel, cargadas: nivel>"
     nivel = p.activa
     ph = p.ventana("ph")

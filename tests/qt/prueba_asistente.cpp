@@ -122,8 +122,11 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
         ASSERT_FALSE(texto.isEmpty()) << f;
         const bool aviso = texto.contains("⚠") || texto == "inestable";
         avisos += aviso;
-        if (!aviso) EXPECT_LE(texto.toDouble(), 2.0) << texto.toStdString();
-        else if (texto != "inestable") EXPECT_GT(texto.chopped(2).toDouble(), 2.0);
+        if (!aviso) {
+            EXPECT_LE(texto.toDouble(), 2.0) << texto.toStdString();
+        } else if (texto != "inestable") {
+            EXPECT_GT(texto.chopped(2).toDouble(), 2.0);
+        }
     }
     EXPECT_GT(avisos, 0);
     EXPECT_LT(avisos, tabla->rowCount());

@@ -258,16 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, Grafico_a_escala, ::testing::Values(&nivel::D
 // Globos de ayuda: todo campo de una línea y toda opción lleva el suyo.
 TEST(Globos_de_ayuda, CadaCampoYCadaOpcionTieneElSuyo) {
     app::Programa programa;
-    programa.activar(ph::Descriptor_pH);
     for (const comun::Descriptor_ventana* d : programa.registro()) {
-        comun::Ventana& modelo = *programa.ventana(*d);
+        comun::Ventana& modelo = programa.activar(*d);  // cada planta del registro, cargada
         Area_cliente area(modelo);
-        for (const comun::Declaracion& d : modelo.tabla()) {
-            if (d.clase != comun::Clase_control::Campo && d.clase != comun::Clase_control::Opcion)
+        for (const comun::Declaracion& fila : modelo.tabla()) {
+            if (fila.clase != comun::Clase_control::Campo && fila.clase != comun::Clase_control::Opcion)
                 continue;
-            SCOPED_TRACE(std::string(d.nombre));
-            EXPECT_FALSE(d.ayuda.empty());
-            auto* w = area.findChild<QWidget*>(Nombre(d.nombre));
+            SCOPED_TRACE(std::string(fila.nombre));
+            EXPECT_FALSE(fila.ayuda.empty());
+            auto* w = area.findChild<QWidget*>(Nombre(fila.nombre));
             ASSERT_NE(w, nullptr);
             EXPECT_FALSE(w->toolTip().isEmpty());
         }
@@ -300,9 +299,9 @@ protected:
     app::qt::Escritorio escritorio{programa};
 };
 
-TEST_F(Menus_ver_y_ayuda, EnLasDosVentanas) {
-    escritorio.ir_a(ph::Descriptor_pH);
+TEST_F(Menus_ver_y_ayuda, EnCadaVentana) {
     for (const comun::Descriptor_ventana* d : programa.registro()) {
+        escritorio.ir_a(*d);  // cada planta del registro, abierta
         app::qt::Ventana_principal* v = escritorio.ventana(*d);
         ASSERT_NE(v, nullptr);
         const QList<QAction*> menus = v->menuBar()->actions();

@@ -79,13 +79,15 @@ TEST_F(De_escritorio, AbreVentanaNivelMaximizadaConSuTituloYSuMenu) {
     EXPECT_EQ(menus[1]->text(), "&Ver");
     EXPECT_EQ(menus[2]->text(), "Ve&ntana");
     EXPECT_EQ(menus[3]->text(), "A&yuda");
+    // Una entrada por planta del registro, en su orden; las dos primeras son
+    // las del simulador.
     const QList<QAction*> entradas = menus[2]->menu()->actions();
-    ASSERT_EQ(entradas.size(), 2);
+    ASSERT_EQ(entradas.size(), qsizetype(programa.registro().size()));
     EXPECT_EQ(entradas[0]->text(), "&Control de nivel");
     EXPECT_EQ(entradas[1]->text(), QString::fromUtf8("Control de &pH"));
     // La marca está en la ventana propia.
     EXPECT_TRUE(entradas[0]->isChecked());
-    EXPECT_FALSE(entradas[1]->isChecked());
+    for (qsizetype i = 1; i < entradas.size(); ++i) EXPECT_FALSE(entradas[i]->isChecked()) << i;
 
     // Los twips se miden desde el área cliente, que empieza bajo la barra.
     QWidget* area = nivel->area();

@@ -1,6 +1,6 @@
 // "Ayuda > Guía del simulador": la guía de docs/guia.md dentro del programa,
 // con F1 desde cualquier lugar de la ventana, y que nombra cada control que
-// el usuario puede tocar o leer en las dos ventanas.
+// el usuario puede tocar o leer en cada ventana del registro.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -32,6 +32,17 @@ protected:
     app::qt::Escritorio escritorio{programa};
 };
 
+// La guía de las plantas registradas: la del programa y, en la construcción
+// de prueba, la sección del calefactor, que vive en su carpeta.
+QString Guia_de_las_plantas() {
+    QString guia = app::qt::Texto_guia();
+#ifdef GUIA_PLANTA_DE_PRUEBA
+    QFile seccion(QStringLiteral(GUIA_PLANTA_DE_PRUEBA));
+    if (seccion.open(QIODevice::ReadOnly)) guia += QLatin1Char('\n') + QString::fromUtf8(seccion.readAll());
+#endif
+    return guia;
+}
+
 // Una sola fuente: lo que muestra el programa es docs/guia.md, byte a byte.
 TEST_F(Guia, EsLaDeDocs) {
     QFile fuente(QStringLiteral(GUIA_MD));
@@ -41,8 +52,8 @@ TEST_F(Guia, EsLaDeDocs) {
 
 // Cada campo, opción y botón de las ventanas del programa está en la guía
 // con su nombre de las prácticas: quien agrega un control lo documenta.
-TEST_F(Guia, NombraCadaControlDeLasDosVentanas) {
-    const QString guia = app::qt::Texto_guia();
+TEST_F(Guia, NombraCadaControlDeCadaVentana) {
+    const QString guia = Guia_de_las_plantas();
     std::size_t nombrados = 0;
     for (const comun::Descriptor_ventana* d : programa.registro()) {
         for (const comun::Declaracion& fila : d->tabla()) {
@@ -76,7 +87,7 @@ QStringList Titulos_en_pantalla(const comun::Descriptor_ventana& d) {
 // de su unidad (" (ms)") o de su parte (", mínimo"), empieza un título de la
 // ventana de su sección. Los rótulos entre paréntesis describen un lugar.
 TEST_F(Guia, CadaRotuloEsComoSeLeeEnSuVentana) {
-    const QStringList lineas = app::qt::Texto_guia().split(QLatin1Char('\n'));
+    const QStringList lineas = Guia_de_las_plantas().split(QLatin1Char('\n'));
     std::size_t revisados = 0;
     for (const comun::Descriptor_ventana* d : programa.registro()) {
         const QString seccion = QStringLiteral("## La ventana ") +

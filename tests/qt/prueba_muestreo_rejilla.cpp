@@ -55,7 +55,9 @@ TEST(Muestreo_rejilla, CadaLineaDeUnSoloGrosorATodaEscala) {
         for (const Tramo& t : lineas) EXPECT_EQ(Cubiertos(m, t), grosor) << t.desde;
         int cambiados = 0;
         for (std::size_t p = 0; p < m.size(); ++p) {
-            if (p > 0) ASSERT_LE(m[p - 1], m[p]) << p;  // sigue en orden
+            if (p > 0) {
+                ASSERT_LE(m[p - 1], m[p]) << p;  // sigue en orden
+            }
             if (m[p] == base[p]) continue;
             ++cambiados;
             // Solo cambian píxeles junto a una línea, y a un fino de ella.
@@ -65,7 +67,9 @@ TEST(Muestreo_rejilla, CadaLineaDeUnSoloGrosorATodaEscala) {
         }
         // A lo sumo un píxel por línea (y a escala entera, ninguno).
         EXPECT_LE(cambiados, int(lineas.size()));
-        if (escala == std::floor(escala)) EXPECT_EQ(m, base);
+        if (escala == std::floor(escala)) {
+            EXPECT_EQ(m, base);
+        }
     }
 }
 

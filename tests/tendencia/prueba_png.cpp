@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/tendencia/png.h"
 #include "app/nucleo/programa/programa.h"
 #include "nivel/descriptor_nivel.h"

@@ -267,3 +267,20 @@ def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, 
     nativos = dict(re.findall(r"^Ventana_nivel\.(\w+)=(\S+)$", salida, re.M))
     assert len(filas) == len(nativos) >= 6
     assert {n: v for n, v in filas} == {n: texto_indicador(float(v)) for n, v in nativos.items()}
+
+
+def test_f1_abre_la_guia_del_escritorio(servidor, navegador):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    principal = d.current_window_handle
+    d.find_element(By.TAG_NAME, "body").send_keys(Keys.F1)
+    WebDriverWait(d, 30).until(lambda d: len(d.window_handles) == 2)
+    d.switch_to.window([h for h in d.window_handles if h != principal][0])
+    WebDriverWait(d, 30).until(lambda d: d.title == "Guía del simulador")
+    with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "guia.md"), encoding="utf-8") as f:
+        primer_titulo = f.readline().lstrip("# ").strip()
+    assert d.find_element(By.TAG_NAME, "h1").text == primer_titulo
+    assert len(d.find_elements(By.TAG_NAME, "table")) > 0  # las tablas de controles
+    d.close()
+    d.switch_to.window(principal)

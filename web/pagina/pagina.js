@@ -397,6 +397,21 @@ document.getElementById("ver_indicadores").addEventListener("click", (e) => {
   escalar();
 });
 
+// Ayuda > Guía del simulador (F1): la guía del escritorio, en su propia ventana.
+const lista_ayuda = document.getElementById("lista_ayuda");
+function abrir_guia() {
+  lista_ayuda.hidden = true;
+  window.open("guia.html", "guia_del_simulador");
+}
+document.getElementById("boton_ayuda").addEventListener("click", () => { lista_ayuda.hidden = !lista_ayuda.hidden; });
+document.getElementById("ver_guia").addEventListener("click", abrir_guia);
+window.addEventListener("keydown", (e) => {
+  if (e.key === "F1") {
+    e.preventDefault();
+    abrir_guia();
+  }
+});
+
 boton_menu.addEventListener("click", () => {
   lista.hidden = !lista.hidden;
   boton_menu.setAttribute("aria-expanded", String(!lista.hidden));

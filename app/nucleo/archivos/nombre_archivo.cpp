@@ -1,6 +1,6 @@
 #include "app/nucleo/archivos/nombre_archivo.h"
 
-#include "app/nucleo/archivos/utf8.h"
+#include "app/nucleo/textos/utf8.h"
 
 namespace app {
 namespace {

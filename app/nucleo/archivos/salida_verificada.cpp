@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/archivos/motivo_sistema.h"
 
 namespace app {

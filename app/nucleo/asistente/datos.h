@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/nucleo/tendencia/tendencia.h"
 #include "comun/descriptor_ventana.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/datos.h"
 #include "app/nucleo/asistente/identificacion.h"
 #include "app/nucleo/asistente/tecleo.h"

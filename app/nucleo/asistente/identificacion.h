@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/datos.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/identificacion.h"

@@ -7,7 +7,7 @@
 #include "app/nucleo/asistente/robustez.h"
 #include "app/nucleo/asistente/tecleo.h"
 #include "app/nucleo/programa/copia.h"
-#include "app/nucleo/guion/lector.h"
+#include "app/nucleo/textos/citas.h"
 #include "app/sintonia/cifras.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 // Lo que hacen las órdenes del asistente de sintonía una vez leídas sus
 // palabras, sobre una ventana dada del programa. La orden del guion
-// (guion/memoria_asistente.cpp) las corre sobre la ventana activa; el módulo de
+// (guion/ordenes_asistente.cpp) las corre sobre la ventana activa; el módulo de
 // Python, sobre la ventana que se nombra. Los mensajes son los de la línea
 // mala del guion, sin el "guion:N: " del comienzo, y lo que imprimirían va en
 // impreso: las dos vías dicen y dan lo mismo.
@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/verificacion.h"
-#include "app/nucleo/guion/memoria_asistente.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/robustez.h"
 #include "comun/descriptor_ventana.h"

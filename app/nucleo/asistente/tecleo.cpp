@@ -1,5 +1,6 @@
 #include "app/nucleo/asistente/tecleo.h"
 
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -11,18 +12,9 @@ std::string Como_guion(const std::vector<Tecleo>& tecleos) {
             guion += "clic " + t.control + "\n";
             continue;
         }
-        guion += "escribir " + t.control + " \"";
-        for (char c : t.texto) {
-            switch (c) {
-                case '"': guion += "\\\""; break;
-                case '\\': guion += "\\\\"; break;
-                case '\n': guion += "\\n"; break;
-                case '\r': guion += "\\r"; break;
-                case '\t': guion += "\\t"; break;
-                default: guion += c;
-            }
-        }
-        guion += "\"\n";
+        guion += "escribir " + t.control + " ";
+        Agregar_texto_de_guion(guion, t.texto);
+        guion += '\n';
     }
     return guion;
 }

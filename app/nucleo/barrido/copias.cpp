@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/nucleo/guion/anfitrion.h"
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/programa/copia.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/barrido/hilos.h"

@@ -6,7 +6,7 @@
 // cada variante hace la suya en su hilo. Ninguna variante comparte nada mutable
 // con otra ni con la partida.
 //
-// Cada copia lleva el anotador de los lazos (asistente/anotador.h) y no
+// Cada copia lleva el anotador de los lazos (programa/anotador.h) y no
 // lleva tendencias; el guion de una variante no debe escribir archivos
 // ("exportar" y "grafico" fallan en ellas).
 #pragma once
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/barrido/motor.h"
 #include "app/nucleo/programa/programa.h"
 

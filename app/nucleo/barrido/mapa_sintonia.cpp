@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 #include "comun/texto_decimal.h"
@@ -26,27 +27,11 @@ const comun::Indicador_lazo* Buscar_indicador(const comun::Descriptor_ventana& d
     return nullptr;
 }
 
-// Un texto entre comillas del guion, con las cinco secuencias del lector.
-void Agregar_citado(std::string& destino, std::string_view texto) {
-    destino += '"';
-    for (char c : texto) {
-        switch (c) {
-            case '"': destino += "\\\""; break;
-            case '\\': destino += "\\\\"; break;
-            case '\n': destino += "\\n"; break;
-            case '\r': destino += "\\r"; break;
-            case '\t': destino += "\\t"; break;
-            default: destino += c; break;
-        }
-    }
-    destino += '"';
-}
-
 void Agregar_escribir(std::string& guion, std::string_view campo, std::string_view texto) {
     guion += "escribir ";
     guion += campo;
     guion += ' ';
-    Agregar_citado(guion, texto);
+    Agregar_texto_de_guion(guion, texto);
     guion += '\n';
 }
 

@@ -158,7 +158,9 @@ std::string Texto_fecha_hora(Reloj_de_pared::time_point momento) {
     const std::time_t segundos = Reloj_de_pared::to_time_t(momento);
     std::tm local{};
     localtime_r(&segundos, &local);
-    char texto[32];
+    // Sitio para cinco enteros cualesquiera: el compilador no sabe que la
+    // fecha tiene 16 caracteres, y un año de más de cuatro cifras no se corta.
+    char texto[64];
     std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900, local.tm_hour, local.tm_min);
     return texto;

@@ -1,8 +1,8 @@
 #include "app/nucleo/guion/anfitrion.h"
 
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/guion/lector.h"
-#include "app/nucleo/corridas/informe.h"
+#include "app/nucleo/programa/informe.h"
 
 namespace app {
 

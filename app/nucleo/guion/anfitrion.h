@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/nucleo/asistente/anotador.h"
-#include "app/nucleo/guion/memoria_asistente.h"
+#include "app/nucleo/programa/anotador.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
 
@@ -25,7 +25,7 @@ namespace app {
 class Anfitrion_programa : public Anfitrion_guion {
 public:
     // El programa debe vivir más que el anfitrión. Con anotar, el asistente
-    // anota cada lazo desde ahora (asistente/anotador.h): solo lee, la
+    // anota cada lazo desde ahora (programa/anotador.h): solo lee, la
     // corrida es la misma.
     explicit Anfitrion_programa(Programa& programa, bool anotar = false);
     ~Anfitrion_programa() override;

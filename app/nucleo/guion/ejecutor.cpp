@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/figuras/formato.h"
-#include "app/nucleo/programa/codigos_salida.h"
-#include "app/nucleo/guion/memoria_asistente.h"
+#include "app/nucleo/archivos/codigos_salida.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/guion/progreso.h"
-#include "app/nucleo/corridas/salida.h"
-#include "app/nucleo/indicadores/salida.h"
+#include "app/nucleo/guion/salida_corridas.h"
+#include "app/nucleo/guion/salida_indicadores.h"
 #include "comun/controles.h"
 
 namespace app {

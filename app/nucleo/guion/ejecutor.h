@@ -138,7 +138,7 @@ private:
     bool orden_indicadores(Palabras_guion& palabras);
     bool orden_exportar(Palabras_guion& palabras);
     bool orden_grafico(Palabras_guion& palabras);
-    // Las del asistente de sintonía, en guion/memoria_asistente.cpp.
+    // Las del asistente de sintonía, en guion/ordenes_asistente.cpp.
     bool orden_identificar(Palabras_guion& palabras);
     bool orden_sintonizar(Palabras_guion& palabras);
     bool orden_modelo(Palabras_guion& palabras);

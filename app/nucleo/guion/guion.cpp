@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/nucleo/guion/anfitrion.h"
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/guion/lector.h"
 #include "app/nucleo/archivos/lectura_segura.h"

@@ -17,7 +17,7 @@ class Progreso_guion;
 inline constexpr std::size_t Largo_guion_maximo = std::size_t(64) << 20;  // bytes
 
 // Ejecuta el guion (bytes del archivo) y devuelve el código de salida (ver
-// programa/codigos_salida.h): 0 si corrieron todas las líneas, 2 ante una línea mal
+// archivos/codigos_salida.h): 0 si corrieron todas las líneas, 2 ante una línea mal
 // formada, 3 si la salida dejó de aceptar lo que se le escribía (la corrida
 // para ahí). Corre sobre un programa recién arrancado con las ventanas del
 // registro. Con progreso, la corrida informa su avance (sin cambiar nada de ella);

@@ -9,9 +9,6 @@ namespace {
 bool Es_blanco(char c) { return c == ' ' || c == '\t'; }
 bool Es_cifra(char c) { return c >= '0' && c <= '9'; }
 
-// Largo de la palabra que se cita en un mensaje, en bytes de la entrada.
-constexpr std::size_t Largo_citado = 40;
-
 }  // namespace
 
 bool Lineas_guion::siguiente(std::string_view& linea) {
@@ -125,24 +122,6 @@ bool Leer_numero_guion(std::string_view palabra, std::int64_t& numero) {
     if (valor > std::uint64_t(Numero_guion_maximo)) return false;
     numero = std::int64_t(valor);
     return true;
-}
-
-std::string Palabra_para_mensaje(std::string_view palabra) {
-    static constexpr char cifras[] = "0123456789ABCDEF";
-    std::string citada;
-    const std::size_t largo = palabra.size() < Largo_citado ? palabra.size() : Largo_citado;
-    for (std::size_t i = 0; i < largo; ++i) {
-        const auto c = static_cast<unsigned char>(palabra[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            citada += char(c);
-        } else {
-            citada += "\\x";
-            citada += cifras[c >> 4];
-            citada += cifras[c & 0xF];
-        }
-    }
-    if (palabra.size() > largo) citada += "...";
-    return citada;
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/nucleo/textos/citas.h"
+
 namespace app {
 
 // El contenido sin la marca de orden de bytes de UTF-8 del comienzo, si la lleva.
@@ -75,10 +77,5 @@ inline constexpr std::int64_t Numero_guion_maximo = INT64_MAX;
 
 // Número decimal sin signo, solo cifras, de 0 a 2^63 − 1; false si no lo es.
 bool Leer_numero_guion(std::string_view palabra, std::int64_t& numero);
-
-// La palabra para un mensaje de error: recortada y con los bytes no
-// imprimibles como \xNN, para que un byte binario o una palabra de 100 MB no
-// lleguen enteros a la salida de errores.
-std::string Palabra_para_mensaje(std::string_view palabra);
 
 }  // namespace app

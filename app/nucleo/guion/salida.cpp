@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 
@@ -37,24 +38,7 @@ void Salida_guion::volcar() {
 }
 
 void Agregar_texto_entre_comillas(std::string_view texto, Salida_guion& salida) {
-    salida.agregar('"');
-    std::size_t desde = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char* escape = nullptr;
-        switch (texto[i]) {
-            case '"': escape = "\\\""; break;
-            case '\\': escape = "\\\\"; break;
-            case '\n': escape = "\\n"; break;
-            case '\r': escape = "\\r"; break;
-            case '\t': escape = "\\t"; break;
-            default: continue;
-        }
-        salida.agregar(texto.substr(desde, i - desde));
-        salida.agregar(escape);
-        desde = i + 1;
-    }
-    salida.agregar(texto.substr(desde));
-    salida.agregar('"');
+    Texto_de_guion(texto, [&salida](std::string_view tramo) { salida.agregar(tramo); });
 }
 
 const std::vector<std::size_t>& Listado_controles::orden(const comun::Ventana& ventana) {

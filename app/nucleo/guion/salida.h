@@ -40,7 +40,7 @@ private:
 };
 
 // Agrega el texto entre comillas, con las mismas secuencias de escape que la
-// entrada (\" \\ \n \r \t); los demás bytes pasan tal cual.
+// entrada (textos/texto_guion.h).
 void Agregar_texto_entre_comillas(std::string_view texto, Salida_guion& salida);
 
 // Orden de listado de "mostrar": los controles que se muestran (campos,

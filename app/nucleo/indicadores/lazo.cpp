@@ -46,8 +46,8 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
             const comun::Respuesta_lazo& rl = lazo->respuesta;
             respuestas_.push_back(
                 {lazo->nombre, &ventana.campo(lazo->sp),
-                 Resolver_fuente(ventana, rl.verdadera.hay() ? rl.verdadera : lazo->pv),
-                 rl.escala.hay() ? std::optional<Numero_vivo>(Resolver_fuente(ventana, rl.escala))
+                 comun::Resolver_fuente(ventana, rl.verdadera.hay() ? rl.verdadera : lazo->pv),
+                 rl.escala.hay() ? std::optional<comun::Numero_vivo>(comun::Resolver_fuente(ventana, rl.escala))
                                  : std::nullopt,
                  lazo->modos.automatico.empty() ? nullptr : &ventana.opcion(lazo->modos.automatico),
                  campo_si_hay(lazo->minimo_pv), campo_si_hay(lazo->maximo_pv),
@@ -55,7 +55,7 @@ Indicadores_lazo::Indicadores_lazo(const comun::Descriptor_ventana& d, comun::Ve
         } else if (Mide_error(indicador.medida)) {
             if (Ya_esta(errores_, lazo->nombre)) continue;
             errores_.push_back({lazo->nombre, &ventana.campo(lazo->sp),
-                                Resolver_fuente(ventana, lazo->pv), Integral_error{}});
+                                comun::Resolver_fuente(ventana, lazo->pv), Integral_error{}});
         } else {
             if (Ya_esta(valvulas_, lazo->nombre)) continue;
             if (lazo->valvula.empty())

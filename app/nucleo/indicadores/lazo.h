@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/nucleo/indicadores/integral_error.h"
-#include "app/nucleo/programa/numero_vivo.h"
+#include "comun/numero_vivo.h"
 #include "app/nucleo/indicadores/recorrido_valvula.h"
 #include "app/nucleo/indicadores/respuesta_consigna.h"
 #include "comun/descriptor_ventana.h"
@@ -65,7 +65,7 @@ private:
     struct Error_lazo {
         std::string_view lazo;
         const comun::Campo* consigna;
-        Numero_vivo medicion;
+        comun::Numero_vivo medicion;
         Integral_error integral;
     };
     // La válvula que mueve un lazo.
@@ -79,8 +79,8 @@ private:
     struct Respuesta_de_lazo {
         std::string_view lazo;
         const comun::Campo* consigna;
-        Numero_vivo medicion;              // la variable verdadera, o la PV
-        std::optional<Numero_vivo> escala;  // con ella, medicion en % de ella
+        comun::Numero_vivo medicion;              // la variable verdadera, o la PV
+        std::optional<comun::Numero_vivo> escala;  // con ella, medicion en % de ella
         const comun::Opcion* automatico;  // nullptr: el lazo no tiene modos
         const comun::Campo* minimo;       // el rango de la PV; nullptr: ya está en %
         const comun::Campo* maximo;

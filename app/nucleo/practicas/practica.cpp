@@ -6,7 +6,8 @@
 #include "app/nucleo/guion/lector.h"
 #include "app/nucleo/archivos/lectura_segura.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
-#include "app/nucleo/archivos/utf8.h"
+#include "app/nucleo/textos/utf8.h"
+#include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 
 namespace app {
@@ -33,22 +34,6 @@ bool Es_texto(std::string_view linea, std::size_t& malo) {
         i += n;
     }
     return true;
-}
-
-// El texto entre comillas con los escapes del lenguaje de guiones.
-void Agregar_entre_comillas(std::string& linea, std::string_view texto) {
-    linea += '"';
-    for (char c : texto) {
-        switch (c) {
-            case '"': linea += "\\\""; break;
-            case '\\': linea += "\\\\"; break;
-            case '\n': linea += "\\n"; break;
-            case '\r': linea += "\\r"; break;
-            case '\t': linea += "\\t"; break;
-            default: linea += c; break;
-        }
-    }
-    linea += '"';
 }
 
 std::string Citar(std::string_view palabra) { return Palabra_para_mensaje(palabra); }
@@ -250,7 +235,7 @@ bool Texto_practica(Programa& programa, std::string& texto, std::string& error) 
                 linea = "escribir ";
                 linea += c.nombre();
                 linea += ' ';
-                Agregar_entre_comillas(linea, static_cast<const comun::Campo&>(c).texto());
+                Agregar_texto_de_guion(linea, static_cast<const comun::Campo&>(c).texto());
             } else if (c.clase() == Clase::Opcion && static_cast<const comun::Opcion&>(c).activa()) {
                 linea = "clic ";
                 linea += c.nombre();

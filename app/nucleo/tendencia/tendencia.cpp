@@ -35,7 +35,7 @@ Tendencia::Tendencia(std::span<const comun::Columna_tendencia> columnas, comun::
         cabecera += " (";
         cabecera += c.unidad;
         cabecera += ')';
-        columnas_.push_back({&c, std::move(cabecera), Resolver_fuente(ventana, c.fuente)});
+        columnas_.push_back({&c, std::move(cabecera), comun::Resolver_fuente(ventana, c.fuente)});
     }
 }
 

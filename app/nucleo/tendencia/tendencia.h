@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/nucleo/programa/numero_vivo.h"
+#include "comun/numero_vivo.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/superficie.h"
 #include "comun/ventana.h"
@@ -54,7 +54,7 @@ private:
     struct Columna {
         const comun::Columna_tendencia* declarada;
         std::string cabecera;
-        Numero_vivo numero;
+        comun::Numero_vivo numero;
     };
 
     bool vigente() const { return grafico_.borrados() == borrados_; }

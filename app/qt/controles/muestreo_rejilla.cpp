@@ -11,7 +11,7 @@ constexpr int Muestras = 16;
 constexpr int Minimo_de_linea = Muestras * 3 / 4;
 
 // La muestra i de una recta de "largo" píxeles: en el medio de su dieciseisavo.
-int Muestra(int i, int largo) { return int((long long)(2 * i + 1) * largo / (2 * Muestras)); }
+int Muestra(int i, int largo) { return int(static_cast<long long>(2 * i + 1) * largo / (2 * Muestras)); }
 
 // ¿No son fondo casi todas las muestras a lo largo de la recta?
 template <typename Pixel>

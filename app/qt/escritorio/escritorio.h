@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/qt/escritorio/atajos_primero.h"
 #include "app/qt/menus/dialogos_archivo.h"

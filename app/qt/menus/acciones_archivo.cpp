@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/nucleo/archivos/escritor_seguro.h"
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/qt/menus/dialecto_csv.h"
 

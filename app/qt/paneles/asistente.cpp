@@ -286,7 +286,7 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     connect(boton_aplicar_, &QPushButton::clicked, this, [this] { aplicar_verificada(); });
     connect(boton_aplicar_fila_, &QPushButton::clicked, this, [this] {
         const int fila = tabla_->currentRow();
-        if (fila >= 0 && std::size_t(fila) < candidatos_.size()) aplicar(candidatos_[fila]);
+        if (fila >= 0 && std::size_t(fila) < candidatos_.size()) aplicar(candidatos_[std::size_t(fila)]);
     });
     aplicado_ = new QLabel(contenido);
     aplicado_->setWordWrap(true);

@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/datos.h"
 #include "app/nucleo/asistente/escalon.h"

@@ -1,4 +1,4 @@
-#include "app/nucleo/corridas/informe.h"
+#include "app/nucleo/programa/informe.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/nucleo/corridas/salida.h"
+#include "app/nucleo/guion/salida_corridas.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/nucleo/asistente/anotador.h"
+#include "app/nucleo/programa/anotador.h"
 
 namespace app {
 

@@ -9,10 +9,10 @@
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
 
-namespace app {
+namespace comun {
 
 struct Numero_vivo {
-    const comun::Campo* campo = nullptr;  // si sale de un campo
+    const Campo* campo = nullptr;  // si sale de un campo
     std::function<double()> estado;       // si sale del registro de estado
 
     // Como lo lee la simulación: el número del campo (Leer_campo) o el del registro.
@@ -21,6 +21,6 @@ struct Numero_vivo {
 
 // La fuente debe existir en la ventana (campo de la tabla o número de su
 // registro); si no, el descriptor está mal y el programa aborta.
-Numero_vivo Resolver_fuente(comun::Ventana& ventana, const comun::Fuente_numero& fuente);
+Numero_vivo Resolver_fuente(Ventana& ventana, const Fuente_numero& fuente);
 
-}  // namespace app
+}  // namespace comun

@@ -1,4 +1,4 @@
-#include "app/nucleo/indicadores/salida.h"
+#include "app/nucleo/guion/salida_indicadores.h"
 
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 // simulador-escritorio, con la interfaz. Construido sin interfaz
 // (SIMULADOR_SIN_GUI) solo corre los modos sin pantalla.
 #include "app/ordenes/linea_de_ordenes.h"
-#include "app/nucleo/programa/codigos_salida.h"
+#include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/archivos/salida_verificada.h"
 #include "app/ordenes/pantalla.h"
 #if defined(SIMULADOR_LANZADOR)

@@ -1,4 +1,4 @@
-#include "app/nucleo/tendencia/exportar.h"
+#include "app/nucleo/programa/exportar.h"
 
 #include "app/nucleo/tendencia/csv.h"
 #include "app/nucleo/archivos/escritor_seguro.h"

@@ -1,4 +1,4 @@
-#include "app/nucleo/archivos/utf8.h"
+#include "app/nucleo/textos/utf8.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "app/nucleo/asistente/ordenes.h"
+#include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/asistente/verificacion.h"
-#include "app/nucleo/guion/memoria_asistente.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
 #include "comun/texto_decimal.h"
