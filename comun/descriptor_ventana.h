@@ -185,6 +185,10 @@ struct Descriptor_ventana {
     std::span<const Lazo_control> lazos;
     std::span<const Indicador_lazo> indicadores;
     std::span<const Cierre_corrida> cierres;
+    // Campo del tiempo que dura una corrida (s), que rige desde el RESET; vacío
+    // si la ventana no lo tiene. Las pruebas sobre copias lo alargan a lo que
+    // necesitan (app/nucleo/barrido/protocolo.h).
+    std::string_view campo_limite;
 };
 
 // Fila de la tabla con ese nombre, o nullptr (las etiquetas sin nombre no son controles).

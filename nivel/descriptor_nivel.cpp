@@ -116,6 +116,7 @@ constexpr comun::Descriptor_ventana Descriptor_nivel{
     .lazos = Lazos,
     .indicadores = Indicadores,
     .cierres = Cierres,
+    .campo_limite = "Limite_tiempo",
 };
 
 }  // namespace nivel

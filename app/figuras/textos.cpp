@@ -23,8 +23,10 @@ double Leido(const std::string& digitos) {
     return v;
 }
 
-// Coma decimal y miles agrupados en la parte entera si tiene cinco cifras o más.
-std::string A_espanol(const std::string& digitos) {
+// Punto decimal, como los campos de las ventanas (una sola marca decimal en
+// todo lo que se lee en pantalla y en las figuras), y miles agrupados con un
+// espacio fino en la parte entera si tiene cinco cifras o más.
+std::string Agrupado(const std::string& digitos) {
     const std::size_t punto = std::min(digitos.find('.'), digitos.size());
     std::string entera = digitos.substr(0, punto);
     std::string salida;
@@ -36,7 +38,7 @@ std::string A_espanol(const std::string& digitos) {
     } else {
         salida = entera;
     }
-    if (punto < digitos.size()) salida += "," + digitos.substr(punto + 1);
+    if (punto < digitos.size()) salida += "." + digitos.substr(punto + 1);
     return salida;
 }
 
@@ -49,7 +51,7 @@ std::string Superindice(int n) {
 }
 
 std::string Con_signo(double v, const std::string& cuerpo) {
-    const bool es_cero = cuerpo.find_first_not_of("0,") == std::string::npos;
+    const bool es_cero = cuerpo.find_first_not_of("0.") == std::string::npos;
     return (v < 0 && !es_cero ? std::string(Menos) : std::string()) + cuerpo;
 }
 
@@ -62,7 +64,7 @@ std::string Cientifico(double v, int decimales) {
         ++e;
         cuerpo = Fijo(std::abs(v) / std::pow(10.0, e), decimales);
     }
-    return Con_signo(v, A_espanol(cuerpo) + "·10" + Superindice(e));
+    return Con_signo(v, Agrupado(cuerpo) + "·10" + Superindice(e));
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ std::vector<std::string> Textos_marcas(const std::vector<double>& marcas, double
             const int e = valor == 0 ? 0 : int(std::floor(std::log10(std::abs(valor))));
             textos.push_back(valor == 0 ? "0" : Cientifico(valor, std::clamp(e - potencia, 0, 15)));
         } else {
-            textos.push_back(Con_signo(valor, A_espanol(Fijo(valor, std::clamp(-potencia, 0, 15)))));
+            textos.push_back(Con_signo(valor, Agrupado(Fijo(valor, std::clamp(-potencia, 0, 15)))));
         }
     }
     return textos;
@@ -101,12 +103,12 @@ std::string Texto_valor(double valor, int cifras) {
     // 9,9996 con cuatro cifras redondea a 10,00: una cifra entera más.
     if (Leido(Fijo(valor, std::max(0, cifras - 1 - e))) >= std::pow(10.0, e + 1)) ++e;
     if (e < -4 || e >= 9) return Cientifico(valor, cifras - 1);
-    return Con_signo(valor, A_espanol(Fijo(valor, std::max(0, cifras - 1 - e))));
+    return Con_signo(valor, Agrupado(Fijo(valor, std::max(0, cifras - 1 - e))));
 }
 
 std::string Texto_fijo(double valor, int decimales) {
     if (!std::isfinite(valor)) return "—";
-    return Con_signo(valor, A_espanol(Fijo(valor, std::clamp(decimales, 0, 15))));
+    return Con_signo(valor, Agrupado(Fijo(valor, std::clamp(decimales, 0, 15))));
 }
 
 std::string Texto_corto(double valor) {

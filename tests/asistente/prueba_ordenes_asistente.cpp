@@ -93,18 +93,35 @@ struct Caso_lazo {
 
 void PrintTo(const Caso_lazo& c, std::ostream* os) { *os << c.nombre; }
 
+// Un tanque lento (10 m de diámetro, válvula de 5 s): una prueba escalón de
+// 2400 s en una corrida de 4000 s. Las copias de la verificación no quedan
+// atadas a lo que le falta a la corrida viva.
+constexpr const char* Escalon_lento =
+    "ventana nivel\n"
+    "escribir Diametro_tanque \"10.00\"\n"
+    "escribir Tiempo_de_reaccion \"5.00\"\n"
+    "escribir Limite_tiempo \"4000\"\n"
+    "escribir OP_controlador \"30\"\n"
+    "clic RESET\nclic RUN\n"
+    "esperar 600000\n"
+    "escribir OP_controlador \"50\"\n"
+    "esperar 1800000\n";
+
 const Caso_lazo Casos_lazo[] = {
     {"nivel_por_omision", Escalon_nivel, "identificar nivel 150 1500\n"},
     {"nivel_tanque_grande", Escalon_tanque_grande, "identificar nivel 150 1500\n"},
     {"ph_flujo", Escalon_flujo, "identificar flujo 100 900\n"},
+    {"nivel_lento", Escalon_lento, "identificar nivel 150 2400\n"},
 };
 
 class Verificada : public ::testing::TestWithParam<Caso_lazo> {};
 
-// La verificada es la estable de menor IAE y mejora a la actual, o es la
-// actual. Aplicada, una segunda verificación desde el mismo instante tiene a
-// esa misma sintonía como actual: ninguna candidata la mejora y lo dice.
-TEST_P(Verificada, NuncaProponeAlgoPeorQueLaActual) {
+// La verificada se asienta sin oscilar en cada escenario de su serie y, si
+// la actual es estable, en ninguno da más IAE que ella; si no hay tal
+// candidata, la verificación lo dice y queda la actual. Aplicada, una
+// segunda verificación desde el mismo instante la tiene como actual y nada
+// la mejora en todos los escenarios.
+TEST_P(Verificada, NuncaProponeAlgoQueOscileNiPeorQueLaActual) {
     const Caso_lazo& c = GetParam();
     const prueba::Corrida r = Correr_guion(std::string(c.escalon) + c.identificar +
                                            "sintonizar verificada aplicar\n"
@@ -112,38 +129,42 @@ TEST_P(Verificada, NuncaProponeAlgoPeorQueLaActual) {
     ASSERT_EQ(r.codigo, 0) << r.errores;
     const std::vector<std::string> candidatos = Con_prefijo(r.salida, "candidato ");
     const std::vector<std::string> elegidas = Con_prefijo(r.salida, "sintonia verificada ");
-    const std::vector<std::string> conclusiones = Comentarios_sin_aviso(r.salida);
+    const std::vector<std::string> escenarios = Con_prefijo(r.salida, "escenario ");
+    const std::vector<std::string> conclusiones = Con_prefijo(r.salida, "# la mejor");
+    const std::vector<std::string> ninguna = Con_prefijo(r.salida, "# ninguna");
     ASSERT_EQ(elegidas.size(), 2u);
-    ASSERT_EQ(conclusiones.size(), 2u);
+    ASSERT_EQ(conclusiones.size() + ninguna.size(), 2u) << r.salida;
     ASSERT_EQ(candidatos.size() % 2, 0u);
-    const std::size_t por_vez = candidatos.size() / 2;
+    ASSERT_EQ(escenarios.size() % 2, 0u);
+    ASSERT_GE(escenarios.size(), 2u * 5);  // al menos cuatro de consigna y el de manual
+    const std::size_t por_vez = candidatos.size() / 2, n = escenarios.size() / 2;
 
-    // Primera verificación.
-    double iae_actual = -1.0, mejor_estable = 1e300;
-    for (std::size_t i = 0; i < por_vez; ++i) {
-        const auto k = Claves(candidatos[i]);
-        ASSERT_TRUE(k.count("IAE")) << candidatos[i];
-        const double iae = std::stod(k.at("IAE"));
-        if (Empieza(candidatos[i], "candidato actual ")) iae_actual = iae;
-        else if (k.at("estable") == "si") mejor_estable = std::min(mejor_estable, iae);
-    }
-    ASSERT_GE(iae_actual, 0.0);
+    bool actual_estable = false;
+    for (std::size_t i = 0; i < por_vez; ++i)
+        if (Empieza(candidatos[i], "candidato actual "))
+            actual_estable = Claves(candidatos[i]).at("estable") == "si";
     const auto primera = Claves(elegidas[0]);
-    const double iae_elegida = std::stod(primera.at("IAE"));
-    if (primera.at("regla") == "actual") {
-        EXPECT_GE(mejor_estable, iae_actual);
-        EXPECT_NE(conclusiones[0].find("ninguna"), std::string::npos) << conclusiones[0];
+    if (primera.at("regla") != "actual") {
+        EXPECT_TRUE(Empieza(r.salida.substr(r.salida.find("# la mejor")), "# la mejor"));
+        for (std::size_t s = 0; s < n; ++s) {
+            const auto k = Claves(escenarios[s]);
+            EXPECT_EQ(k.at("oscila"), "no") << escenarios[s];
+            EXPECT_EQ(k.at("estable"), "si") << escenarios[s];
+            EXPECT_NE(k.at("asentamiento"), "sin_asentar") << escenarios[s];
+            if (actual_estable)
+                EXPECT_LE(std::stod(k.at("IAE")), std::stod(k.at("actual_IAE"))) << escenarios[s];
+        }
     } else {
-        EXPECT_LT(iae_elegida, iae_actual) << elegidas[0];
-        EXPECT_EQ(iae_elegida, mejor_estable) << elegidas[0];
+        EXPECT_EQ(ninguna.size(), 2u) << r.salida;
     }
 
-    // Segunda: la aplicada es la actual y nadie la mejora.
+    // Segunda: la aplicada es la actual y nada la mejora en todos.
     const auto segunda = Claves(elegidas[1]);
     EXPECT_EQ(segunda.at("regla"), "actual") << elegidas[1];
-    EXPECT_EQ(segunda.at("IAE"), primera.at("IAE"));
-    EXPECT_NE(conclusiones[1].find("ninguna candidata mejora"), std::string::npos)
-        << conclusiones[1];
+    if (primera.at("regla") != "actual") {
+        EXPECT_EQ(segunda.at("IAE"), primera.at("IAE"));
+        EXPECT_EQ(ninguna.size(), 1u) << r.salida;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lazos, Verificada, ::testing::ValuesIn(Casos_lazo),
@@ -154,6 +175,7 @@ std::string Sin_asistente(const std::string& salida) {
     std::string r;
     for (const std::string& l : Lineas(salida))
         if (!Empieza(l, "modelo ") && !Empieza(l, "sintonia ") && !Empieza(l, "candidato ") &&
+            !Empieza(l, "escenario ") &&
             !Empieza(l, "# "))
             r += l + "\n";
     return r;

@@ -7,6 +7,8 @@
 // dialecto propuesto según el idioma y el último elegido.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,10 +181,25 @@ TEST_F(Vista_de_analisis, TrasDosResetListaLasCorridasYSuperponerUnaLaSumaAlGraf
               app::qt::Panel_indicadores::Texto_valor(vista.corridas_mostradas()[0]->indicador("IAE")));
     EXPECT_NE(tabla.valor(iae, 0), tabla.valor(iae, 1));
     EXPECT_EQ(tabla.valor(QStringLiteral("Se cerró con"), 1), QStringLiteral("reset"));
-    // Cada fila con palabras, ninguna con el nombre de guion de un control.
-    for (int f = 0; f < tabla.rowCount(); ++f)
-        EXPECT_FALSE(tabla.verticalHeaderItem(f)->text().contains('_'))
-            << tabla.verticalHeaderItem(f)->text().toStdString();
+    // Cada fila con palabras, ninguna con el nombre de guion de un control,
+    // y ningún número con más de seis cifras significativas (la consigna
+    // que en manual copia la medición trae quince).
+    const QRegularExpression numero(QStringLiteral("\\d+\\.\\d+"));
+    bool consigna = false;
+    for (int f = 0; f < tabla.rowCount(); ++f) {
+        const QString fila = tabla.verticalHeaderItem(f)->text();
+        EXPECT_FALSE(fila.contains('_')) << fila.toStdString();
+        consigna = consigna || fila.startsWith(QStringLiteral("Consigna"));
+        for (int c = 0; c < tabla.columnCount(); ++c) {
+            const QString celda = tabla.valor(fila, c);
+            for (const QRegularExpressionMatch& m : numero.globalMatch(celda)) {
+                QString cifras = m.captured().remove('.');
+                while (cifras.startsWith('0')) cifras.remove(0, 1);
+                EXPECT_LE(cifras.size(), 6) << fila.toStdString() << ": " << celda.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(consigna);
 
     // Desmarcada, sale de todo.
     vista.superponer(primera.numero(), false);

@@ -90,8 +90,8 @@ TEST(Mapa, CeldasDeColorRayadasLaMejorYLaBarra) {
 
     // Los textos: el indicador en la barra, los parámetros, la nota de la
     // mejor celda y la de las celdas sin valor, y un valor escrito en su celda.
-    for (const char* texto : {"IAE (% · s)", "Ganancia Kc", "Tiempo integral Ti (s)", "0,5", "300",
-                              "Mejor: Ganancia Kc = 2; Tiempo integral Ti = 60 s → IAE = 120,0 % · s",
+    for (const char* texto : {"IAE (% · s)", "Ganancia Kc", "Tiempo integral Ti (s)", "0.5", "300",
+                              "Mejor: Ganancia Kc = 2; Tiempo integral Ti = 60 s → IAE = 120.0 % · s",
                               "sin valor (corrida fallida o inestable)", "450"}) {
         const figuras::Texto_colocado* x = Buscar(c.textos, texto);
         ASSERT_NE(x, nullptr) << texto;

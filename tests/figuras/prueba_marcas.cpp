@@ -50,8 +50,8 @@ TEST(Marcas, PasoUnoDosCincoYMarcasDentroDelRango) {
 }
 
 TEST(Marcas, LaMarcaDelCeroEsCeroExacto) {
-    // 3 · 0,1 − 0,3 no es 0 en doble precisión; la marca debe serlo, si no
-    // el rótulo sale "−0,0" o "5,55·10⁻¹⁷".
+    // 3 · 0.1 − 0.3 no es 0 en doble precisión; la marca debe serlo, si no
+    // el rótulo sale "−0.0" o "5.55·10⁻¹⁷".
     for (double v : figuras::Marcas({-0.3, 0.3}, 0.1)) {
         if (std::abs(v) < 0.05) {
             EXPECT_EQ(v, 0.0);
@@ -133,19 +133,19 @@ struct Caso_rotulos {
     std::vector<std::string> esperados;
 };
 
-TEST(Textos_marcas, ComaDecimalMilesYNotacionComunEnTodoElEje) {
+TEST(Textos_marcas, PuntoDecimalMilesYNotacionComunEnTodoElEje) {
     const std::vector<Caso_rotulos> casos = {
-        {"decimales_del_paso", {0, 0.5, 1}, 0.5, {"0,0", "0,5", "1,0"}},
-        {"dos_decimales", {0.05, 0.1}, 0.05, {"0,05", "0,10"}},
+        {"decimales_del_paso", {0, 0.5, 1}, 0.5, {"0.0", "0.5", "1.0"}},
+        {"dos_decimales", {0.05, 0.1}, 0.05, {"0.05", "0.10"}},
         {"enteros", {0, 50, 100}, 50, {"0", "50", "100"}},
-        {"negativos_con_menos", {-0.2, 0}, 0.2, {Menos + "0,2", "0,0"}},
-        {"cero_por_redondeo_sin_signo", {-1e-17, 0.1}, 0.1, {"0,0", "0,1"}},
+        {"negativos_con_menos", {-0.2, 0}, 0.2, {Menos + "0.2", "0.0"}},
+        {"cero_por_redondeo_sin_signo", {-1e-17, 0.1}, 0.1, {"0.0", "0.1"}},
         {"cuatro_cifras_juntas", {2500, 3000}, 500, {"2500", "3000"}},
         {"miles_con_espacio_fino", {-20000, 0, 20000}, 10000,
          {Menos + "20" + Fino + "000", "0", "20" + Fino + "000"}},
         {"diminutos", {0, 2e-5, 4e-5}, 2e-5, {"0", "2·10⁻⁵", "4·10⁻⁵"}},
-        {"millones", {0, 5e6, 1e7}, 5e6, {"0", "5·10⁶", "1,0·10⁷"}},
-        {"paso_fino_cerca_de_uno", {1.0, 1.00002}, 2e-5, {"1,00000", "1,00002"}},
+        {"millones", {0, 5e6, 1e7}, 5e6, {"0", "5·10⁶", "1.0·10⁷"}},
+        {"paso_fino_cerca_de_uno", {1.0, 1.00002}, 2e-5, {"1.00000", "1.00002"}},
     };
     for (const Caso_rotulos& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -154,17 +154,17 @@ TEST(Textos_marcas, ComaDecimalMilesYNotacionComunEnTodoElEje) {
 }
 
 TEST(Texto_valor, CifrasSignificativasParaLeer) {
-    EXPECT_EQ(figuras::Texto_valor(61.1), "61,10");
-    EXPECT_EQ(figuras::Texto_valor(0.018016), "0,01802");
+    EXPECT_EQ(figuras::Texto_valor(61.1), "61.10");
+    EXPECT_EQ(figuras::Texto_valor(0.018016), "0.01802");
     EXPECT_EQ(figuras::Texto_valor(12345.6), "12" + Fino + "346");
-    EXPECT_EQ(figuras::Texto_valor(-0.5), Menos + "0,5000");
-    EXPECT_EQ(figuras::Texto_valor(9.9996), "10,00");  // el redondeo suma una cifra entera
-    EXPECT_EQ(figuras::Texto_valor(1.5e-6), "1,500·10⁻⁶");
+    EXPECT_EQ(figuras::Texto_valor(-0.5), Menos + "0.5000");
+    EXPECT_EQ(figuras::Texto_valor(9.9996), "10.00");  // el redondeo suma una cifra entera
+    EXPECT_EQ(figuras::Texto_valor(1.5e-6), "1.500·10⁻⁶");
     EXPECT_EQ(figuras::Texto_valor(0), "0");
     EXPECT_EQ(figuras::Texto_valor(Nan), "—");
-    EXPECT_EQ(figuras::Texto_corto(0.5), "0,5");
+    EXPECT_EQ(figuras::Texto_corto(0.5), "0.5");
     EXPECT_EQ(figuras::Texto_corto(120), "120");
-    EXPECT_EQ(figuras::Texto_corto(0.025), "0,025");
+    EXPECT_EQ(figuras::Texto_corto(0.025), "0.025");
     EXPECT_EQ(figuras::Con_unidad("Nivel", "%"), "Nivel (%)");
     EXPECT_EQ(figuras::Con_unidad("pH", "pH"), "pH");
     EXPECT_EQ(figuras::Con_unidad("", "l/s"), "l/s");

@@ -138,7 +138,7 @@ TEST(Series, NingunTextoSeEnciamaNiSeSaleEnNingunTamano) {
         for (const char* e : {"Nivel PV (%)", "Válvula (%)", "Caudal de entrada (m³/s)", "corrida 1",
                               "corrida 2", "corrida 3"})
             EXPECT_NE(Buscar(c.textos, e), nullptr) << e;
-        EXPECT_NE(Buscar(c.textos, "Nivel PV · corrida 2: 58,26 %"), nullptr);
+        EXPECT_NE(Buscar(c.textos, "Nivel PV · corrida 2: 58.26 %"), nullptr);
     }
 }
 
@@ -211,7 +211,7 @@ TEST(Series, ElCursorLeeCadaSerieYLaMarcaEnLaTrama) {
     Composicion_series c;
     const Trama_argb tr = Dibujar(g, Lienzo{}, c);
     // La muestra más cercana (42), y un hueco como "—".
-    for (const char* texto : {"t = 42,4 s", "Rampa: 42,00 %", "Doble: —"}) {
+    for (const char* texto : {"t = 42.4 s", "Rampa: 42.00 %", "Doble: —"}) {
         const figuras::Texto_colocado* x = Buscar(c.textos, texto);
         ASSERT_NE(x, nullptr) << texto;
         EXPECT_GT(Tinta_en(tr, x->caja), 15) << texto;
@@ -223,7 +223,7 @@ TEST(Series, ElCursorLeeCadaSerieYLaMarcaEnLaTrama) {
     std::string error;
     Trama_argb sin_cursor;
     ASSERT_TRUE(Dibujante().trama(g, Lienzo{}, sin_cursor, &c, error)) << error;
-    EXPECT_EQ(Buscar(c.textos, "Rampa: 42,00 %"), nullptr);
+    EXPECT_EQ(Buscar(c.textos, "Rampa: 42.00 %"), nullptr);
 
     // El cursor sobre la trama sin cursor, como con cada movimiento del
     // ratón, da la misma trama que dibujarlo todo.
@@ -231,7 +231,7 @@ TEST(Series, ElCursorLeeCadaSerieYLaMarcaEnLaTrama) {
     Trama_argb encima;
     ASSERT_TRUE(Dibujante().trama_con_cursor(g, Lienzo{}, sin_cursor, encima, &c, error)) << error;
     EXPECT_TRUE(encima.datos == tr.datos);
-    EXPECT_NE(Buscar(c.textos, "Rampa: 42,00 %"), nullptr);
+    EXPECT_NE(Buscar(c.textos, "Rampa: 42.00 %"), nullptr);
     EXPECT_FALSE(sin_cursor.datos == tr.datos);
     EXPECT_FALSE(Dibujante().trama_con_cursor(g, Lienzo{800, 450, 1, 0}, sin_cursor, encima, nullptr, error));
     EXPECT_NE(error.find("no es del tamaño"), std::string::npos) << error;

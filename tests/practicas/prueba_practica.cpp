@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/nucleo/guion/ordenes.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/plantas/registro.h"
@@ -268,6 +269,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ventana_nivel no tiene el control Text2"},
         Caso_hostil{"etiqueta_sin_nombre", "clic \"\"\n", 1, "no un texto entre comillas"}),
     [](const ::testing::TestParamInfo<Caso_hostil>& info) { return std::string(info.param.nombre); });
+
+// Toda orden del guion que no es de una práctica se rechaza con el mismo
+// motivo, también las que se agregaron después de las primeras; la lista sale
+// de la tabla de órdenes, así que una orden nueva entra sola en la prueba.
+TEST(Practica, CadaOrdenDelGuionQueNoEsDePracticaSeNombraComoTal) {
+    const app::Registro_ventanas& registro = app::Ventanas_del_simulador();
+    for (const app::Orden_guion& o : app::Ordenes_guion) {
+        if (o.en_practica) continue;
+        SCOPED_TRACE(std::string(o.nombre));
+        std::vector<app::Orden_practica> ordenes;
+        app::Error_practica error;
+        EXPECT_FALSE(app::Leer_practica("ventana nivel\n" + std::string(o.nombre) + " 1\n", registro,
+                                        nullptr, ordenes, error));
+        EXPECT_EQ(error.texto(), "línea 2: una práctica solo lleva las órdenes ventana, escribir y clic, no " +
+                                     std::string(o.nombre));
+    }
+    // Las que antes daban «orden desconocida» están en la tabla.
+    for (const char* del_guion : {"indicadores", "identificar", "sintonizar", "corridas", "informe"})
+        EXPECT_NE(app::Buscar_orden_guion(del_guion), nullptr) << del_guion;
+    for (const char* admitida : {"ventana", "escribir", "clic"})
+        EXPECT_TRUE(app::Buscar_orden_guion(admitida)->en_practica) << admitida;
+}
 
 TEST(Practica, UnaLineaDeCienMegabytesSeRechazaSinLeerLaEntera) {
     prueba::Carpeta_temporal carpeta;

@@ -100,8 +100,9 @@ def prueba_verificada_da_los_indices_de_cada_candidata():
     assert s.salida == "".join(l for l in r.salida.splitlines(True)
                                if not l.startswith(("modelo ", "# θ = ", "# τ = ")))
     lineas = s.salida.splitlines()
-    assert len(s.candidatos) == len(lineas) - 2
-    for c, linea in zip(s.candidatos, lineas):
+    candidatos = [linea for linea in lineas if linea.startswith("candidato ")]
+    assert len(s.candidatos) == len(candidatos)
+    for c, linea in zip(s.candidatos, candidatos):
         assert linea.startswith(f"candidato {c.regla} ")
         assert float(clave(linea, "IAE")) == pytest.approx(c.IAE, rel=5e-4)
         assert ("estable=si" in linea) == c.estable

@@ -316,6 +316,8 @@ TEST(Asistente_de_sintonia, LaVerificacionEnSegundoPlanoNoCambiaLaCorridaVivaYCa
     auto* verificar = panel->findChild<QPushButton*>("Verificar");
     auto* aplicar = panel->findChild<QPushButton*>("Aplicar");
     ASSERT_TRUE(avance && cancelar && verificar && aplicar);
+    // Antes de verificar no cuenta candidatas que no hay ("0 de 1").
+    EXPECT_EQ(avance->text(), QStringLiteral("Sin verificar"));
 
     // Cancelada: nada propuesto, nada tecleado, la viva sigue.
     comun::Ventana& nivel = *programa.ventana(nivel::Descriptor_nivel);
@@ -326,6 +328,7 @@ TEST(Asistente_de_sintonia, LaVerificacionEnSegundoPlanoNoCambiaLaCorridaVivaYCa
     const std::string sintonia_antes = sintonia();
     verificar->click();
     ASSERT_TRUE(panel->verificando());
+    EXPECT_TRUE(avance->text().endsWith(QStringLiteral(" candidatas"))) << avance->text().toStdString();
     EXPECT_TRUE(cancelar->isEnabled());
     EXPECT_FALSE(verificar->isEnabled());
     cancelar->click();

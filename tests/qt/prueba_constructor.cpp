@@ -12,7 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include "app/qt/controles/area_cliente.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/marco.h"
 #include "ventana_de_prueba.h"
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "app/version.h"
 #include "nivel/descriptor_nivel.h"
 #include "ph/descriptor_ph.h"
+#include "tests/apoyo/esperar_qt.h"
 #include "ventana_en_lienzo.h"
 
 namespace prueba_gui {
@@ -344,6 +346,42 @@ TEST_F(Menus_ver_y_ayuda, TamanoOriginalDesdeElMenu) {
     EXPECT_DOUBLE_EQ(v.area()->escala(), 1.0);
     accion(v, "Tamaño original")->trigger();
     EXPECT_DOUBLE_EQ(v.area()->escala(), llena);
+}
+
+// Mientras los números del panel pasan de "0" y "—" a muchas cifras, ni el
+// panel ni el diagrama de la ventana cambian de ancho ni de lugar.
+TEST_F(Menus_ver_y_ayuda, ElPanelNoCambiaDeAnchoConSusNumeros) {
+    escritorio.ir_a(ph::Descriptor_pH);
+    app::qt::Ventana_principal& ph_v = *escritorio.ventana(ph::Descriptor_pH);
+    ph_v.showNormal();
+    ph_v.resize(1400, 800);
+    accion(ph_v, "Indicadores del lazo")->trigger();
+    escritorio.poner_al_dia();
+    ASSERT_TRUE(prueba::Esperar_hasta([&] { return ph_v.panel_indicadores()->isVisible(); }));
+    // El panel tan angosto como lo deja su contenido: ahí un número más
+    // largo lo ensancharía.
+    const auto asentar = [&] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    };
+    ph_v.resizeDocks({ph_v.panel_indicadores()}, {1}, Qt::Horizontal);
+    asentar();
+    const int ancho_panel = ph_v.panel_indicadores()->width();
+    const QRect diagrama = ph_v.lienzo()->geometry();
+    const QString antes = valor(ph_v, "IAE_pH");
+
+    comun::Ventana& ph = *programa.ventana(ph::Descriptor_pH);
+    ph.opcion("Opcion_cascada_esclavo").seleccionar();
+    ph.campo("SP_pH_efluente").fijar_texto("7.00");
+    for (int i = 0; i < 400; ++i) ph.temporizador("Timer1").al_vencer();
+    escritorio.poner_al_dia();
+    asentar();
+    ASSERT_NE(valor(ph_v, "IAE_pH"), antes);
+    ASSERT_GT(valor(ph_v, "IAE_pH").size(), antes.size() + 3) << valor(ph_v, "IAE_pH").toStdString();
+    EXPECT_EQ(ph_v.panel_indicadores()->width(), ancho_panel);
+    EXPECT_EQ(ph_v.lienzo()->geometry(), diagrama);
 }
 
 TEST_F(Menus_ver_y_ayuda, ElPanelSigueLaCorridaAlRitmoDeLaVista) {

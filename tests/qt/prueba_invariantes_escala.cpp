@@ -28,7 +28,7 @@
 #include "ph/descriptor_ph.h"
 #include "app/qt/controles/area_cliente.h"
 #include "app/qt/controles/color.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/grafico.h"
 #include "app/qt/escritorio/lienzo.h"
 #include "app/qt/controles/linea.h"

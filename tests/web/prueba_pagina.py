@@ -251,8 +251,9 @@ def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, 
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
     WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
-    d.find_element(By.ID, "boton_ver").click()
-    d.find_element(By.ID, "ver_indicadores").click()
+    if not d.find_element(By.ID, "panel_indicadores").is_displayed():  # quizá recordado
+        d.find_element(By.ID, "boton_ver").click()
+        d.find_element(By.ID, "ver_indicadores").click()
     clic(d, "nivel", "Opcion_auto")
     teclear(d, "nivel", "Setpoint", "60")
     orden(d, "esperar 30000")
@@ -284,3 +285,36 @@ def test_f1_abre_la_guia_del_escritorio(servidor, navegador):
     assert len(d.find_elements(By.TAG_NAME, "table")) > 0  # las tablas de controles
     d.close()
     d.switch_to.window(principal)
+
+
+def test_en_tiempo_real_corre_y_en_pausa_nada_despierta(servidor, navegador):
+    """Con RUN el tiempo virtual avanza con el de pared; con las ventanas en
+    pausa el trabajador no arma ningún despertar y el tiempo no se mueve."""
+    d = navegador
+    d.get(servidor + "index.html")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.tiempo() > 0"))
+    clic(d, "nivel", "PAUSA")
+    WebDriverWait(d, 30).until(lambda d: d.execute_script("return simulador.espera()") == -1)
+    quieto = d.execute_script("return simulador.tiempo()")
+    time.sleep(1.0)
+    assert d.execute_script("return simulador.espera()") == -1
+    assert d.execute_script("return simulador.tiempo()") == quieto
+    clic(d, "nivel", "RUN")
+    WebDriverWait(d, 30).until(lambda d: d.execute_script("return simulador.tiempo()") > quieto + 1000)
+
+
+def test_el_panel_de_indicadores_se_recuerda(servidor, navegador):
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    d.execute_script("localStorage.clear()")
+    d.refresh()
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    assert not d.find_element(By.ID, "panel_indicadores").is_displayed()
+    d.find_element(By.ID, "boton_ver").click()
+    d.find_element(By.ID, "ver_indicadores").click()
+    d.refresh()
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    assert d.find_element(By.ID, "panel_indicadores").is_displayed()
+    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabla_indicadores tr"))
+    d.execute_script("localStorage.clear()")

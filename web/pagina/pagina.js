@@ -345,10 +345,15 @@ document.getElementById("exportar_tendencia").addEventListener("click", () => {
   lista_archivo.hidden = true;
   dialogo_csv.returnValue = "";
   dialogo_csv.showModal();
+  // El dialecto elegido la última vez queda propuesto.
+  const ultimo = dialogo_csv.querySelector(`button[value="${ajustes().dialecto || "coma"}"]`);
+  if (ultimo) ultimo.focus();
 });
 dialogo_csv.addEventListener("close", () => {
-  if (dialogo_csv.returnValue === "coma" || dialogo_csv.returnValue === "punto_y_coma")
+  if (dialogo_csv.returnValue === "coma" || dialogo_csv.returnValue === "punto_y_coma") {
+    recordar({ dialecto: dialogo_csv.returnValue });
     exportar_tendencia(dialogo_csv.returnValue);
+  }
 });
 // Archivo > Guardar gráfico a escala 1:1 (PNG)…: la trama de la ventana activa,
 // píxel por píxel.
@@ -389,13 +394,27 @@ function mostrar_indicadores(filas) {
   });
 }
 document.getElementById("boton_ver").addEventListener("click", () => { lista_ver.hidden = !lista_ver.hidden; });
-document.getElementById("ver_indicadores").addEventListener("click", (e) => {
-  lista_ver.hidden = true;
-  panel_indicadores.hidden = !panel_indicadores.hidden;
-  e.target.classList.toggle("activa", !panel_indicadores.hidden);
-  trabajador.postMessage({ tipo: "ver_indicadores", activo: !panel_indicadores.hidden });
+// Los ajustes que se recuerdan en el navegador (como los del escritorio):
+// si el panel de indicadores quedó a la vista y el último dialecto del CSV.
+const Ajustes = "simulador.ajustes";
+function ajustes() {
+  try { return JSON.parse(localStorage.getItem(Ajustes)) || {}; } catch { return {}; }
+}
+function recordar(cambio) {
+  try { localStorage.setItem(Ajustes, JSON.stringify({ ...ajustes(), ...cambio })); } catch { /* sin almacenamiento */ }
+}
+function mostrar_panel_indicadores(visible) {
+  panel_indicadores.hidden = !visible;
+  document.getElementById("ver_indicadores").classList.toggle("activa", visible);
+  trabajador.postMessage({ tipo: "ver_indicadores", activo: visible });
   escalar();
+}
+document.getElementById("ver_indicadores").addEventListener("click", () => {
+  lista_ver.hidden = true;
+  mostrar_panel_indicadores(panel_indicadores.hidden);
+  recordar({ indicadores: !panel_indicadores.hidden });
 });
+if (ajustes().indicadores) mostrar_panel_indicadores(true);
 
 // Ayuda > Guía del simulador (F1): la guía del escritorio, en su propia ventana.
 const lista_ayuda = document.getElementById("lista_ayuda");
@@ -424,4 +443,5 @@ window.simulador = {
   orden,
   listo: () => vista !== null,
   tiempo: () => (vista ? vista.tiempo : -1),
+  espera: () => (vista ? vista.espera : null),
 };

@@ -183,12 +183,29 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
         return Fallar("sintonizar verificada: " + v.indices[v.actual].problema, error);
     const std::size_t e = v.elegido.value_or(v.actual);
     const Indices_candidato& r = v.indices[e];
+    // La verificada (o la actual) escenario por escenario, junto al IAE de
+    // la actual en el mismo.
+    for (std::size_t s = 0; s < r.escenarios.size() && s < v.plan.escenarios.size(); ++s) {
+        const Indices_escenario& x = r.escenarios[s];
+        impreso += "escenario " + std::to_string(s + 1) + " IAE=" + Cifras(x.iae);
+        if (std::isfinite(x.recorrido)) impreso += " recorrido=" + Cifras(x.recorrido);
+        if (x.sobreimpulso) impreso += " sobreimpulso=" + Cifras(*x.sobreimpulso);
+        impreso += " asentamiento=" + (std::isfinite(x.asentamiento) ? Cifras(x.asentamiento)
+                                                                    : std::string("sin_asentar"));
+        impreso += x.oscilacion ? " oscila=si" : " oscila=no";
+        impreso += x.estable ? " estable=si" : " estable=no";
+        if (s < v.indices[v.actual].escenarios.size())
+            impreso += " actual_IAE=" + Cifras(v.indices[v.actual].escenarios[s].iae);
+        impreso += " # " + v.plan.escenarios[s].nombre + "\n";
+    }
+    impreso += "# prueba: " + v.plan.protocolo + "\n";
     impreso += "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
                Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
     if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
     impreso += Texto_respuesta(r);
     impreso += Texto_robustez(resultado.robustez[e]);
-    impreso += "\n# " + v.conclusion + "\n";
+    impreso += "\n";
+    impreso += "# " + v.conclusion + "\n";
     if (pedido.aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
     resultado.aplicada = pedido.aplicar && v.elegido.has_value();
     resultado.elegido = e;

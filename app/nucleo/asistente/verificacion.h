@@ -1,17 +1,18 @@
-// Verificación de las sintonías candidatas por simulación: cada candidata se
-// teclea en una copia del programa en el instante de la partida (campos,
-// opciones, registro de estado y un generador propio en el mismo estado; ver
-// programa/copia.h) y corre una prueba estándar de lazo cerrado: el lazo a
-// automático con un escalón de consigna y, a la mitad, uno de carga. Las
-// copias corren a la vez con el motor de barridos (barrido/copias.h); la
-// partida no cambia y la ventana viva tampoco.
+// Verificación de las sintonías candidatas por simulación, en todo el rango
+// de operación: cada candidata corre una serie de escenarios con la prueba
+// de barrido/protocolo.h (la misma del mapa de sintonía), cada uno en un
+// programa propio con su generador: escalones de consigna chicos y grandes
+// (un tercio del rango) hacia arriba y hacia abajo, el paso de manual a
+// automático con la consigna lejos y escalones de carga en los dos sentidos.
+// La ventana viva solo se lee (sus campos y opciones); su corrida, su límite
+// de tiempo y su generador no se tocan ni limitan la prueba.
 //
-// De cada una se informa el IAE (el indicador del lazo), el recorrido de la
-// válvula, si quedó estable y, si la ventana declara esos indicadores, el
-// sobreimpulso y el tiempo de asentamiento. La verificada es la estable de
-// menor IAE, y solo si su IAE es menor que el de la sintonía actual en la
-// misma prueba: si ninguna la mejora, la verificación lo dice y no propone
-// ninguna.
+// Una candidata es estable si en cada escenario se asienta sin oscilación
+// sostenida (indicadores/juicio_respuesta.h), no se pasa más que el escalón
+// y no pasa el último cuarto en un tope de la salida. La verificada es, entre
+// las estables que en ningún escenario dan más IAE que la sintonía actual, la
+// de menor costo (ver Costo_escenario); si ninguna cumple, la verificación lo
+// dice y no propone ninguna.
 #pragma once
 
 #include <cstddef>
@@ -24,17 +25,18 @@
 #include "app/nucleo/asistente/candidatos.h"
 #include "app/nucleo/asistente/tecleo.h"
 #include "app/nucleo/barrido/motor.h"
+#include "app/nucleo/barrido/protocolo.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/modelo_fopdt.h"
 #include "comun/descriptor_ventana.h"
 
 namespace app {
 
-// Los tamaños de la prueba estándar.
+// Los tamaños de la prueba.
 struct Prueba_estandar {
-    double escalon_consigna = 10.0;  // % del rango de la PV, hacia el centro del rango
-    double escalon_carga = 10.0;     // % del valor de la carga del lazo (0: sin escalón de carga)
-    double duracion = 0.0;           // s; 0: 100·(θ + τ) del modelo, entre 600 y 7200 s
+    double escalon_consigna = 10.0;  // % del rango de la PV: los escalones chicos
+    double escalon_carga = 10.0;     // % del valor de la carga del lazo (0: sin escalones de carga)
+    double duracion = 0.0;           // s de cada escenario; 0: 100·(θ + τ) del modelo, entre 600 y 7200 s
 };
 
 // Los tamaños que se aceptan, revisados antes de hacer cuentas con ellos: la
@@ -51,46 +53,75 @@ inline constexpr double Escalon_consigna_maximo = 100.0;        // % del rango
 // máxima, escalones no negativos y el de consigna hasta el máximo.
 bool Prueba_en_rango(const Prueba_estandar& prueba, std::string& motivo);
 
-// La prueba resuelta sobre la partida: qué se teclea y cuándo.
-struct Plan_prueba {
-    double duracion = 0.0;         // s (tics de proceso)
-    double instante_carga = 0.0;   // s desde el comienzo
-    std::int64_t ms_por_tic = 0;   // intervalo del tic de proceso en la partida
-    std::string sp_antes, sp_despues;        // textos de la consigna, en la unidad de la PV
-    std::string carga_antes, carga_despues;  // textos del campo de carga (vacíos: sin carga)
-    std::vector<Tecleo> al_empezar;  // tras la sintonía: el modo automático
-    // El escalón de consigna, Tics_de_modo tics después: en manual la
-    // consigna sigue a la medición, y un maestro de cascada pasa a automático
-    // en el paso de su esclavo; antes, lo tecleado se pisaría.
-    std::vector<Tecleo> tras_el_modo;
-    std::vector<Tecleo> a_la_mitad;  // el escalón de carga
-    static constexpr std::int64_t Tics_de_modo = 2;
+
+// Los escalones grandes: un tercio del rango de la PV.
+inline constexpr double Escalon_grande = 100.0 / 3.0;
+
+// Un escenario de la serie.
+struct Escenario_verificacion {
+    std::string nombre;          // para mostrar: "consigna +10 %", "carga −10 %"…
+    Escenario_prueba escenario;  // los movimientos, en unidades de los campos
+    bool de_consigna = false;    // mide un cambio de consigna (si no, uno de carga)
 };
 
-// false con el motivo si la prueba no se puede correr desde la partida (la
-// ventana en pausa, un rango sin sentido, un lazo sin modo automático).
+// La prueba resuelta sobre la ventana viva.
+struct Plan_prueba {
+    Foto_ventana foto;        // la planta, la sintonía actual y las opciones de la ventana viva
+    Tiempos_prueba tiempos;   // asentamiento previo y duración de cada escenario (s)
+    double duracion = 0.0;    // s, la de cada escenario
+    std::vector<Escenario_verificacion> escenarios;
+    std::string protocolo;    // el punto de partida y los escenarios, en palabras
+};
+
+// false con el motivo si la prueba no se puede correr (un rango sin sentido,
+// un lazo sin modo automático, la consigna sin número).
 bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
                     const comun::Lazo_control& lazo, const sintonia::Modelo_fopdt& modelo,
                     const Prueba_estandar& prueba, Plan_prueba& plan, std::string& motivo);
 
-// El guion de la variante de un candidato: su sintonía, el plan e "indicadores".
-std::string Guion_candidato(const Plan_prueba& plan, const comun::Lazo_control& lazo,
-                            const Candidato& candidato);
+// El guion de un escenario con la sintonía de un candidato.
+bool Guion_candidato(const comun::Descriptor_ventana& d, const Plan_prueba& plan,
+                     const comun::Lazo_control& lazo, const Candidato& candidato,
+                     std::size_t escenario, std::string& guion, std::string& error);
 
-// Lo que dejó la prueba de un candidato.
-struct Indices_candidato {
-    bool corrio = false;      // corrió la prueba entera
-    std::string problema;     // si no: por qué
-    double iae = 0.0;         // en la unidad de la PV · s
-    double recorrido = 0.0;   // % de carrera de la válvula
-    std::optional<double> sobreimpulso;  // si la ventana declara el indicador
-    std::optional<double> asentamiento;  // s, ídem; infinito si no se asentó
+// Lo que dejó un escenario de un candidato.
+struct Indices_escenario {
+    bool corrio = false;
+    std::string problema;     // si no corrió: por qué
+    double iae = 0.0;         // en la unidad de la PV · s, desde el escenario
+    double recorrido = 0.0;   // % de carrera de la válvula, desde el escenario
+    std::optional<double> sobreimpulso;  // % del cambio; sin valor en los de carga
+    double asentamiento = 0.0;           // s; infinito: sin asentar
+    bool oscilacion = false;             // oscilación sostenida
     bool estable = false;
     std::string inestable;    // por qué no es estable
-    // La respuesta, para dibujarla: tiempo desde el comienzo (s), PV y SP en
+    // La respuesta desde el escenario, para dibujarla: tiempo (s), PV y SP en
     // la unidad de la PV, OP en %.
     std::vector<double> t, pv, sp, op;
 };
+
+// Lo que dejó la serie de un candidato: por escenario y en resumen.
+struct Indices_candidato {
+    bool corrio = false;      // corrió todos los escenarios
+    std::string problema;     // si no: por qué
+    double iae = 0.0;         // suma de los escenarios
+    double recorrido = 0.0;   // suma de los escenarios
+    std::optional<double> sobreimpulso;  // el mayor de los de consigna
+    std::optional<double> asentamiento;  // s, el mayor; infinito si alguno no se asentó
+    bool estable = false;     // en todos
+    std::string inestable;    // el primer escenario en que no, y por qué
+    double costo = 0.0;       // promedio de Costo_escenario (la actual: 1,5 o más)
+    bool no_peor = false;     // en ningún escenario da más IAE que la actual
+    std::vector<Indices_escenario> escenarios;  // en el orden del plan
+    // La respuesta del primer escenario (el escalón chico de consigna).
+    std::vector<double> t, pv, sp, op;
+};
+
+// El costo de un escenario respecto de la sintonía actual en el mismo: el IAE
+// relativo más la mitad del recorrido relativo de la válvula, más el
+// sobreimpulso que pase de 20 % (en fracción del cambio). La actual da
+// 1,5 más su exceso de sobreimpulso.
+double Costo_escenario(const Indices_escenario& r, const Indices_escenario& actual);
 
 // La conclusión de una verificación cancelada.
 inline constexpr std::string_view Conclusion_cancelada =
@@ -106,11 +137,12 @@ struct Verificacion {
     bool cancelada = false;
 };
 
-// Umbrales de estabilidad sobre el último cuarto de la prueba: el error medio
-// no pasa de tres veces el ruido de la identificación (y al menos 2 % del
-// rango) y la salida no pasa más de un quinto del tiempo en un tope.
+// Umbral de saturación en el último cuarto de cada escenario: la salida no
+// pasa más de un quinto del tiempo en un tope. ruido: % del rango, la
+// desviación del residuo de la identificación (el error medio del último
+// cuarto no pasa de tres veces el ruido y al menos 2 % del rango).
 struct Criterio_estable {
-    double ruido = 0.0;  // % del rango: desviación del residuo de la identificación
+    double ruido = 0.0;
 };
 
 Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana& d,

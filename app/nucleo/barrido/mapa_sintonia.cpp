@@ -27,30 +27,6 @@ const comun::Indicador_lazo* Buscar_indicador(const comun::Descriptor_ventana& d
     return nullptr;
 }
 
-void Agregar_escribir(std::string& guion, std::string_view campo, std::string_view texto) {
-    guion += "escribir ";
-    guion += campo;
-    guion += ' ';
-    Agregar_texto_de_guion(guion, texto);
-    guion += '\n';
-}
-
-const std::string* Texto_en_foto(const Foto_ventana& foto, std::string_view campo) {
-    for (const auto& [nombre, texto] : foto.campos)
-        if (nombre == campo) return &texto;
-    return nullptr;
-}
-
-// ms de "esperar" para tics de proceso: el intervalo de carga del
-// temporizador de proceso, el que tiene en la variante.
-bool Milisegundos(const comun::Descriptor_ventana& d, std::int64_t tics, std::int64_t& ms) {
-    const comun::Declaracion* t = comun::Buscar_en_tabla(d, d.tic_proceso);
-    if (t == nullptr || t->intervalo <= 0) return false;
-    if (tics > std::numeric_limits<std::int64_t>::max() / t->intervalo) return false;
-    ms = tics * t->intervalo;
-    return true;
-}
-
 double Leer_impreso(const std::string* texto) {
     if (texto == nullptr) return Sin_valor;
     double x = Sin_valor;
@@ -61,22 +37,6 @@ double Leer_impreso(const std::string* texto) {
 }
 
 }  // namespace
-
-Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana) {
-    Foto_ventana foto;
-    const auto tabla = ventana.tabla();
-    for (std::string_view entrada : d.entradas)
-        for (std::size_t i = 0; i < tabla.size(); ++i)
-            if (tabla[i].nombre == entrada && tabla[i].clase == comun::Clase_control::Campo)
-                foto.campos.emplace_back(
-                    std::string(entrada),
-                    static_cast<const comun::Campo&>(ventana.control(i)).texto());
-    for (std::size_t i = 0; i < tabla.size(); ++i)
-        if (tabla[i].clase == comun::Clase_control::Opcion &&
-            static_cast<const comun::Opcion&>(ventana.control(i)).activa())
-            foto.opciones.emplace_back(tabla[i].nombre);
-    return foto;
-}
 
 bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
                    const Prueba_mapa& prueba, Mapa_preparado& mapa, std::string& error) {
@@ -98,7 +58,9 @@ bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
             error = "el parámetro " + eje->campo + " no es de la ley del lazo " + prueba.lazo;
             return false;
         }
-        if (Texto_en_foto(foto, eje->campo) == nullptr) {
+        const bool en_foto = std::any_of(foto.campos.begin(), foto.campos.end(),
+                                         [&](const auto& c) { return c.first == eje->campo; });
+        if (!en_foto) {
             error = "la ventana no tiene el campo " + eje->campo;
             return false;
         }
@@ -132,8 +94,9 @@ bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
             return false;
         }
     std::int64_t previo_ms = 0, duracion_ms = 0;
-    if (prueba.previo_s < 0 || prueba.duracion_s <= 0 || !Milisegundos(d, prueba.previo_s, previo_ms) ||
-        !Milisegundos(d, prueba.duracion_s, duracion_ms)) {
+    if (prueba.previo_s < 0 || prueba.duracion_s <= 0 ||
+        !Milisegundos_de_tics(d, prueba.previo_s, previo_ms) ||
+        !Milisegundos_de_tics(d, prueba.duracion_s, duracion_ms)) {
         error = "el asentamiento previo y la duración van en segundos, la duración mayor que 0";
         return false;
     }
@@ -153,50 +116,14 @@ bool Preparar_mapa(const comun::Descriptor_ventana& d, const Foto_ventana& foto,
     g += ": " + Con_llaves(prueba.x.campo) + " × " + Con_llaves(prueba.y.campo) + ".\n";
     g += "# Generado desde los campos y las opciones de la ventana; los indicadores\n";
     g += "# se imprimen antes del escalón y al final de la prueba.\n";
-    g += "ventana ";
-    g += d.nombre_en_guion;
-    g += '\n';
-    for (const auto& [campo, texto] : foto.campos) {
-        if (campo == prueba.x.campo || campo == prueba.y.campo) Agregar_escribir(g, campo, Con_llaves(campo));
-        else Agregar_escribir(g, campo, texto);
-    }
-    // Los campos que la ventana lee solo al inicializarse (un límite de
-    // tiempo) rigen desde su RESET, como cuando el usuario los teclea.
-    for (const comun::Cierre_corrida& cierre : d.cierres)
-        if (cierre.como == "reset") {
-            g += "clic ";
-            g += cierre.boton;
-            g += '\n';
-            break;
-        }
-    for (const std::string& opcion : foto.opciones) g += "clic " + opcion + '\n';
-    if (!lazo->modos.automatico.empty()) {
-        g += "clic ";
-        g += lazo->modos.automatico;
-        g += '\n';
-    }
-    if (previo_ms > 0) g += "esperar " + std::to_string(previo_ms) + "  # asentamiento previo, " +
-                            std::to_string(prueba.previo_s) + " s\n";
-    g += "indicadores\n";
-    const auto escalon = [&](std::string_view campo, double tamano) -> bool {
-        const std::string* texto = Texto_en_foto(foto, campo);
-        if (texto == nullptr) {
-            error = "la ventana no tiene el campo " + std::string(campo);
-            return false;
-        }
-        const double nuevo = comun::Leer_campo(*texto) + tamano;
-        if (!std::isfinite(nuevo)) {
-            error = "el escalón de " + std::string(campo) + " no da un número finito";
-            return false;
-        }
-        Agregar_escribir(g, campo, comun::Texto_numero(nuevo));
-        return true;
-    };
-    if (prueba.escalon_consigna && !escalon(lazo->sp, *prueba.escalon_consigna)) return false;
-    if (prueba.escalon_carga && !escalon(lazo->carga, *prueba.escalon_carga)) return false;
-    g += "esperar " + std::to_string(duracion_ms) + "  # la prueba, " + std::to_string(prueba.duracion_s) +
-         " s\n";
-    g += "indicadores\n";
+    Escenario_prueba escenario;
+    escenario.escalon_consigna = prueba.escalon_consigna;
+    escenario.escalon_carga = prueba.escalon_carga;
+    const std::vector<std::pair<std::string, std::string>> sintonia = {
+        {prueba.x.campo, Con_llaves(prueba.x.campo)}, {prueba.y.campo, Con_llaves(prueba.y.campo)}};
+    if (!Guion_de_prueba(d, *lazo, foto, {prueba.previo_s, prueba.duracion_s}, sintonia, escenario,
+                         g, error))
+        return false;
     return Plantilla_barrido::Preparar(g, std::move(parametros), mapa.plantilla, error);
 }
 

@@ -1,15 +1,14 @@
 // Mapa de sintonía de un lazo: la prueba que la interfaz corre como barrido
 // sobre dos parámetros del controlador, y lo que se lee de sus resultados.
 //
-// La prueba sale de los campos y las opciones de la ventana viva, que solo
-// se leen (Fotografiar): la plantilla escribe en un programa nuevo los
-// textos de todas sus entradas (los dos parámetros como {CAMPO}), pulsa
-// su RESET (el cierre "reset" del descriptor, si lo tiene: los campos que se
-// leen al inicializar rigen desde él), selecciona sus opciones, pone el lazo en automático, deja correr el
-// asentamiento previo, imprime los indicadores, da el escalón de consigna
-// y/o de carga, deja correr la prueba e imprime los indicadores otra vez.
-// Cada variante es un programa propio (barrido/motor.h): la ventana viva no se
-// toca. Los temporizadores de la variante tienen sus intervalos de carga.
+// La prueba es la de barrido/protocolo.h, la misma que corre la
+// verificación del asistente: desde los campos y las opciones de la ventana
+// viva, que solo se leen (Fotografiar), un programa nuevo con los dos
+// parámetros de la celda ({CAMPO} en la plantilla), RESET, el lazo en
+// automático durante el asentamiento previo, el escalón de consigna y/o de
+// carga y la prueba. Cada variante es un programa
+// propio (barrido/motor.h): la ventana viva no se toca. Los temporizadores
+// de la variante tienen sus intervalos de carga.
 //
 // El valor de una celda es el del indicador en la prueba, desde el escalón:
 // las sumas (IAE, ISE, recorrido, inversiones) son la impresa al final
@@ -26,21 +25,13 @@
 
 #include "app/figuras/modelo.h"
 #include "app/nucleo/barrido/plantilla.h"
+#include "app/nucleo/barrido/protocolo.h"
 #include "app/nucleo/barrido/resultados.h"
 #include "comun/descriptor_ventana.h"
 #include "comun/ventana.h"
 
 namespace app {
 
-// Los textos de las entradas de la ventana (en el orden del descriptor) y
-// sus opciones seleccionadas (en el orden de la tabla).
-struct Foto_ventana {
-    std::vector<std::pair<std::string, std::string>> campos;
-    std::vector<std::string> opciones;
-};
-
-// Solo lee la ventana.
-Foto_ventana Fotografiar(const comun::Descriptor_ventana& d, const comun::Ventana& ventana);
 
 // Un parámetro del mapa: uno de los campos de la ley del lazo (kc, ti, td) y
 // su rango, N valores de desde a hasta (Valores_de_rango).

@@ -11,6 +11,7 @@
 #include "app/nucleo/archivos/ruta_resuelta.h"
 #include "app/nucleo/guion/guion.h"
 #include "app/nucleo/guion/lector.h"
+#include "app/nucleo/guion/ordenes.h"
 
 namespace app {
 namespace {
@@ -123,9 +124,10 @@ bool Plantilla_barrido::leer_marcadores(std::vector<bool>& usado, std::string& e
         while (palabras.siguiente(palabra) == Lectura::Palabra) {
             if (primera && !palabra.entre_comillas && palabra.suelta == "ventana")
                 ventana_ = std::string(linea);
-            if (primera && !palabra.entre_comillas &&
-                (palabra.suelta == "exportar" || palabra.suelta == "grafico" ||
-                 palabra.suelta == "informe")) {
+            const Orden_guion* orden = primera && !palabra.entre_comillas
+                                           ? Buscar_orden_guion(palabra.suelta)
+                                           : nullptr;
+            if (orden != nullptr && orden->escribe_archivo) {
                 de_archivo = true;
                 agregar_literal_hasta(base);
                 lineas_archivo_.push_back({trozos_.size(), 0, lineas.numero()});

@@ -50,17 +50,38 @@ bool Anfitrion_programa::escribe_archivos(std::string& error) const {
     return !sin_archivos;
 }
 
-bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes) {
+namespace {
+
+// Alguna línea empieza con una orden (la primera palabra, sin comillas) que
+// cumple es_la.
+template <class Es_la>
+bool Alguna_linea_empieza_con(std::string_view contenido, Es_la es_la) {
     Lineas_guion lineas(contenido);
     std::string_view linea;
     Palabra_guion palabra;
     while (lineas.siguiente(linea)) {
         Palabras_guion palabras(linea);
         if (palabras.siguiente(palabra) != Lectura::Palabra || palabra.entre_comillas) continue;
-        for (std::string_view orden : ordenes)
-            if (palabra.suelta == orden) return true;
+        if (es_la(palabra.suelta)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes) {
+    return Alguna_linea_empieza_con(contenido, [&](std::string_view palabra) {
+        for (std::string_view orden : ordenes)
+            if (palabra == orden) return true;
+        return false;
+    });
+}
+
+bool Usa_orden_que(std::string_view contenido, bool Orden_guion::*atributo) {
+    return Alguna_linea_empieza_con(contenido, [atributo](std::string_view palabra) {
+        const Orden_guion* o = Buscar_orden_guion(palabra);
+        return o != nullptr && o->*atributo;
+    });
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/nucleo/programa/anotador.h"
 #include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/guion/ejecutor.h"
+#include "app/nucleo/guion/ordenes.h"
 #include "app/nucleo/programa/programa.h"
 
 namespace app {
@@ -59,5 +60,8 @@ private:
 // Alguna línea del guion empieza con una de las órdenes dadas ("exportar",
 // "identificar"): una sola pasada por el guion, aunque sean varias.
 bool Usa_orden(std::string_view contenido, std::initializer_list<std::string_view> ordenes);
+// Alguna línea del guion empieza con una orden que tiene ese atributo de la
+// tabla de órdenes (guion/ordenes.h), por ejemplo &Orden_guion::lee_tendencia.
+bool Usa_orden_que(std::string_view contenido, bool Orden_guion::*atributo);
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/nucleo/archivos/codigos_salida.h"
 #include "app/nucleo/asistente/memoria.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
+#include "app/nucleo/guion/ordenes.h"
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/guion/progreso.h"
 #include "app/nucleo/guion/salida_corridas.h"
@@ -50,25 +51,28 @@ bool Ejecutor_guion::ejecutar(std::string_view linea) {
         case Lectura::Palabra: break;
     }
     if (palabra_.entre_comillas) return fallar("se esperaba una orden, no un texto entre comillas");
-    const std::string_view orden = palabra_.suelta;
-    if (orden == "ventana") return orden_ventana(palabras);
-    if (orden == "escribir") return orden_escribir(palabras, Como_escribir::Exacto);
-    if (orden == "teclear") return orden_escribir(palabras, Como_escribir::Tecleado);
-    if (orden == "clic") return orden_clic(palabras);
-    if (orden == "esperar") return orden_esperar(palabras);
-    if (orden == "tic") return orden_tic(palabras);
-    if (orden == "mostrar") return orden_mostrar(palabras);
-    if (orden == "estado") return orden_estado(palabras);
-    if (orden == "dibujos") return orden_dibujos(palabras);
-    if (orden == "indicadores") return orden_indicadores(palabras);
-    if (orden == "exportar") return orden_exportar(palabras);
-    if (orden == "grafico") return orden_grafico(palabras);
-    if (orden == "identificar") return orden_identificar(palabras);
-    if (orden == "sintonizar") return orden_sintonizar(palabras);
-    if (orden == "modelo") return orden_modelo(palabras);
-    if (orden == "corridas") return orden_corridas(palabras);
-    if (orden == "informe") return orden_informe(palabras);
-    return fallar("orden desconocida: " + Citar(orden));
+    const Orden_guion* orden = Buscar_orden_guion(palabra_.suelta);
+    if (orden == nullptr) return fallar("orden desconocida: " + Citar(palabra_.suelta));
+    switch (orden->orden) {
+        case Orden::Ventana: return orden_ventana(palabras);
+        case Orden::Escribir: return orden_escribir(palabras, Como_escribir::Exacto);
+        case Orden::Teclear: return orden_escribir(palabras, Como_escribir::Tecleado);
+        case Orden::Clic: return orden_clic(palabras);
+        case Orden::Esperar: return orden_esperar(palabras);
+        case Orden::Tic: return orden_tic(palabras);
+        case Orden::Mostrar: return orden_mostrar(palabras);
+        case Orden::Estado: return orden_estado(palabras);
+        case Orden::Dibujos: return orden_dibujos(palabras);
+        case Orden::Indicadores: return orden_indicadores(palabras);
+        case Orden::Exportar: return orden_exportar(palabras);
+        case Orden::Grafico: return orden_grafico(palabras);
+        case Orden::Identificar: return orden_identificar(palabras);
+        case Orden::Sintonizar: return orden_sintonizar(palabras);
+        case Orden::Modelo: return orden_modelo(palabras);
+        case Orden::Corridas: return orden_corridas(palabras);
+        case Orden::Informe: return orden_informe(palabras);
+    }
+    return fallar("orden desconocida: " + Citar(palabra_.suelta));
 }
 
 // --- Argumentos ---------------------------------------------------------------

@@ -20,7 +20,7 @@ namespace {
 // CSV), "corridas" (el archivo guarda la tendencia de cada corrida, toma de
 // ella desde y hasta, y sin filas no archiva nada) o "informe" (la figura).
 bool Lee_tendencia(std::string_view contenido) {
-    return Usa_orden(contenido, {"exportar", "corridas", "informe"});
+    return Usa_orden_que(contenido, &Orden_guion::lee_tendencia);
 }
 
 // Solo "grafico" lee las tramas de las superficies (el PNG del gráfico); sin

@@ -7,6 +7,7 @@
 #include "app/nucleo/archivos/lectura_segura.h"
 #include "app/nucleo/archivos/nombre_archivo.h"
 #include "app/nucleo/textos/utf8.h"
+#include "app/nucleo/guion/ordenes.h"
 #include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 
@@ -97,14 +98,6 @@ private:
     Palabra_guion actual_;
 };
 
-// Órdenes del guion que una práctica no admite, para decirlo con claridad.
-bool Es_otra_orden_del_guion(std::string_view orden) {
-    for (std::string_view o : {"teclear", "esperar", "tic", "mostrar", "estado", "dibujos",
-                               "exportar", "grafico"})
-        if (o == orden) return true;
-    return false;
-}
-
 // Valida una línea no vacía y la deja en orden; false con el motivo.
 bool Leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
                 const comun::Descriptor_ventana*& activa, Orden_practica& orden) {
@@ -126,14 +119,17 @@ bool Leer_orden(Lector_linea& lector, const Registro_ventanas& registro,
         orden.ventana = leida;
         return true;
     }
-    const bool escribir = palabra == "escribir";
-    if (!escribir && palabra != "clic") {
-        lector.motivo = Es_otra_orden_del_guion(palabra)
+    // Las órdenes del guion que una práctica no admite se nombran como tales;
+    // cualquier otra palabra no es una orden.
+    const Orden_guion* del_guion = Buscar_orden_guion(palabra);
+    if (del_guion == nullptr || !del_guion->en_practica) {
+        lector.motivo = del_guion != nullptr
                             ? "una práctica solo lleva las órdenes ventana, escribir y clic, no " +
                                   Citar(palabra)
                             : "orden desconocida: " + Citar(palabra);
         return false;
     }
+    const bool escribir = del_guion->orden == Orden::Escribir;
     std::string_view control;
     if (!lector.palabra("el nombre del control", control)) return false;
     if (activa == nullptr) {

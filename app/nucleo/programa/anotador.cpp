@@ -20,6 +20,10 @@ Columnas_anotadas::Columnas_anotadas(const comun::Descriptor_ventana& d) {
         agregar(lazo + " SP", l.unidad_pv, comun::Del_campo(l.sp), eje);
         agregar(lazo + " OP", l.unidad_op, comun::Del_campo(l.op), eje);
         if (!l.valvula.empty()) agregar(lazo + " válvula", "%", comun::Del_campo(l.valvula), eje);
+        // La variable verdadera con que se juzga su respuesta (sin escala: el
+        // nivel en m; quien la lee la pasa a la unidad de la PV).
+        if (l.respuesta.verdadera.hay())
+            agregar(lazo + " verdadera", l.unidad_pv, l.respuesta.verdadera, eje);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/nucleo/corridas/figura_analisis.h"
 #include "app/qt/paneles/indicadores.h"
 #include "comun/numeros.h"
+#include "comun/texto_decimal.h"
 
 namespace app::qt {
 namespace {
@@ -20,11 +21,24 @@ QString Texto_tiempo(double s) {
     return std::isfinite(s) ? QString::fromStdString(comun::Texto_numero(s)) : QStringLiteral("—");
 }
 
+// El texto de un campo para la tabla: si es un número entero con más cifras
+// de las que se leen (la consigna que en manual copia la medición, con sus
+// 15 cifras), con seis significativas, como los indicadores; si no, tal cual.
+QString Texto_campo(const std::string& texto) {
+    double x = 0;
+    const char* fin = texto.data() + texto.size();
+    const comun::Decimal_leido r = comun::Leer_decimal(texto.data(), fin, x);
+    std::size_t cifras = 0;
+    for (char c : texto) cifras += c >= '0' && c <= '9';
+    if (r.estado != comun::Lectura_decimal::bien || r.fin != fin || cifras <= 6) return Texto(texto);
+    return Panel_indicadores::Texto_valor(x);
+}
+
 // "0.5", o "0.5 → 2" si cambió durante la corrida.
 QString Texto_entrada(const Entrada_corrida* e) {
     if (e == nullptr) return {};
-    if (e->al_empezar == e->al_terminar) return Texto(e->al_empezar);
-    return Texto(e->al_empezar) + QStringLiteral(" → ") + Texto(e->al_terminar);
+    if (e->al_empezar == e->al_terminar) return Texto_campo(e->al_empezar);
+    return Texto_campo(e->al_empezar) + QStringLiteral(" → ") + Texto_campo(e->al_terminar);
 }
 
 // El título en la tabla de controles de un marco o de una opción.

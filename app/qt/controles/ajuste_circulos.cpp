@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/estilo_opcion.h"
 #include "app/qt/controles/marco.h"
 

@@ -6,7 +6,7 @@
 #include "app/qt/controles/ajuste_circulos.h"
 #include "app/qt/controles/ajuste_titulos.h"
 #include "app/qt/controles/constructor_widgets.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/figura.h"
 #include "app/qt/controles/fuente.h"
 #include "app/qt/controles/grafico.h"

@@ -14,7 +14,7 @@
 #include "app/qt/controles/area_cliente.h"
 #include "app/qt/controles/campo_multilinea.h"
 #include "app/qt/controles/campo_texto.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/figura.h"
 #include "app/qt/controles/grafico.h"
 #include "app/qt/controles/linea.h"

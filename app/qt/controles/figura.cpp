@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/qt/controles/color.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 
 namespace app::qt {
 

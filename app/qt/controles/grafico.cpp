@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/qt/controles/color.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 #include "app/qt/controles/muestreo_rejilla.h"
 #include "comun/trama_fina.h"
 

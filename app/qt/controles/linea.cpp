@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/qt/controles/color.h"
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 
 namespace app::qt {
 

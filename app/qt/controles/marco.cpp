@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 
 namespace app::qt {
 

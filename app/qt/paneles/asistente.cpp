@@ -255,7 +255,8 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     connect(boton_cancelar_, &QPushButton::clicked, this, [this] { cancelar_verificacion(); });
     progreso_verificacion_ = new QProgressBar(contenido);
     progreso_verificacion_->setObjectName(QStringLiteral("Avance_verificacion"));
-    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
+    // Antes de verificar no hay candidatas que contar.
+    progreso_verificacion_->setFormat(QStringLiteral("Sin verificar"));
     progreso_verificacion_->setRange(0, 1);
     progreso_verificacion_->setValue(0);
     columna->addWidget(progreso_verificacion_);
@@ -580,6 +581,7 @@ void Panel_asistente::verificar() {
     boton_cancelar_->setEnabled(true);
     progreso_verificacion_->setRange(0, int(fondo_->total()));
     progreso_verificacion_->setValue(0);
+    progreso_verificacion_->setFormat(QStringLiteral("%v de %m candidatas"));
     conclusion_->setTextFormat(Qt::PlainText);
     conclusion_->setText(QStringLiteral("Verificando en copias de la ventana; ella sigue corriendo…"));
     vigia_.start();
@@ -598,6 +600,7 @@ void Panel_asistente::descartar_verificacion() {
     fondo_.reset();  // cancela y espera al hilo
     boton_cancelar_->setEnabled(false);
     progreso_verificacion_->setValue(0);
+    progreso_verificacion_->setFormat(QStringLiteral("Sin verificar"));
 }
 
 void Panel_asistente::vigilar_verificacion() {

@@ -37,6 +37,16 @@ void Panel_indicadores::fijar_escala(double escala) {
     if (escala == escala_) return;
     escala_ = escala;
     contenido_->setFont(Fuente_controles(std::clamp(escala, 1.0, 1.5)));
+    fijar_ancho_valores();
+}
+
+void Panel_indicadores::fijar_ancho_valores() {
+    // El ancho del texto más largo que da Texto_valor (seis cifras con
+    // todos sus decimales, y el signo): la columna no cambia de ancho al
+    // cambiar los números, y el panel no empuja el diagrama mientras corre.
+    for (QLabel* valor : valores_)
+        valor->setFixedWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("−0.00000123457")) +
+                             valor->fontMetrics().averageCharWidth());
 }
 
 void Panel_indicadores::fijar_indicadores(const Indicadores_lazo* indicadores) {
@@ -75,6 +85,7 @@ void Panel_indicadores::construir_filas() {
         ++fila;
     }
     tabla->setColumnStretch(0, 1);
+    fijar_ancho_valores();
 }
 
 void Panel_indicadores::poner_al_dia() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void construir_filas();
+    void fijar_ancho_valores();
 
     const Indicadores_lazo* indicadores_ = nullptr;
     double escala_ = 0.0;

@@ -1,4 +1,4 @@
-#include "app/qt/escritorio/escala.h"
+#include "app/qt/controles/escala.h"
 
 #include <algorithm>
 #include <cmath>
