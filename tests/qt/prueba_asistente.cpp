@@ -5,6 +5,8 @@
 // con el panel (la captura de docs/).
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -116,6 +118,12 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     ASSERT_NE(tabla, nullptr);
     const int ms = tabla->columnCount() - 1;
     ASSERT_EQ(tabla->horizontalHeaderItem(ms)->text(), "Ms");
+    // Todas las candidatas a la vista, sin barra vertical.
+    QApplication::processEvents();
+    ASSERT_GT(tabla->rowCount(), 6);
+    int filas = 0;
+    for (int f = 0; f < tabla->rowCount(); ++f) filas += tabla->rowHeight(f);
+    EXPECT_GE(tabla->viewport()->height(), filas);
     int avisos = 0;
     for (int f = 0; f < tabla->rowCount(); ++f) {
         const QString texto = tabla->item(f, ms)->text();
@@ -239,6 +247,25 @@ TEST(Asistente_de_sintonia, EscalonHechoAMano) {
 // tamaño. Con un tramo sin escalón la identificación se niega, pero la curva
 // muestra la medición igual y el clic marca el instante (el tamaño queda
 // por escribir).
+// La curva con modelo, al ancho del panel por omisión y a uno más angosto:
+// los tiempos de los extremos, la leyenda (en uno o dos renglones) y el marco
+// no se enciman, y la leyenda cabe en su caja.
+TEST(Asistente_de_sintonia, LaLeyendaDeLaCurvaNoSeEncimaConLosRotulos) {
+    app::qt::Curva_modelo curva;
+    curva.fijar({0, 10, 20, 30}, {50, 50, 55, 60}, {50, 50, 56, 59}, 10, 12);
+    for (int ancho : {320, 240}) {
+        SCOPED_TRACE(ancho);
+        curva.resize(ancho, curva.minimumHeight());
+        const QRectF tiempos = curva.caja_tiempos(), leyenda = curva.caja_leyenda();
+        EXPECT_FALSE(tiempos.intersects(leyenda));
+        EXPECT_LE(leyenda.bottom(), curva.height());
+        const QRectF necesaria = QFontMetricsF(curva.font()).boundingRect(
+            leyenda, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, curva.leyenda());
+        EXPECT_LE(necesaria.height(), leyenda.height()) << curva.leyenda().toStdString();
+        EXPECT_LE(necesaria.width(), leyenda.width());
+    }
+}
+
 TEST(Asistente_de_sintonia, UnClicEnLaCurvaMarcaElEscalon) {
     app::Programa programa;
     app::qt::Escritorio escritorio{programa};

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
@@ -527,8 +528,20 @@ void Panel_asistente::mostrar_candidatos() {
         mostrar_robustez(int(i), Robustez_de(c, lazo, modelo, identificacion_->ajuste.periodo));
     }
     tabla_->resizeColumnsToContents();
+    ajustar_alto_tabla();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+}
+
+void Panel_asistente::ajustar_alto_tabla() {
+    // Todas las candidatas a la vista, sin barra vertical: el panel entero
+    // ya se desplaza, y una tabla que muestra 6 de 16 filas esconde las
+    // reglas que el estudiante quiere comparar.
+    tabla_->resizeRowsToContents();
+    int alto = tabla_->horizontalHeader()->sizeHint().height() + 2 * tabla_->frameWidth();
+    for (int f = 0; f < tabla_->rowCount(); ++f) alto += tabla_->rowHeight(f);
+    alto += tabla_->horizontalScrollBar()->sizeHint().height();
+    tabla_->setMinimumHeight(std::max(220, alto));
 }
 
 void Panel_asistente::mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r) {

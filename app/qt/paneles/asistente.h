@@ -89,6 +89,7 @@ private:
     void mostrar_candidatos();
     // MG, MF y Ms de una fila sobre el modelo; Ms > 2 en rojo y con aviso.
     void mostrar_robustez(int fila, const std::optional<sintonia::Robustez>& r);
+    void ajustar_alto_tabla();
     void aplicar(const Candidato& c);
     void vigilar_verificacion();
     void mostrar_verificacion();

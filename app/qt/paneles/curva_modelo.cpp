@@ -1,5 +1,6 @@
 #include "app/qt/paneles/curva_modelo.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +10,7 @@
 namespace app::qt {
 
 Curva_modelo::Curva_modelo(QWidget* padre) : QWidget(padre) {
-    setMinimumHeight(160);
+    setMinimumHeight(180);
     setObjectName(QStringLiteral("Curva_modelo"));
 }
 
@@ -23,7 +24,29 @@ void Curva_modelo::fijar(std::vector<double> t, std::vector<double> medicion,
     update();
 }
 
-QRectF Curva_modelo::marco() const { return QRectF(rect()).adjusted(52, 8, -8, -24); }
+double Curva_modelo::ancho_rotulos() const {
+    return QFontMetricsF(font()).horizontalAdvance(QStringLiteral("−100.0 %")) + 6;
+}
+
+QRectF Curva_modelo::marco() const {
+    const double renglon = QFontMetricsF(font()).lineSpacing();
+    return QRectF(rect()).adjusted(ancho_rotulos(), renglon / 2 + 2, -8, -(3 * renglon + 10));
+}
+
+QRectF Curva_modelo::caja_tiempos() const {
+    const QRectF m = marco();
+    return QRectF(m.left(), m.bottom() + 2, m.width(), QFontMetricsF(font()).height());
+}
+
+QRectF Curva_modelo::caja_leyenda() const {
+    const QRectF t = caja_tiempos();
+    return QRectF(4, t.bottom() + 2, width() - 8, 2 * QFontMetricsF(font()).lineSpacing() + 1);
+}
+
+QString Curva_modelo::leyenda() const {
+    return modelo_.empty() ? QStringLiteral("gris: medición · clic: marcar el escalón")
+                           : QStringLiteral("gris: medición · rojo: modelo · clic: marcar el escalón");
+}
 
 double Curva_modelo::x_de(double t) const {
     if (t_.size() < 2) return 0.0;
@@ -52,6 +75,8 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     const QRectF marco = this->marco();
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(marco);
+    // La leyenda también sin datos: dice qué hacer con el gráfico.
+    p.drawText(caja_leyenda(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, leyenda());
     if (t_.size() < 2 || medicion_.size() != t_.size()) return;
 
     double y_min = *std::min_element(medicion_.begin(), medicion_.end());
@@ -89,17 +114,15 @@ void Curva_modelo::paintEvent(QPaintEvent*) {
     if (modelo_.size() == t_.size()) Trazar(modelo_, QPen(QColor(200, 0, 0), 2));
 
     p.setPen(Qt::black);
+    const double renglon = QFontMetricsF(font()).height();
+    const double ancho = ancho_rotulos() - 4;
     const QString arriba = QString::number(y_max, 'f', 1) + QStringLiteral(" %");
     const QString abajo = QString::number(y_min, 'f', 1) + QStringLiteral(" %");
-    p.drawText(QRectF(0, marco.top() - 6, 50, 14), Qt::AlignRight, arriba);
-    p.drawText(QRectF(0, marco.bottom() - 8, 50, 14), Qt::AlignRight, abajo);
-    p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignLeft,
-               QString::number(t0, 'f', 0) + QStringLiteral(" s"));
-    p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignRight,
-               QString::number(t1, 'f', 0) + QStringLiteral(" s"));
-    p.drawText(QRectF(marco.left(), marco.bottom() + 4, marco.width(), 16), Qt::AlignHCenter,
-               modelo_.empty() ? QStringLiteral("gris: medición · clic: marcar el escalón")
-                               : QStringLiteral("gris: medición · rojo: modelo · clic: marcar el escalón"));
+    p.drawText(QRectF(0, marco.top() - renglon / 2, ancho, renglon), Qt::AlignRight, arriba);
+    p.drawText(QRectF(0, marco.bottom() - renglon / 2, ancho, renglon), Qt::AlignRight, abajo);
+    const QRectF tiempos = caja_tiempos();
+    p.drawText(tiempos, Qt::AlignLeft, QString::number(t0, 'f', 0) + QStringLiteral(" s"));
+    p.drawText(tiempos, Qt::AlignRight, QString::number(t1, 'f', 0) + QStringLiteral(" s"));
 }
 
 }  // namespace app::qt

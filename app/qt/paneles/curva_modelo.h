@@ -27,6 +27,13 @@ public:
     double x_de(double t) const;
     double segundos_por_pixel() const;
 
+    // Dónde van los rótulos, medidos con la letra del widget: los tiempos de
+    // los extremos, bajo el marco; la leyenda, en su propio renglón debajo
+    // (en dos si no cabe en uno), para que a ningún ancho se encimen.
+    QRectF caja_tiempos() const;
+    QRectF caja_leyenda() const;
+    QString leyenda() const;
+
 signals:
     // Clic en el marco, con datos: el tiempo de la corrida bajo el puntero.
     void clic_en(double t);
@@ -40,6 +47,8 @@ protected:
 
 private:
     QRectF marco() const;
+    // El ancho de los rótulos del eje vertical ("−100.0 %").
+    double ancho_rotulos() const;
 
     std::vector<double> t_, medicion_, modelo_;
     double escalon_ = 0.0, fin_tiempo_muerto_ = 0.0;
