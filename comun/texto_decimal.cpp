@@ -79,6 +79,8 @@ bool Empate_en_cifras(double ax, int cifras) {
 // x = m / 2^(decimales + 1) con m impar: el desarrollo de m · 5^n / 10^n
 // termina en el lugar n con un 5.
 bool Empate_en_decimales(double ax, int decimales) {
+    // El 0 no es un empate, y Mantisa_impar no lo acepta (no tiene bit en 1).
+    if (ax == 0.0) return false;
     std::uint64_t m;
     int e;
     Mantisa_impar(ax, m, e);

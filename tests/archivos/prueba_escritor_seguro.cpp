@@ -501,4 +501,24 @@ TEST(Escritor_seguro, LaPropiaSalidaNoSeReemplazaPorNingunoDeSusNombres) {
     Sigue_viejo(carpeta, "salida.txt", 0644);
 }
 
+// Mientras se escribe, el temporal que reemplazará a un archivo que existe
+// es solo de su dueño: quien no podía leer el viejo (0640, u otro con una
+// ACL) no lee el nuevo a medio escribir. Al terminar tiene los permisos del viejo.
+TEST(Escritor_seguro, ElTemporalDeUnReemplazoEsSoloDelDuenoMientrasSeEscribe) {
+    prueba::Carpeta_temporal carpeta;
+    const std::string ruta = Archivo(carpeta, "datos.csv", 0640);
+    app::Escritor_seguro escritor;
+    std::string error;
+    ASSERT_TRUE(escritor.abrir(ruta, error, {.temporal_sin_nombre = false})) << error;
+    ASSERT_TRUE(escritor.escribir(Nuevo));
+    std::vector<std::string> temporales;
+    for (const std::string& nombre : carpeta.contenido())
+        if (nombre != "datos.csv") temporales.push_back(nombre);
+    ASSERT_EQ(temporales.size(), 1u);
+    EXPECT_EQ(Datos_de(carpeta / temporales[0]).st_mode & 07777, 0600u);
+    ASSERT_TRUE(escritor.terminar(error)) << error;
+    EXPECT_EQ(Datos_de(ruta).st_mode & 07777, 0640u);
+    EXPECT_EQ(prueba::Leer_archivo(ruta), Nuevo);
+}
+
 }  // namespace

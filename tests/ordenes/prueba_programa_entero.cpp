@@ -265,10 +265,12 @@ TEST(Programa_entero, EscribirEnLaPropiaSalidaPorSuNombreSeRechazaSinPerderLoImp
         const Resultado r = Correr(Simulador, corrida);
         const std::string que = std::string(orden) + " " + ruta;
         EXPECT_EQ(r.codigo, 2) << que << ": " << r.errores;
-        EXPECT_EQ(r.errores, "guion:2: no se puede escribir \"" + ruta +
-                                 "\": es la salida estándar del programa: reemplazarlo perdería lo "
-                                 "que ya se imprimió en ella; guárdelo con otro nombre\n")
-            << que;
+        // La línea entera y primera (con sanitizadores, el informe que carga
+        // las letras deja después el resumen de las fugas suprimidas).
+        const std::string esperado = "guion:2: no se puede escribir \"" + ruta +
+                                     "\": es la salida estándar del programa: reemplazarlo perdería "
+                                     "lo que ya se imprimió en ella; guárdelo con otro nombre\n";
+        EXPECT_EQ(r.errores.substr(0, esperado.size()), esperado) << que;
         std::ifstream leido(salida, std::ios::binary);
         const std::string contenido((std::istreambuf_iterator<char>(leido)), std::istreambuf_iterator<char>());
         EXPECT_EQ(contenido, impreso) << que;

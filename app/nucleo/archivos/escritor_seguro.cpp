@@ -239,9 +239,13 @@ bool Escritor_seguro::revisar_destino(std::string& error) {
 bool Escritor_seguro::crear_temporal(bool sin_nombre, std::string& error) {
     // Sin nombre, nada queda en la carpeta si el programa muere a mitad de
     // camino, ni siquiera por SIGKILL o un corte de luz. Hace falta /proc
-    // para darle nombre después.
+    // para darle nombre después. El que reemplaza a uno que existe recibe al
+    // terminar los permisos y la ACL del viejo: hasta entonces es solo del
+    // dueño, para que nadie que no podía leer el viejo lea el nuevo mientras
+    // se escribe.
+    const mode_t modo_temporal = existia_ ? 0600 : 0666;
     if (sin_nombre && ::access("/proc/self/fd", X_OK) == 0) {
-        fd_ = ::openat(carpeta_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd_ = ::openat(carpeta_fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modo_temporal);
         if (fd_ >= 0) {
             sin_nombre_ = true;
             return true;
@@ -252,7 +256,7 @@ bool Escritor_seguro::crear_temporal(bool sin_nombre, std::string& error) {
     return con_nombre_sorteado(
         [&](const std::string& nombre) {
             fd_ = ::openat(carpeta_fd_, nombre.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo_temporal);
             return fd_ >= 0 ? 0 : errno;
         },
         "no se puede crear un archivo en la carpeta " + Nombre_citado(carpeta_) + ": ", error);
