@@ -119,9 +119,15 @@ TEST_F(Reposo_escritorio, ConLasDosEnPausaNadaDespiertaYConRunVuelve) {
     Planificador& planificador = escritorio.planificador();
     pulsar(nivel::Descriptor_nivel, "PAUSA");
     pulsar(ph::Descriptor_pH, "Command2");
-    // La última puesta al día pedida (por los clics) se hace; después, nada.
-    ASSERT_TRUE(prueba::Esperar_hasta([&] { return !escritorio.refresco().pedido(); }));
-    EXPECT_EQ(planificador.espera_ms(), -1);
+    // Reposo: los eventos pendientes atendidos (los clics y, en una máquina
+    // cargada, la activación de la ventana que puede llegar tarde), la
+    // última puesta al día pedida hecha y el planificador sin nada armado.
+    // Después, nada.
+    ASSERT_TRUE(prueba::Esperar_hasta([&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return !escritorio.refresco().pedido() && planificador.espera_ms() == -1;
+    }));
     const std::uint64_t despertares = planificador.despertares();
     const int disparos = contador.disparos;
     QTest::qWait(300);
@@ -141,7 +147,9 @@ TEST_F(Reposo_escritorio, ConLasDosEnPausaNadaDespiertaYConRunVuelve) {
     // máquina: una lenta o cargada despierta menos, nunca más.
     escribir(nivel::Descriptor_nivel, "Tiempo_simulacion", "1000");
     pulsar(nivel::Descriptor_nivel, "RUN");
-    QTest::qWait(20);
+    // Que el planificador ya esté armado para el vencimiento lejano (en una
+    // máquina cargada pueden quedar por atender despertares del ritmo de 10 ms).
+    ASSERT_TRUE(prueba::Esperar_hasta([&] { return planificador.espera_ms() > 600; }));
     const std::uint64_t lejos = planificador.despertares();
     QTest::qWait(300);
     EXPECT_LE(planificador.despertares(), lejos + 1);
