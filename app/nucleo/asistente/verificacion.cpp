@@ -201,10 +201,25 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
     // recorrido) no se corren.
     const double sp_pct = escala.a_porcentaje(sp->numero());
     const double rango = escala.maximo - escala.minimo;
+    // Dónde vale el modelo: lo que recorrió la medición en la prueba escalón
+    // (con un cuarto de ese recorrido de más a cada lado). Con una planta no
+    // lineal (la curva de titulación del pH) un escenario que va más allá
+    // prueba la sintonía donde el modelo no la calculó, y se dice.
+    const double fin_modelo = modelo.base + modelo.K * modelo.tamano_escalon;
+    const double margen = std::fabs(fin_modelo - modelo.base) / 4.0;
+    const double modelo_desde = std::min(modelo.base, fin_modelo) - margen;
+    const double modelo_hasta = std::max(modelo.base, fin_modelo) + margen;
+    const auto en_el_modelo = [&](double pct) { return pct >= modelo_desde && pct <= modelo_hasta; };
     const auto consigna = [&](double desde_pct, double paso_pct, bool desde_manual, bool otra_partida) {
         const double meta = std::clamp(desde_pct + paso_pct, 10.0, 90.0);
         const double paso = meta - desde_pct;
         if (!(std::fabs(paso) >= 1.0)) return;
+        // El mismo escalón desde el mismo punto (dos recortados a 10 o 90 %) va una vez.
+        for (const Escenario_verificacion& otro : plan.escenarios)
+            if (otro.de_consigna && otro.escenario.desde_manual == desde_manual &&
+                otro.escenario.consigna_de_partida.has_value() == otra_partida &&
+                otro.escenario.escalon_consigna == paso / 100.0 * rango)
+                return;
         Escenario_verificacion e;
         e.nombre = (desde_manual ? "de manual a automático, consigna " : "consigna ") + Con_signo(paso);
         e.escenario.escalon_consigna = paso / 100.0 * rango;
@@ -213,6 +228,7 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
             e.escenario.consigna_de_partida = comun::Texto_numero(escala.de_porcentaje(desde_pct));
             e.nombre += " desde " + sintonia::Texto_cifras(desde_pct, 3) + " %";
         }
+        if (!en_el_modelo(desde_pct) || !en_el_modelo(meta)) e.nombre += " (fuera del modelo)";
         e.de_consigna = true;
         plan.escenarios.push_back(std::move(e));
     };
@@ -262,7 +278,11 @@ bool Planear_prueba(const Programa& partida, const comun::Descriptor_ventana& d,
                      " s; entonces el escenario, " + std::to_string(plan.tiempos.duracion_s) + " s (";
     for (std::size_t i = 0; i < plan.escenarios.size(); ++i)
         plan.protocolo += (i > 0 ? "; " : "") + plan.escenarios[i].nombre;
-    plan.protocolo += ")";
+    plan.protocolo += "); el modelo vale cerca de lo que recorrió la prueba escalón, de " +
+                      sintonia::Texto_cifras(escala.de_porcentaje(std::min(modelo.base, fin_modelo)), 3) +
+                      " a " +
+                      sintonia::Texto_cifras(escala.de_porcentaje(std::max(modelo.base, fin_modelo)), 3) +
+                      " " + std::string(lazo.unidad_pv);
     return true;
 }
 
