@@ -11,8 +11,11 @@ construccion=${1:-$raiz/build}
     exit 2
 }
 carpetas='(comun|nivel|ph|app|bench|fuzz|tests|python|herramientas)'
+# comun/matematica/ es C con los nombres de la biblioteca matemática de la que
+# sale (ver su LEEME.md): la regla de mayúsculas no es la suya.
+fuentes="$raiz/(?!comun/matematica/)$carpetas/"
 informe=$(run-clang-tidy -p "$construccion" -j "$(nproc)" -quiet \
-    -header-filter="$raiz/$carpetas/" "$raiz/$carpetas/" 2>/dev/null |
+    -header-filter="$raiz/$carpetas/" "$fuentes" 2>/dev/null |
     sed 's/\x1b\[[0-9;]*m//g' | grep 'warning: invalid case style' | sort -u || true)
 if [ -n "$informe" ]; then
     printf '%s\n' "$informe"

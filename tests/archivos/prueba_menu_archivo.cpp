@@ -224,8 +224,7 @@ TEST_F(Menu_archivo, ElGraficoSeGuardaComoSeVeOAEscalaUno) {
 // Cada título de la barra y cada entrada de cada menú (también las prácticas
 // de ejemplo, que se arman al abrirse) tienen su letra, distinta de las de
 // sus vecinos: Alt+letra llega a cada una sin ambigüedad.
-TEST_F(Menu_archivo, CadaMenuTieneLetrasPropiasEnLasDosVentanas) {
-    escritorio.ir_a(ph::Descriptor_pH);
+TEST_F(Menu_archivo, CadaMenuTieneLetrasPropiasEnCadaVentana) {
     escritorio.carpeta_practicas = QStringLiteral(PRACTICAS_CONSTRUIDAS);
     const auto revisar = [](const QList<QAction*>& acciones, const std::string& donde) {
         QSet<QChar> vistas;
@@ -238,6 +237,7 @@ TEST_F(Menu_archivo, CadaMenuTieneLetrasPropiasEnLasDosVentanas) {
         }
     };
     for (const comun::Descriptor_ventana* cual : programa.registro()) {
+        escritorio.ir_a(*cual);  // cada planta del registro, abierta
         Ventana_principal* v = escritorio.ventana(*cual);
         ASSERT_NE(v, nullptr);
         revisar(v->menuBar()->actions(), "barra");

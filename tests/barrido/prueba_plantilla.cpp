@@ -156,8 +156,9 @@ TEST(Plantilla, DosNombresDelMismoArchivoChocanAunqueSeEscribanDistinto) {
         std::string error;
         const bool bien = Plantilla_barrido::Preparar(texto, P{{"D", c.valores}}, plantilla, error);
         EXPECT_EQ(bien, !c.choca) << c.nombre << " con " << c.valores[1] << ": " << error;
-        if (c.choca)
+        if (c.choca) {
             EXPECT_EQ(error.rfind("guion:2: las variantes 1 y 2 escribirían el mismo archivo", 0), 0u) << error;
+        }
     }
     EXPECT_EQ(prueba::Leer_archivo(carpeta / "real/t.csv"), "");
 }

@@ -86,7 +86,9 @@ TEST(Figura_analisis, CadaColumnaVaContraElEjeDeSuClaseConSuColorYCadaCorridaCon
                 const figuras::Serie& s = g.series[i];
                 const comun::Columna_tendencia& decl = caso.ventana->tendencia[col];
                 EXPECT_EQ(s.nombre, decl.nombre);
-                EXPECT_EQ(s.corrida, "corrida " + std::to_string(c.numero()));
+                // Cada corrida con la sintonía de sus campos, lo que las distingue.
+                EXPECT_EQ(s.corrida, "corrida " + std::to_string(c.numero()) + " (" +
+                                         app::Texto_sintonia_corrida(c) + ")");
                 EXPECT_EQ(s.trazo, figuras::Trazo_corrida(r));
                 EXPECT_EQ(g.ejes.at(s.eje).unidad, s.unidad);
                 // El mismo color en todas las corridas: el del descriptor, en 0xRRGGBB.
@@ -134,9 +136,12 @@ TEST(Figura_analisis, ElDibujanteEscribeLosRotulosDeLosEjesYLaLeyenda) {
     ASSERT_EQ(trama.alto, 900);
     // Cada rótulo y cada entrada de la leyenda están en la composición y
     // tienen tinta en la trama.
-    for (const char* texto : {"Control de nivel · corridas 3, 1 y 2", "Tiempo (s)", "Porcentaje (%)",
-                              "Caudal (m³/s)", "Nivel PV (%)", "Consigna SP (%)", "Flujo de salida (m³/s)",
-                              "corrida 3", "corrida 1", "corrida 2"}) {
+    std::vector<std::string> textos = {"Control de nivel · corridas 3, 1 y 2", "Tiempo (s)", "Porcentaje (%)",
+                                       "Caudal (m³/s)", "Nivel PV (%)", "Consigna SP (%)",
+                                       "Flujo de salida (m³/s)"};
+    for (const Corrida* r : tres.corridas)
+        textos.push_back("corrida " + std::to_string(r->numero()) + " (" + app::Texto_sintonia_corrida(*r) + ")");
+    for (const std::string& texto : textos) {
         SCOPED_TRACE(texto);
         const figuras::Texto_colocado* t = prueba_figuras::Buscar(c.textos, texto);
         ASSERT_NE(t, nullptr);

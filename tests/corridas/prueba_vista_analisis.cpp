@@ -136,12 +136,16 @@ TEST_F(Vista_de_analisis, TrasDosResetListaLasCorridasYSuperponerUnaLaSumaAlGraf
     Vista_analisis& vista = Abrir(Nivel);
     ASSERT_EQ(vista.lista_corridas().count(), 3);
     const QString arriba = vista.lista_corridas().item(0)->text();
-    EXPECT_TRUE(arriba.endsWith(QStringLiteral("en curso"))) << arriba.toStdString();
+    EXPECT_TRUE(arriba.contains(QStringLiteral(" · en curso"))) << arriba.toStdString();
+    // Cada corrida de la lista nombra su sintonía al final: la en curso, la
+    // de Ganancia "3" que le dejó Dos_sintonias.
+    EXPECT_TRUE(arriba.endsWith(QStringLiteral(" · Kc 3 · TI 0.100 · TD 0.00"))) << arriba.toStdString();
     for (int i = 1; i <= 2; ++i) {
         const app::Corrida& c = archivadas[std::size_t(2 - i)];  // la más nueva, arriba
         const QString t = vista.lista_corridas().item(i)->text();
         EXPECT_TRUE(t.startsWith(QStringLiteral("Corrida %1 · ").arg(c.numero()))) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral(" · reset · "))) << t.toStdString();
+        EXPECT_TRUE(t.endsWith(QString::fromStdString(" · " + app::Texto_sintonia_corrida(c)))) << t.toStdString();
         EXPECT_EQ(vista.lista_corridas().item(i)->checkState(), Qt::Unchecked);
     }
 
@@ -164,7 +168,8 @@ TEST_F(Vista_de_analisis, TrasDosResetListaLasCorridasYSuperponerUnaLaSumaAlGraf
         EXPECT_EQ(f.series[s + 6].nombre, f.series[s].nombre);
         EXPECT_EQ(f.series[s + 6].color, f.series[s].color);
         EXPECT_NE(f.series[s + 6].trazo, f.series[s].trazo);
-        EXPECT_EQ(f.series[s + 6].corrida, "corrida " + std::to_string(primera.numero()));
+        EXPECT_EQ(f.series[s + 6].corrida, "corrida " + std::to_string(primera.numero()) + " (" +
+                                               app::Texto_sintonia_corrida(primera) + ")");
     }
     EXPECT_NE(f.titulo.find("Control de nivel"), std::string::npos) << f.titulo;
     EXPECT_NE(f.titulo.find(std::to_string(primera.numero())), std::string::npos) << f.titulo;

@@ -177,6 +177,21 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     EXPECT_TRUE(vista_zn);
     panel->usar_modelo(ajustado.K, ajustado.tau, ajustado.theta);
     EXPECT_FALSE(panel->modelo_a_mano());
+
+    // «Probar esta sintonía» archiva cada escenario de la prueba de la
+    // primera fila con su regla y su sintonía, y el panel dice qué números.
+    const std::vector<std::uint64_t> probadas = panel->probar_fila(0);
+    ASSERT_FALSE(probadas.empty()) << panel->findChild<QLabel*>("Probada")->text().toStdString();
+    const app::Corrida* probada = programa.archivo(nivel::Descriptor_nivel).buscar(probadas.front());
+    ASSERT_NE(probada, nullptr);
+    EXPECT_EQ(probada->como(), app::Como_prueba);
+    EXPECT_TRUE(QString::fromStdString(probada->etiqueta())
+                    .startsWith(tabla->item(0, 0)->text() + " · Kc " + tabla->item(0, 1)->text() +
+                                " · TI " + tabla->item(0, 2)->text() + " · TD " +
+                                tabla->item(0, 3)->text() + " · "))
+        << probada->etiqueta();
+    EXPECT_TRUE(panel->findChild<QLabel*>("Probada")->text().contains(
+        QStringLiteral("de la %1 a la %2").arg(probadas.front()).arg(probadas.back())));
     EXPECT_TRUE(panel->findChild<QLabel*>("Modelo")->text().contains(" ± "));
 
     escritorio.poner_al_dia();

@@ -147,6 +147,19 @@ void Archivo_corridas::cerrar_en_curso(std::string_view como) {
     descartar_sobrantes();
 }
 
+const Corrida& Archivo_corridas::archivar_prueba(Corrida corrida, std::string etiqueta) {
+    corrida.numero_ = proximo_numero_;
+    corrida.como_ = Como_prueba;
+    corrida.etiqueta_ = std::move(etiqueta);
+    corrida.serie_ = 0;
+    corrida.ajustar();
+    bytes_ += corrida.bytes();
+    corridas_.push_back(std::move(corrida));
+    ++proximo_numero_;
+    descartar_sobrantes();
+    return corridas_.back();
+}
+
 void Archivo_corridas::descartar_sobrantes() {
     // La más nueva se queda siempre, aunque sola pase el tope de bytes.
     while (corridas_.size() > tope_corridas_ || (bytes_ > tope_bytes_ && corridas_.size() > 1)) {

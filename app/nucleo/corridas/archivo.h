@@ -67,6 +67,13 @@ public:
     // La ventana se descarga (su corrida ya se cerró).
     void soltar();
 
+    // Archiva una corrida hecha fuera de la ventana (una prueba de sintonía en
+    // una copia del programa, con el mismo descriptor) con el número que iba
+    // a llevar la en curso, que pasa al siguiente; se cierra como "prueba" y
+    // lleva la etiqueta. Nada de la ventana ni de su corrida en curso cambia
+    // salvo ese número. Devuelve la archivada.
+    const Corrida& archivar_prueba(Corrida corrida, std::string etiqueta);
+
     // --- Lectura ---
     const comun::Descriptor_ventana& ventana() const { return descriptor_; }
     // Las archivadas, de la más vieja a la más nueva.

@@ -75,10 +75,31 @@ const Entrada_corrida* Corrida::entrada(std::string_view nombre) const {
     return nullptr;
 }
 
+std::string Texto_sintonia_corrida(const Corrida& c) {
+    if (!c.etiqueta().empty()) return c.etiqueta();
+    if (c.ventana() == nullptr) return {};
+    const auto valor = [&](std::string_view campo) -> std::string {
+        const Entrada_corrida* e = campo.empty() ? nullptr : c.entrada(campo);
+        if (e == nullptr) return {};
+        return e->al_empezar == e->al_terminar ? e->al_terminar : e->al_empezar + "→" + e->al_terminar;
+    };
+    std::string texto;
+    for (const comun::Lazo_control& lazo : c.ventana()->lazos) {
+        const std::string kc = valor(lazo.kc);
+        if (kc.empty()) continue;
+        std::string uno = "Kc " + kc;
+        if (const std::string ti = valor(lazo.ti); !ti.empty()) uno += " · TI " + ti;
+        if (const std::string td = valor(lazo.td); !td.empty()) uno += " · TD " + td;
+        if (c.ventana()->lazos.size() > 1) uno = std::string(lazo.nombre) + ": " + uno;
+        texto += (texto.empty() ? "" : "; ") + uno;
+    }
+    return texto;
+}
+
 std::size_t Corrida::bytes() const {
     std::size_t total = sizeof(Corrida) + Bytes_de_vector(columnas_) +
                         Bytes_de_vector(indicadores_) + Bytes_de_vector(entradas_) +
-                        Bytes_de_vector(opciones_);
+                        Bytes_de_vector(opciones_) + Bytes_reservados(etiqueta_);
     for (const std::vector<double>& c : columnas_) total += Bytes_de_vector(c);
     for (const Entrada_corrida& e : entradas_)
         total += Bytes_reservados(e.al_empezar) + Bytes_reservados(e.al_terminar);

@@ -27,6 +27,9 @@ namespace app {
 inline constexpr std::string_view Como_activacion = "activacion";
 inline constexpr std::string_view Como_cierre = "cierre";
 inline constexpr std::string_view Como_en_curso = "en_curso";
+// Una prueba de sintonía corrida en una copia del programa y archivada junto
+// a las de la ventana (asistente/probar_sintonia.h): nunca fue la corrida viva.
+inline constexpr std::string_view Como_prueba = "prueba";
 
 using Reloj_de_pared = std::chrono::system_clock;
 
@@ -57,8 +60,11 @@ public:
     const comun::Descriptor_ventana* ventana() const { return ventana_; }
     // Número de la corrida en su ventana: 1 la primera; nunca se reutiliza.
     std::uint64_t numero() const { return numero_; }
-    // "reset", "cls", "activacion", "cierre" o "en_curso".
+    // "reset", "cls", "activacion", "cierre", "en_curso" o "prueba".
     std::string_view como() const { return como_; }
+    // Qué fue, en palabras, si alguien lo dijo al archivarla: la regla y la
+    // sintonía de una prueba. Vacía en las corridas de la ventana.
+    const std::string& etiqueta() const { return etiqueta_; }
 
     // Tiempo de la planta (s) de su primera y de su última fila: los valores
     // de la columna de tiempo de la tendencia, los mismos del CSV. NaN si no
@@ -118,6 +124,7 @@ private:
     const comun::Descriptor_ventana* ventana_ = nullptr;
     std::uint64_t numero_ = 0;
     std::string_view como_ = Como_en_curso;
+    std::string etiqueta_;
     Reloj_de_pared::time_point empezo_{}, termino_{};
     std::vector<std::vector<double>> columnas_;  // una por columna de la tendencia
     std::size_t inicio_ = 0;                     // filas ya descartadas al principio
@@ -129,5 +136,12 @@ private:
     std::uint64_t serie_ = 0;
     std::uint64_t anotadas_hasta_ = 0;
 };
+
+// La sintonía con que corrió, para nombrarla en listas y leyendas: la
+// etiqueta si la tiene (una prueba: "IMC (PI) · Kc 0.195 · TI 0.0893 · TD
+// 0"); si no, Kc, TI y TD de cada lazo como quedaron al cerrarse ("a→b" si
+// cambiaron en la corrida), con el nombre del lazo delante si la ventana
+// tiene más de uno. Vacía si no tiene esos campos.
+std::string Texto_sintonia_corrida(const Corrida& c);
 
 }  // namespace app

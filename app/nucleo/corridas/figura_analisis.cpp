@@ -141,7 +141,12 @@ figuras::Grafico_series Figura_analisis(std::span<const Corrida* const> corridas
             s.nombre = columna.nombre;
             s.eje = Eje_de_columna(d, c);
             s.unidad = g.ejes[s.eje].unidad;
-            s.corrida = corridas.size() > 1 ? "corrida " + Texto_numero_corrida(corrida) : "";
+            // Cada corrida con su sintonía: lo que las distingue al superponerlas.
+            if (corridas.size() > 1) {
+                s.corrida = "corrida " + Texto_numero_corrida(corrida);
+                if (const std::string sintonia = Texto_sintonia_corrida(corrida); !sintonia.empty())
+                    s.corrida += " (" + sintonia + ")";
+            }
             s.color = Color_figura(columna.color);
             s.trazo = figuras::Trazo_corrida(r);
             s.tiempos = tiempos.subspan(desde);

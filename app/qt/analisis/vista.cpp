@@ -38,12 +38,17 @@ QString Texto_tiempo(double s) {
     return std::isfinite(s) ? QString::fromStdString(comun::Texto_numero(s)) : QStringLiteral("—");
 }
 
-// "Corrida 2 · 1–60 s · reset · 09:33".
+// "Corrida 2 · 1–60 s · reset · 09:33 · Kc 0.100 · TI 0.100 · TD 0.00": la
+// sintonía al final, la etiqueta de una prueba del asistente.
 QString Texto_de(const Corrida& c) {
     QString t = QStringLiteral("Corrida %1").arg(c.numero());
-    if (c.como() == Como_en_curso) return t + QStringLiteral(" · en curso");
+    const std::string sintonia = Texto_sintonia_corrida(c);
+    const QString con_sintonia =
+        sintonia.empty() ? QString() : QStringLiteral(" · ") + QString::fromStdString(sintonia);
+    if (c.como() == Como_en_curso) return t + QStringLiteral(" · en curso") + con_sintonia;
     t += QStringLiteral(" · %1–%2 s · %3").arg(Texto_tiempo(c.desde_s()), Texto_tiempo(c.hasta_s()), Texto(c.como()));
-    return t + QStringLiteral(" · ") + QString::fromStdString(Texto_fecha_hora(c.empezo()).substr(11));
+    return t + QStringLiteral(" · ") + QString::fromStdString(Texto_fecha_hora(c.empezo()).substr(11)) +
+           con_sintonia;
 }
 
 // Un cuadradito del color de la variable (comun: 0x00BBGGRR).

@@ -268,6 +268,19 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
     columna->addWidget(conclusion_);
+    boton_probar_ = new QPushButton(QStringLiteral("Probar esta sintonía (la fila elegida)"), contenido);
+    boton_probar_->setObjectName(QStringLiteral("Probar_sintonia"));
+    boton_probar_->setToolTip(QStringLiteral("Corre la misma prueba con esa sola sintonía en una copia "
+                                             "de la ventana tal como está ahora y la archiva, con su "
+                                             "regla y su sintonía, en «Análisis de corridas» para "
+                                             "verla y superponerla"));
+    boton_probar_->setEnabled(false);
+    columna->addWidget(boton_probar_);
+    connect(boton_probar_, &QPushButton::clicked, this, [this] { probar_fila(tabla_->currentRow()); });
+    probado_ = new QLabel(contenido);
+    probado_->setWordWrap(true);
+    probado_->setObjectName(QStringLiteral("Probada"));
+    columna->addWidget(probado_);
 
     // 6. Aplicar y comparar.
     columna->addWidget(Paso(
@@ -332,6 +345,7 @@ void Panel_asistente::lazo_elegido() {
     boton_verificar_->setEnabled(false);
     boton_aplicar_->setEnabled(false);
     boton_aplicar_fila_->setEnabled(false);
+    boton_probar_->setEnabled(false);
     progreso_->setValue(0);
     estado_escalon_->clear();
 }
@@ -531,6 +545,29 @@ void Panel_asistente::mostrar_candidatos() {
     ajustar_alto_tabla();
     boton_verificar_->setEnabled(true);
     boton_aplicar_fila_->setEnabled(true);
+    boton_probar_->setEnabled(true);
+}
+
+std::vector<std::uint64_t> Panel_asistente::probar_fila(int fila) {
+    if (programa_ == nullptr || !identificacion_ || fila < 0 || std::size_t(fila) >= candidatos_.size())
+        return {};
+    Prueba_estandar prueba;
+    prueba.escalon_consigna = consigna_->value();
+    prueba.escalon_carga = carga_->value();
+    std::string error;
+    const Candidato& c = candidatos_[std::size_t(fila)];
+    const std::vector<std::uint64_t> numeros = Probar_sintonia(
+        *programa_, descriptor_, *identificacion_->lazo, identificacion_->ajuste.modelo, prueba, c, error);
+    if (numeros.empty()) {
+        probado_->setText(QStringLiteral("No se pudo probar: ") + QString::fromStdString(error));
+        return {};
+    }
+    probado_->setText(QStringLiteral("%1: cada escenario archivado como corrida, de la %2 a la %3; "
+                                     "ábralas en Ver → Análisis de corridas y superpóngalas.")
+                          .arg(QString::fromStdString(c.titulo))
+                          .arg(numeros.front())
+                          .arg(numeros.back()));
+    return numeros;
 }
 
 void Panel_asistente::ajustar_alto_tabla() {

@@ -34,6 +34,7 @@
 #include "app/nucleo/asistente/verificacion.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/nucleo/asistente/verificacion_de_fondo.h"
+#include "app/nucleo/asistente/probar.h"
 #include "app/sintonia/robustez.h"
 #include "app/qt/paneles/curva_modelo.h"
 #include "comun/descriptor_ventana.h"
@@ -74,6 +75,10 @@ public:
     // modelo»): las candidatas y su robustez se calculan otra vez con él, y
     // la verificación anterior se descarta.
     void usar_modelo(double K, double tau, double theta);
+    // «Probar esta sintonía»: la prueba con la candidata de esa fila, cada
+    // escenario archivado como corrida de la ventana (asistente/probar.h); sus
+    // números, o ninguno si no se pudo, con el motivo en el panel.
+    std::vector<std::uint64_t> probar_fila(int fila);
     // Si el modelo en uso no es el que dio el ajuste.
     bool modelo_a_mano() const;
 
@@ -132,6 +137,8 @@ private:
     QDoubleSpinBox* mano_tau_;
     QDoubleSpinBox* mano_theta_;
     QPushButton* boton_modelo_;
+    QPushButton* boton_probar_;
+    QLabel* probado_;
     QDoubleSpinBox* lambda_;
     QTableWidget* tabla_;
     QDoubleSpinBox* consigna_;
