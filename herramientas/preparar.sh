@@ -38,6 +38,16 @@ if command -v dpkg-checkbuilddeps >/dev/null; then
 else
     faltan=(dpkg-dev build-essential)
 fi
+# Quien llama puede pedir más paquetes (la integración continua, ccache):
+# se instalan aparte, con apt-get install.
+read -r -a extra <<<"${SIMULADOR_PAQUETES_EXTRA:-}"
+extra_faltan=()
+for p in "${extra[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null; then
+        extra_faltan+=("$p")
+    fi
+done
+faltan+=("${extra_faltan[@]}")
 # Otro apt-get o dpkg en marcha (las actualizaciones automáticas de una
 # máquina recién encendida, otra terminal) tiene el cerrojo de los paquetes:
 # se lo espera un tiempo acotado en lugar de fallar al primer intento.
@@ -81,6 +91,10 @@ if [ ${#faltan[@]} -gt 0 ]; then
     codigo=0
     apt_get -o DPkg::Lock::Timeout="$espera_apt" build-dep -y -qq --no-install-recommends \
         -P "$perfil" "$raiz" || codigo=$?
+    if [ "$codigo" -eq 0 ] && [ ${#extra_faltan[@]} -gt 0 ]; then
+        apt_get -o DPkg::Lock::Timeout="$espera_apt" install -y -qq --no-install-recommends \
+            "${extra_faltan[@]}" || codigo=$?
+    fi
     if [ "$codigo" -ne 0 ]; then
         echo "preparar: no se pudieron instalar estos paquetes: ${faltan[*]}" >&2
         echo "preparar: apt-get salió con el código $codigo; su mensaje está arriba" >&2
@@ -102,7 +116,10 @@ if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
 fi
 
 [ "$construir" = 1 ] || exit 0
+# SIMULADOR_CMAKE_EXTRA: opciones de CMake de más para la primera
+# configuración de build/ (la integración continua pide -Werror y ccache).
 if [ ! -f "$construccion/build.ninja" ]; then
-    cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    read -r -a opciones_extra <<<"${SIMULADOR_CMAKE_EXTRA:-}"
+    cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${opciones_extra[@]}"
 fi
 cmake --build "$construccion"

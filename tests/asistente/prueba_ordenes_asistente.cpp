@@ -233,6 +233,27 @@ TEST(Modelo_a_mano, LasReglasSalenDeElYLaCorridaNoCambia) {
     EXPECT_EQ(Sin_asistente(con.salida), sin.salida);
 }
 
+// Sin escalón chico de consigna (consigna=0) no queda ningún escenario sin
+// cambio de consigna que mida un sobreimpulso: los de carga no lo tienen y
+// ningún índice sale de dividir por un cambio nulo (antes, 2 110 000 %).
+TEST(Sin_cambio_de_consigna, ElSobreimpulsoNoExisteNiOrdena) {
+    const prueba::Corrida r = Correr_guion(std::string(Escalon_nivel) +
+                                           "identificar nivel 150 1500\n"
+                                           "sintonizar verificada consigna=0\n");
+    ASSERT_EQ(r.codigo, 0) << r.errores;
+    const std::vector<std::string> escenarios = Con_prefijo(r.salida, "escenario ");
+    ASSERT_FALSE(escenarios.empty());
+    for (const std::string& l : escenarios) {
+        const bool de_carga = l.find("# carga") != std::string::npos;
+        EXPECT_EQ(l.find("sobreimpulso=") == std::string::npos, de_carga) << l;
+        EXPECT_EQ(l.find("consigna +0 %"), std::string::npos) << l;
+    }
+    for (const std::string& l : Con_prefijo(r.salida, "candidato ")) {
+        const auto k = Claves(l);
+        if (k.count("sobreimpulso")) EXPECT_LT(std::stod(k.at("sobreimpulso")), 1e4) << l;
+    }
+}
+
 // Cada regla, aplicada, deja en Ganancia, Tiempo_integral y
 // Tiempo_derivativo los textos que imprimió, tal cual.
 TEST(Aplicar, TecleaLoQueImprime) {

@@ -28,6 +28,7 @@
 #include "app/nucleo/guion/ordenes_control.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/qt/paneles/curva_modelo.h"
+#include "app/qt/paneles/respuestas_candidatas.h"
 #include "app/qt/escritorio/escritorio.h"
 #include "nivel/descriptor_nivel.h"
 
@@ -145,6 +146,14 @@ TEST(Asistente_de_sintonia, DelEscalonALaVerificadaAplicada) {
     ASSERT_TRUE(panel->verificacion().has_value());
     const app::Verificacion& ver = *panel->verificacion();
     EXPECT_FALSE(panel->findChild<QLabel*>("Conclusion")->text().isEmpty());
+    // Las respuestas de las que corrieron, superpuestas, cada una con su regla y su sintonía.
+    const auto* respuestas = panel->findChild<app::qt::Respuestas_candidatas*>("Respuestas_candidatas");
+    ASSERT_NE(respuestas, nullptr);
+    std::size_t corrieron = 0;
+    for (const app::Indices_candidato& r : ver.indices) corrieron += r.corrio;
+    ASSERT_EQ(respuestas->respuestas().size(), corrieron);
+    EXPECT_TRUE(respuestas->respuestas().back().titulo.startsWith("Sintonía actual · Kc "))
+        << respuestas->respuestas().back().titulo.toStdString();
     panel->aplicar_verificada();
     if (ver.elegido) {
         const app::Candidato& c = ver.candidatos[*ver.elegido];

@@ -268,6 +268,11 @@ Panel_asistente::Panel_asistente(Programa& programa, const comun::Descriptor_ven
     conclusion_->setWordWrap(true);
     conclusion_->setObjectName(QStringLiteral("Conclusion"));
     columna->addWidget(conclusion_);
+    respuestas_ = new Respuestas_candidatas(contenido);
+    respuestas_->setToolTip(QStringLiteral("La medición de cada candidata en el primer escenario "
+                                           "(el escalón chico de consigna), superpuestas; la "
+                                           "consigna en gris"));
+    columna->addWidget(respuestas_);
     boton_probar_ = new QPushButton(QStringLiteral("Probar esta sintonía (la fila elegida)"), contenido);
     boton_probar_->setObjectName(QStringLiteral("Probar_sintonia"));
     boton_probar_->setToolTip(QStringLiteral("Corre la misma prueba con esa sola sintonía en una copia "
@@ -671,6 +676,16 @@ void Panel_asistente::vigilar_verificacion() {
 void Panel_asistente::mostrar_verificacion() {
     const Verificacion& ver = *verificacion_;
     if (!ver.cancelada) progreso_verificacion_->setValue(progreso_verificacion_->maximum());
+    // Las respuestas, superpuestas, cada una con su regla y su sintonía.
+    std::vector<Respuestas_candidatas::Respuesta> respuestas;
+    std::vector<double> sp;
+    for (std::size_t i = 0; i < ver.indices.size() && i < ver.candidatos.size(); ++i) {
+        const Indices_candidato& r = ver.indices[i];
+        if (!r.corrio || r.t.empty()) continue;
+        if (sp.empty()) sp = r.sp;
+        respuestas.push_back({QString::fromStdString(Etiqueta_prueba(ver.candidatos[i])), r.t, r.pv});
+    }
+    respuestas_->fijar(std::move(respuestas), std::move(sp));
     for (std::size_t i = 0; i < ver.indices.size() && int(i) < tabla_->rowCount(); ++i) {
         const Indices_candidato& r = ver.indices[i];
         if (!r.corrio) {

@@ -37,6 +37,7 @@
 #include "app/nucleo/asistente/probar.h"
 #include "app/sintonia/robustez.h"
 #include "app/qt/paneles/curva_modelo.h"
+#include "app/qt/paneles/respuestas_candidatas.h"
 #include "comun/descriptor_ventana.h"
 
 namespace app::qt {
@@ -138,6 +139,7 @@ private:
     QDoubleSpinBox* mano_theta_;
     QPushButton* boton_modelo_;
     QPushButton* boton_probar_;
+    Respuestas_candidatas* respuestas_;
     QLabel* probado_;
     QDoubleSpinBox* lambda_;
     QTableWidget* tabla_;
