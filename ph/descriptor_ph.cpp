@@ -173,6 +173,7 @@ constexpr comun::Descriptor_ventana Descriptor_pH{
     .lazos = Lazos,
     .indicadores = Indicadores,
     .cierres = Cierres,
+    .campo_limite = {},
 };
 
 }  // namespace ph

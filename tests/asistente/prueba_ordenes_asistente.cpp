@@ -151,8 +151,9 @@ TEST_P(Verificada, NuncaProponeAlgoQueOscileNiPeorQueLaActual) {
             EXPECT_EQ(k.at("oscila"), "no") << escenarios[s];
             EXPECT_EQ(k.at("estable"), "si") << escenarios[s];
             EXPECT_NE(k.at("asentamiento"), "sin_asentar") << escenarios[s];
-            if (actual_estable)
+            if (actual_estable) {
                 EXPECT_LE(std::stod(k.at("IAE")), std::stod(k.at("actual_IAE"))) << escenarios[s];
+            }
         }
     } else {
         EXPECT_EQ(ninguna.size(), 2u) << r.salida;

@@ -84,7 +84,9 @@ TEST(Protocolo_comun, LaCeldaDelMapaDaLosIndicesDelAsistente) {
     EXPECT_EQ(celda("Recorrido_valvula"), primero.recorrido);
     ASSERT_TRUE(primero.sobreimpulso.has_value());
     EXPECT_EQ(celda("Sobreimpulso"), *primero.sobreimpulso);
-    if (std::isfinite(primero.asentamiento)) EXPECT_EQ(celda("Tiempo_asentamiento"), primero.asentamiento);
+    if (std::isfinite(primero.asentamiento)) {
+        EXPECT_EQ(celda("Tiempo_asentamiento"), primero.asentamiento);
+    }
 }
 
 }  // namespace

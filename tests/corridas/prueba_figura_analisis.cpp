@@ -209,6 +209,7 @@ constexpr Descriptor_ventana Descriptor_suelto{
     .lazos = {},
     .indicadores = {},
     .cierres = {},
+    .campo_limite = {},
 };
 
 class Ventana_suelta : public comun::Ventana {

@@ -82,10 +82,10 @@ void Leer_respuesta(const Plan_prueba& plan, std::size_t s, const comun::Descrip
     Leer_escala(*w, lazo, escala, motivo);
     // La variable verdadera en la unidad de la PV, con la cuenta de los
     // indicadores (el nivel en m, en % de la altura).
-    const std::optional<double> escala_verdadera =
-        lazo.respuesta.escala.hay()
-            ? std::optional<double>(comun::Resolver_fuente(*w, lazo.respuesta.escala).leer())
-            : std::nullopt;
+    // Sin std::optional: GCC 12 avisa de un valor sin inicializar que no lo es.
+    const bool hay_escala = lazo.respuesta.escala.hay();
+    const double escala_verdadera =
+        hay_escala ? comun::Resolver_fuente(*w, lazo.respuesta.escala).leer() : 0.0;
     std::vector<double> y;
     for (std::size_t f = desde; f < desde + tics; ++f) {
         r.t.push_back(double(f - desde + 1));
@@ -93,7 +93,7 @@ void Leer_respuesta(const Plan_prueba& plan, std::size_t s, const comun::Descrip
         r.sp.push_back(t->valor(f, *c.sp));
         r.op.push_back(t->valor(f, *c.op));
         const double v = verdadera ? t->valor(f, *verdadera) : r.pv.back();
-        y.push_back(escala_verdadera ? 100.0 * (v / *escala_verdadera) : v);
+        y.push_back(hay_escala ? 100.0 * (v / escala_verdadera) : v);
     }
     const double consigna = r.sp.front();
     const double cambio = e.de_consigna ? consigna - t->valor(desde - 1, *c.sp) : 0.0;

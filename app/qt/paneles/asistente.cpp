@@ -709,7 +709,12 @@ void Panel_asistente::mostrar_verificacion() {
     tabla_->resizeColumnsToContents();
     QString texto = QString::fromStdString(ver.conclusion);
     if (!texto.isEmpty()) texto[0] = texto[0].toUpper();
-    conclusion_->setText(QStringLiteral("<b>") + texto.toHtmlEscaped() + QStringLiteral(".</b>"));
+    // Debajo, el punto de partida y los escenarios de la prueba: lo mismo
+    // que corre el mapa de sintonía.
+    QString prueba = QString::fromStdString(ver.plan.protocolo);
+    if (!prueba.isEmpty()) prueba[0] = prueba[0].toUpper();
+    conclusion_->setText(QStringLiteral("<b>") + texto.toHtmlEscaped() + QStringLiteral(".</b>") +
+                         (prueba.isEmpty() ? QString() : QStringLiteral("<br>") + prueba.toHtmlEscaped() + QStringLiteral(".")));
     conclusion_->setTextFormat(Qt::RichText);
     boton_aplicar_->setEnabled(ver.elegido.has_value());
 }

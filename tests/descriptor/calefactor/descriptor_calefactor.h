@@ -164,6 +164,7 @@ inline constexpr c::Descriptor_ventana Descriptor_calefactor{
     .lazos = Lazos_calefactor,
     .indicadores = Indicadores_calefactor,
     .cierres = Cierres_calefactor,
+    .campo_limite = {},
 };
 
 }  // namespace prueba_planta
