@@ -251,7 +251,9 @@ TEST(Sin_cambio_de_consigna, ElSobreimpulsoNoExisteNiOrdena) {
     }
     for (const std::string& l : Con_prefijo(r.salida, "candidato ")) {
         const auto k = Claves(l);
-        if (k.count("sobreimpulso")) EXPECT_LT(std::stod(k.at("sobreimpulso")), 1e4) << l;
+        if (k.count("sobreimpulso")) {
+            EXPECT_LT(std::stod(k.at("sobreimpulso")), 1e4) << l;
+        }
     }
 }
 
