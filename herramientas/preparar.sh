@@ -2,55 +2,52 @@
 # Deja el árbol listo: instala los paquetes de Debian que falten (con sudo si
 # no somos root), configura CMake en build/ la primera vez y construye.
 # Lo usan ./ejecutar, ./probar y ./empaquetar; no hace nada caro si todo está.
+# Con --sin-construir solo instala (./empaquetar construye en otra parte).
 set -euo pipefail
+construir=1
+case "${1:-}" in
+    "") ;;
+    --sin-construir) construir=0 ;;
+    *) echo "uso: preparar.sh [--sin-construir]" >&2; exit 2 ;;
+esac
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 construccion="$raiz/build"
 
-# Compilar, interfaz, pruebas, mediciones, fuzzing con clang, la regla de
-# nombres con clang-tidy, el paquete y su
-# validación. La fuente DejaVu da a Qt una letra legible también sin escritorio
-# y es la letra de las figuras, que dibujan Cairo y Pango; las pruebas de las
-# figuras leen el texto de sus PDF con pdftotext (poppler-utils). GSL hace los
-# ajustes de la sintonía. libacl (libacl1-dev) deja al escritor conservar la
-# ACL de un archivo; las pruebas la ponen con setfacl (acl) y sus atributos
-# con setfattr (attr). Para el paquete: gzip comprime las páginas de manual
-# y el changelog; lintian, hardening-check (devscripts), man-db y groff-base
-# (las páginas de manual) y python3-debian (el copyright) lo revisan. pytest
-# corre las pruebas de la línea de órdenes (la de barridos) y las del módulo
-# de Python, que se compila con pybind11 y las cabeceras de python3, se usa
-# con numpy y tiene un cuaderno de ejemplo que las pruebas ejecutan con
-# nbclient, ipykernel y matplotlib. double-conversion escribe y lee los
-# números. La edición para el navegador se construye con emscripten (que trae
-# su clang y sus módulos de node) y se prueba con node; dpkg-dev da
-# apt-get source para construir GSL y double-conversion en WebAssembly; la
-# página se prueba en chromium con chromium-driver y python3-selenium; su
-# guía es docs/guia.md pasada a HTML con python3-markdown.
-paquetes=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-dejavu-core libgsl-dev libdouble-conversion-dev
-    libacl1-dev acl attr
-    libcairo2-dev libpango1.0-dev poppler-utils
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-tidy
-    dpkg-dev fakeroot file gzip desktop-file-utils appstream
-    lintian devscripts man-db groff-base python3-debian
-    python3 python3-pytest locales
-    pybind11-dev python3-dev python3-numpy
-    python3-nbclient python3-ipykernel python3-matplotlib python3-mypy
-    emscripten nodejs chromium chromium-driver python3-selenium python3-markdown
-)
-
-# Quien llama puede pedir más paquetes (la integración continua, ccache).
-read -r -a extra <<<"${SIMULADOR_PAQUETES_EXTRA:-}"
-paquetes+=("${extra[@]}")
-
+# Lo que hace falta está en un solo lugar: Build-Depends de debian/control.
+# Ahí está lo que pide la construcción del programa y del módulo de Python,
+# lo que usan solo las pruebas (marcado <!nocheck>) y lo que usan solo
+# quienes trabajan en el árbol: mediciones, fuzzing, la prueba del paquete y
+# la revisión de nombres (marcado <pkg.simulador.desarrollo>). Se instala
+# todo: se pide con ese perfil. dpkg-checkbuilddeps (de dpkg-dev) dice qué
+# falta; sin dpkg-dev, en un sistema recién instalado, falta al menos él, y
+# apt-get build-dep lo instala junto con lo demás (build-essential).
+perfil=pkg.simulador.desarrollo
 faltan=()
-for p in "${paquetes[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        faltan+=("$p")
+if command -v dpkg-checkbuilddeps >/dev/null; then
+    if ! informe=$(cd "$raiz" && LC_ALL=C dpkg-checkbuilddeps -P "$perfil" 2>&1); then
+        lista=$(sed -n 's/^dpkg-checkbuilddeps: error: Unmet build dependencies: //p' <<<"$informe")
+        if [ -z "$lista" ]; then
+            printf '%s\n' "$informe" >&2
+            echo "preparar: dpkg-checkbuilddeps no pudo leer debian/control" >&2
+            exit 1
+        fi
+        # Un paquete por palabra, sin las versiones pedidas (entre paréntesis).
+        read -r -a faltan <<<"$(sed 's/([^)]*)//g; s/|/ /g' <<<"$lista")"
+    fi
+else
+    faltan=(dpkg-dev build-essential)
+fi
+# Quien llama puede pedir más paquetes (la integración continua, ccache):
+# se instalan aparte, con apt-get install.
+read -r -a extra <<<"${SIMULADOR_PAQUETES_EXTRA:-}"
+extra_faltan=()
+for p in "${extra[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep 'install ok installed' >/dev/null; then
+        extra_faltan+=("$p")
     fi
 done
+faltan+=("${extra_faltan[@]}")
 # Otro apt-get o dpkg en marcha (las actualizaciones automáticas de una
 # máquina recién encendida, otra terminal) tiene el cerrojo de los paquetes:
 # se lo espera un tiempo acotado en lugar de fallar al primer intento.
@@ -92,7 +89,12 @@ if [ ${#faltan[@]} -gt 0 ]; then
     actualizar_listas || exit 1
     echo "preparar: si otro programa está instalando paquetes, se espera hasta ${espera_apt} s a que termine"
     codigo=0
-    apt_get -o DPkg::Lock::Timeout="$espera_apt" install -y -qq --no-install-recommends "${faltan[@]}" || codigo=$?
+    apt_get -o DPkg::Lock::Timeout="$espera_apt" build-dep -y -qq --no-install-recommends \
+        -P "$perfil" "$raiz" || codigo=$?
+    if [ "$codigo" -eq 0 ] && [ ${#extra_faltan[@]} -gt 0 ]; then
+        apt_get -o DPkg::Lock::Timeout="$espera_apt" install -y -qq --no-install-recommends \
+            "${extra_faltan[@]}" || codigo=$?
+    fi
     if [ "$codigo" -ne 0 ]; then
         echo "preparar: no se pudieron instalar estos paquetes: ${faltan[*]}" >&2
         echo "preparar: apt-get salió con el código $codigo; su mensaje está arriba" >&2
@@ -113,6 +115,7 @@ if ! locale -a 2>/dev/null | grep -i '^es_ES\.utf-\?8$' >/dev/null; then
     fi
 fi
 
+[ "$construir" = 1 ] || exit 0
 # SIMULADOR_CMAKE_EXTRA: opciones de CMake de más para la primera
 # configuración de build/ (la integración continua pide -Werror y ccache).
 if [ ! -f "$construccion/build.ninja" ]; then

@@ -178,7 +178,7 @@ void Enlazar_barrido(py::module_& m) {
         py::arg("plantilla"), py::arg("parametros"), py::arg("hilos") = py::none(),
         py::arg("salida") = py::none(), py::arg("dialecto") = "coma",
         "Corre todas las variantes de la plantilla (un guion con {NOMBRE} dentro de sus textos "
-        "entre comillas; docs/barridos.md), cada una como simulador --guion sola, repartidas "
+        "entre comillas; " SIMULADOR_DOCUMENTOS "/barridos.md), cada una como simulador --guion sola, repartidas "
         "entre hilos (None: uno por procesador). parametros: nombre → \"DESDE:HASTA:N\", "
         "\"V1,V2,...\" o una secuencia de textos o números; el primero varía más lento. Devuelve "
         "una fila por variante, en su orden: un diccionario con el valor de cada parámetro "

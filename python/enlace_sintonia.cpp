@@ -346,7 +346,7 @@ void Enlazar_sintonia(py::module_& m) {
         py::arg("t"), py::arg("pv"), py::arg("op") = py::none(), py::kw_only(),
         py::arg("escalon") = py::none(), py::arg("umbrales") = py::none(),
         "Ajusta un modelo de primer orden con tiempo muerto a una prueba escalón en lazo abierto "
-        "(docs/sintonia.md). t en s, creciente; pv la medición en % de su rango; op la salida "
+        "(" SIMULADOR_DOCUMENTOS "/sintonia.md). t en s, creciente; pv la medición en % de su rango; op la salida "
         "del controlador en %, donde se busca el escalón. escalon=(instante, tamaño) lo marca "
         "a mano y op no se mira. umbrales: diccionario con los que se quieran cambiar de "
         "simulador.UMBRALES. Devuelve un Modelo con su calidad; si los datos no sirven "

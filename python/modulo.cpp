@@ -15,7 +15,7 @@ PYBIND11_MODULE(simulador, m) {
         "que se maneja llamada a llamada, con sus corridas archivadas, sus informes y el "
         "asistente de sintonía en cada ventana; barrido corre muchas variantes de un guion a "
         "la vez; identificar y sintonizar ajustan un modelo a una prueba escalón propia y dan "
-        "los parámetros del controlador. Ver docs/python.md.";
+        "los parámetros del controlador. Ver " SIMULADOR_DOCUMENTOS "/python.md.";
     m.attr("__version__") = app::Version_programa;
     modulo::Registrar_errores(m);
     modulo::Enlazar_resultados(m);

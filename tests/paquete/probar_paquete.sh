@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Arma el paquete Debian en un directorio temporal a partir del árbol ya
-# construido y revisa lo que un usuario recibiría al instalarlo: los campos de
-# control, la lista de archivos, que la entrada de menú, el icono y el
-# metainfo se correspondan, la licencia, el changelog, el endurecimiento de
-# los binarios, que el programa despojado de símbolos arranque, que las
-# prácticas de ejemplo instaladas corran, que la tabla de archivos instalados
-# del README esté completa y que lintian no tenga nada que objetar. Con el
-# módulo de Python, también su paquete python3-simulador: sus dependencias,
-# sus archivos, que el python3 de Debian lo importe desde el paquete y dé la
-# salida del programa del paquete, y lintian.
-#   probar_paquete.sh CONSTRUCCION VERSION [CON_PYTHON]
+# Revisa los paquetes que armó paquete_armar (armar.sh) en CARPETA: lo que un
+# usuario recibiría al instalarlos. Los campos de control, la lista de
+# archivos, que la entrada de menú, el icono y el metainfo se correspondan,
+# la licencia, el changelog, la versión y su fecha, el endurecimiento de los
+# binarios, que el programa despojado de símbolos arranque, que sus símbolos
+# estén en simulador-dbgsym, que las prácticas de ejemplo instaladas corran,
+# que la tabla de archivos instalados del README esté completa y que lintian
+# no tenga nada que objetar al paquete fuente ni a ningún binario. Con el
+# módulo de Python, también python3-simulador: sus dependencias (las de
+# dh_python3), sus archivos, que el python3 de Debian lo importe desde el
+# paquete y dé la salida del programa del paquete.
+#   probar_paquete.sh CARPETA VERSION [CON_PYTHON]
 # Código 77: no es un sistema Debian (falta dpkg-deb) y la prueba no aplica.
 set -euo pipefail
 
-construccion=$1
+armados=$1
 version=$2
 con_python=${3:-0}
 
@@ -21,10 +22,10 @@ if ! command -v dpkg-deb >/dev/null; then
     echo "dpkg-deb no está: no es un sistema Debian, se salta la prueba del paquete"
     exit 77
 fi
-for herramienta in cpack dpkg-shlibdeps file lintian hardening-check; do
+for herramienta in dpkg-parsechangelog file lintian hardening-check readelf; do
     if ! command -v "$herramienta" >/dev/null; then
-        echo "FALLO: falta $herramienta (dpkg-shlibdeps viene en dpkg-dev, file en file," \
-            "hardening-check en devscripts; herramientas/preparar.sh los instala)" >&2
+        echo "FALLO: falta $herramienta (dpkg-parsechangelog viene en dpkg-dev, file en file," \
+            "hardening-check en devscripts, readelf en binutils; herramientas/preparar.sh los instala)" >&2
         exit 1
     fi
 done
@@ -37,24 +38,22 @@ fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
-# --- Armar el paquete -----------------------------------------------------------
-if ! cpack --config "$construccion/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1; then
-    cat "$tmp/cpack.log" >&2
-    echo "FALLO: cpack no pudo armar el paquete" >&2
-    exit 1
-fi
-# Sin dpkg-shlibdeps o sin file CPack no falla: calla las dependencias.
-if grep -i -E 'warning|error' "$tmp/cpack.log" >&2; then
-    falla "cpack avisó algo (arriba)"
-fi
-
+# --- Los paquetes armados -------------------------------------------------------
 arquitectura=$(dpkg --print-architecture)
-deb="$tmp/cpack/simulador_${version}_${arquitectura}.deb"
+deb="$armados/simulador_${version}_${arquitectura}.deb"
 if [ ! -f "$deb" ]; then
-    ls -l "$tmp/cpack" >&2
-    echo "FALLO: no salió $(basename "$deb")" >&2
+    ls -l "$armados" >&2
+    echo "FALLO: no está $(basename "$deb") (lo arma la prueba paquete_armar)" >&2
     exit 1
 fi
+# La versión del paquete es la de debian/changelog; la del programa, la de
+# project(): son la misma (debian/rules se la pasa a CMake, que la compara).
+fuentes="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+changelog_fuente="$fuentes/debian/changelog"
+[ "$(dpkg-parsechangelog -l "$changelog_fuente" -S Version)" = "$version" ] ||
+    falla "debian/changelog no está en la versión $version del proyecto"
+# La fecha de la versión: la de la última entrada de debian/changelog.
+fecha_version=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog_fuente" -S Timestamp)" +%F)
 
 # --- Campos de control ----------------------------------------------------------
 campo() { dpkg-deb --field "$deb" "$1"; }
@@ -122,12 +121,22 @@ for ruta in \
     ./usr/share/doc/simulador/docs/guia.md \
     ./usr/share/doc/simulador/docs/archivos.md \
     ./usr/share/doc/simulador/docs/barridos.md \
+    ./usr/share/doc/simulador/docs/python.md \
+    ./usr/share/doc/simulador/docs/nivel_automatico.png \
+    ./usr/share/doc/simulador/docs/cuadernos/prueba_escalon_nivel.ipynb \
     ./usr/share/doc/simulador/copyright \
     ./usr/share/doc/simulador/changelog.gz \
     ./usr/share/man/man1/simulador.1.gz \
     ./usr/share/man/man1/simulador-escritorio.1.gz; do
     [ "$(modo_de "$ruta")" = -rw-r--r-- ] || falla "falta $ruta (o no es un archivo -rw-r--r--)"
 done
+# El README enlaza LICENSE: es el texto de la GPL 3 que trae Debian.
+grep -qF './usr/share/doc/simulador/LICENSE -> ../../common-licenses/GPL-3' "$tmp/contenido" ||
+    falla "usr/share/doc/simulador/LICENSE no es un enlace a ../../common-licenses/GPL-3"
+# Los documentos van sin comprimir: se enlazan entre sí.
+if grep -E '\.(md|ipynb)\.gz$' "$tmp/contenido" >&2; then
+    falla "hay documentos comprimidos (arriba): sus enlaces no llevarían a ningún archivo"
+fi
 # Las prácticas de ejemplo del menú Archivo: al menos tres, legibles por todos.
 practicas_instaladas=$(awk '$6 ~ "^\\./usr/share/simulador/practicas/[^/]+\\.guion$" { print $6 }' "$tmp/contenido")
 [ "$(wc -w <<<"$practicas_instaladas")" -ge 3 ] ||
@@ -146,6 +155,7 @@ while read -r ruta; do
     general=$(sed -E 's|^/usr/lib/[^/]+/simulador/|/usr/lib/<arquitectura>/simulador/|' <<<"$ruta")
     carpeta=${general%/*}
     nombre=${general##*/}
+    [ "$(modo_de ".$ruta" | cut -c1)" != l ] || continue  # un enlace: LICENSE
     if ! grep -qF "\`$general\`" <<<"$filas_tabla" &&
         ! grep -qF "\`$carpeta/*.${nombre##*.}\`" <<<"$filas_tabla" &&
         ! grep -F "\`$carpeta/" <<<"$filas_tabla" | grep -F "\`$nombre\`" >/dev/null; then
@@ -267,10 +277,43 @@ if [ -f "$metainfo" ]; then
     grep -q '<metadata_license>' "$metainfo" || falla "el metainfo no declara la licencia del metadato"
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
         falla "el metainfo no declara la licencia GPL-3.0-or-later del programa"
-    grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"" "$metainfo" ||
-        falla "el metainfo no tiene la versión $version con su fecha en <releases>"
+    grep -q "<release version=\"$version\" date=\"$fecha_version\"" "$metainfo" ||
+        falla "el metainfo no tiene la versión $version con la fecha de debian/changelog ($fecha_version) en <releases>"
     grep -q '<screenshot' "$metainfo" || falla "el metainfo no tiene captura"
 fi
+
+# Las páginas de manual llevan la versión y la misma fecha.
+for pagina in simulador simulador-escritorio; do
+    cabecera=$(gzip -dc "$share/man/man1/$pagina.1.gz" | grep -m1 '^\.TH ')
+    [[ "$cabecera" == *"\"$fecha_version\" \"simulador $version\""* ]] ||
+        falla "la página de manual de $pagina no lleva la fecha $fecha_version y la versión $version: $cabecera"
+done
+# El programa dice la versión del paquete.
+"$raiz/usr/bin/simulador" --version | grep -qF "$version" ||
+    falla "simulador --version no dice $version: $("$raiz/usr/bin/simulador" --version 2>&1 | head -n 1)"
+
+# --- Símbolos de depuración -----------------------------------------------------------
+# dh_strip los deja en simulador-dbgsym (y python3-simulador-dbgsym), bajo
+# el identificador de construcción de cada binario, que es donde gdb los busca.
+revisar_dbgsym() {  # PAQUETE_DESARMADO PAQUETE_DBGSYM BINARIO...
+    local raiz_paquete=$1 dbgsym=$2 binario id
+    shift 2
+    if [ ! -f "$dbgsym" ]; then
+        falla "no está $(basename "$dbgsym")"
+        return
+    fi
+    dpkg-deb -c "$dbgsym" >"$tmp/contenido_dbgsym"
+    for binario in "$@"; do
+        id=$(readelf -n "$raiz_paquete/$binario" | sed -n 's/^ *Build ID: //p')
+        if [ -z "$id" ]; then
+            falla "$binario no tiene identificador de construcción"
+        elif ! grep -qF "./usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" "$tmp/contenido_dbgsym"; then
+            falla "$(basename "$dbgsym") no trae los símbolos de $binario (build-id $id)"
+        fi
+    done
+}
+revisar_dbgsym "$raiz" "$armados/simulador-dbgsym_${version}_${arquitectura}.deb" \
+    usr/bin/simulador usr/bin/simulador-escritorio "${biblioteca#./}"
 
 # --- Licencia y changelog -----------------------------------------------------------
 # copyright en el formato legible por máquina de Debian: el lector estricto
@@ -326,7 +369,7 @@ else
 fi
 
 # --- El módulo de Python ---------------------------------------------------------------
-deb_python="$tmp/cpack/python3-simulador_${version}_${arquitectura}.deb"
+deb_python="$armados/python3-simulador_${version}_${arquitectura}.deb"
 if [ "$con_python" = 1 ]; then
     if [ ! -f "$deb_python" ]; then
         falla "no salió $(basename "$deb_python")"
@@ -340,7 +383,8 @@ if [ "$con_python" = 1 ]; then
             "$resumen_python" != "$resumen" ]] ||
             falla "python3-simulador: el resumen '$resumen_python' no es propio o empieza con el nombre"
         # El intérprete para el que se compiló (el nombre del módulo lleva su
-        # versión), numpy y las bibliotecas de dpkg-shlibdeps.
+        # versión: dh_python3 lo pide así), numpy y las bibliotecas de
+        # dpkg-shlibdeps.
         version_python=$(/usr/bin/python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
         depende_python=$(campo_python Depends)
         # Y el paquete simulador de la misma versión: el módulo enlaza su
@@ -356,16 +400,18 @@ if [ "$con_python" = 1 ]; then
         modulo="./usr/lib/python3/dist-packages/simulador$sufijo"
         awk -v m="$modulo" '$6 == m && $1 == "-rw-r--r--" { e = 1 } END { exit !e }' \
             "$tmp/contenido_python" || falla "python3-simulador: falta $modulo (o no es -rw-r--r--)"
-        for ruta in copyright changelog.gz python.md prueba_escalon_nivel.ipynb; do
-            awk -v r="./usr/share/doc/python3-simulador/$ruta" '$6 == r { e = 1 } END { exit !e }' \
-                "$tmp/contenido_python" || falla "python3-simulador: falta usr/share/doc/python3-simulador/$ruta"
-        done
+        # Sus documentos son los de simulador (docs/python.md, el cuaderno),
+        # a los que lleva su carpeta de documentos, un enlace.
+        grep -qF './usr/share/doc/python3-simulador -> simulador' "$tmp/contenido_python" ||
+            falla "python3-simulador: usr/share/doc/python3-simulador no es un enlace a simulador"
         # Junto al módulo, sus metadatos (importlib.metadata) y sus tipos (PEP 561).
         for ruta in "simulador-$version.dist-info/METADATA" simulador-stubs/__init__.pyi; do
             awk -v r="./usr/lib/python3/dist-packages/$ruta" '$6 == r && $1 == "-rw-r--r--" { e = 1 } END { exit !e }' \
                 "$tmp/contenido_python" || falla "python3-simulador: falta usr/lib/python3/dist-packages/$ruta"
         done
-        awk -v m="$modulo" '$6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador-(stubs|[0-9.]+\\.dist-info)(/.*)?)?)?)?)|(share(/doc(/python3-simulador(/.*)?)?)?))?/?$" {
+        # Fuera del módulo, solo lo suyo en dist-packages (simulador*: sus
+        # tipos, sus metadatos).
+        awk -v m="$modulo" '$6 != "./" && $6 != m && $6 !~ "^\\./usr/((lib(/python3(/dist-packages(/simulador[^/]*(/.*)?)?)?)?)|(share(/doc(/python3-simulador)?)?))?/?$" {
                 print "FALLO: ruta inesperada en python3-simulador: " $6; e = 1 }
              $2 != "root/root" { print "FALLO: " $6 " no es de root/root: " $2; e = 1 }
              END { exit e }' "$tmp/contenido_python" >&2 || fallos=$((fallos + 1))
@@ -394,6 +440,7 @@ if [ "$con_python" = 1 ]; then
         if ! PYTHONPATH="$raiz_python/usr/lib/python3/dist-packages" /usr/bin/python3 - \
                 "$raiz_python" "$tmp/salida_programa" "$guion" <<'FIN'
 import os
+import re
 import sys
 
 import simulador
@@ -401,6 +448,14 @@ import simulador
 raiz, salida_programa, guion = sys.argv[1:]
 if not simulador.__file__.startswith(raiz):
     sys.exit(f"se importó {simulador.__file__}, no el del paquete")
+# La ayuda remite a documentos instalados, por su ruta.
+for objeto in (simulador, simulador.identificar, simulador.barrido):
+    rutas = re.findall(r"(/usr/\S+?\.md)", objeto.__doc__ or "")
+    if not rutas:
+        sys.exit(f"la ayuda de {objeto.__name__} no nombra su documento instalado")
+    for ruta in rutas:
+        if not os.path.isfile(raiz + ruta):
+            sys.exit(f"la ayuda de {objeto.__name__} remite a {ruta}, que el paquete no instala")
 import importlib.metadata
 if importlib.metadata.version("simulador") != simulador.__version__:
     sys.exit("importlib.metadata no da la versión del módulo")
@@ -429,19 +484,30 @@ elif [ -f "$deb_python" ]; then
 fi
 
 # --- lintian --------------------------------------------------------------------------
-# Cualquier error o aviso es un fallo, también los que se quisieran callar con
-# un override; las etiquetas informativas y pedantes se muestran.
-for paquete in "$deb" "$deb_python"; do
-    [ -f "$paquete" ] || continue
-    if ! lintian --pedantic --display-info --no-override --fail-on error,warning "$paquete" \
+# El paquete fuente y cada binario (los -dbgsym incluidos), por el .changes
+# de la construcción. Cualquier etiqueta es un fallo, también las
+# informativas y las pedantes; solo valen las que explica
+# debian/*.lintian-overrides por no tener arreglo (se muestran), y un
+# override que ya no calla nada también es un fallo (unused-override).
+cambios="$armados/simulador_${version}_${arquitectura}.changes"
+if [ ! -f "$cambios" ]; then
+    falla "no está $(basename "$cambios")"
+elif ! grep -q '\.dsc$' "$cambios"; then
+    falla "$(basename "$cambios") no trae el paquete fuente"
+else
+    # Con --show-overrides, --fail-on contaría también las calladas: se
+    # mira la salida (E, W, I y P son las que no calla nada).
+    if ! lintian --pedantic --display-info --show-overrides --fail-on none "$cambios" \
             >"$tmp/lintian" 2>"$tmp/lintian.err"; then
         cat "$tmp/lintian" "$tmp/lintian.err" >&2
-        falla "lintian encontró errores o avisos en $(basename "$paquete") (arriba)"
+        falla "lintian no pudo revisar $(basename "$cambios") (arriba)"
+    elif grep -E '^[EWIP]: ' "$tmp/lintian" >&2; then
+        falla "lintian tiene observaciones sobre los paquetes (arriba)"
     elif [ -s "$tmp/lintian" ]; then
-        echo "lintian, etiquetas informativas y pedantes de $(basename "$paquete"):"
+        echo "lintian: lo que callan debian/*.lintian-overrides, con su motivo allí:"
         cat "$tmp/lintian"
     fi
-done
+fi
 
 terminar_si_fallo
 echo "paquete correcto: $(basename "$deb") ($(campo Installed-Size) KiB instalado)"
