@@ -24,6 +24,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 PAGINA = os.environ["PAGINA"]
 SIMULADOR = os.environ["SIMULADOR"]
+# Tope de cada espera a que la página llegue a un estado: solo una red para
+# que una prueba rota falle en lugar de colgarse. En una máquina cargada la
+# página tarda más en llegar, pero llega; ninguna sana se acerca a este tope.
+TOPE = 180
 
 
 @pytest.fixture(scope="module")
@@ -108,7 +112,8 @@ def mostrados(salida, prefijo):
 def bajado(carpeta, nombre):
     """El archivo que bajó el navegador, cuando terminó de bajar."""
     ruta = os.path.join(carpeta, nombre)
-    for _ in range(200):
+    limite = time.monotonic() + TOPE
+    while time.monotonic() < limite:
         if os.path.exists(ruta) and not os.path.exists(ruta + ".crdownload"):
             with open(ruta, "rb") as f:
                 return f.read()
@@ -136,7 +141,7 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
                                                                    tmp_path):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
 
     teclear(d, "nivel", "Ganancia", "0,5")
     clic(d, "nivel", "Opcion_auto")
@@ -151,7 +156,7 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
 
     d.find_element(By.ID, "boton_ventana").click()
     d.find_element(By.CSS_SELECTOR, '#lista_ventanas li[data-ventana="ph"]').click()
-    WebDriverWait(d, 30).until(
+    WebDriverWait(d, TOPE).until(
         lambda d: d.find_elements(By.CSS_SELECTOR, '[data-ventana="ph"].activa'))
     teclear(d, "ph", "SP_flujo_en_esclavo", "0,2")
     clic(d, "ph", "Opcion_automatico_esclavo")
@@ -178,7 +183,7 @@ def test_las_dos_ventanas_muestran_lo_mismo_que_el_programa_nativo(servidor, nav
 def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     antes = campos_en_pantalla(d, "nivel")
     r = d.execute_async_script(
         "simulador.orden('escribir No_existe \"1\"').then(arguments[arguments.length - 1]);")
@@ -200,12 +205,12 @@ def aviso(d):
 def test_abrir_una_practica_y_una_mala_que_no_cambia_nada(servidor, navegador, tmp_path):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
 
     buena = tmp_path / "buena.guion"
     buena.write_text('ventana nivel\nescribir Ganancia "2.5"\nclic Opcion_auto\n')
     abrir_archivo(d, buena)
-    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "nivel")["Ganancia"] == "2.5")
+    WebDriverWait(d, TOPE).until(lambda d: campos_en_pantalla(d, "nivel")["Ganancia"] == "2.5")
     assert aviso(d) is None
     antes = campos_en_pantalla(d, "nivel")
 
@@ -213,7 +218,7 @@ def test_abrir_una_practica_y_una_mala_que_no_cambia_nada(servidor, navegador, t
     mala = tmp_path / "mala.guion"
     mala.write_text('ventana nivel\nescribir Ganancia "9"\nescribir No_existe "1"\n')
     abrir_archivo(d, mala)
-    WebDriverWait(d, 30).until(lambda d: aviso(d) is not None)
+    WebDriverWait(d, TOPE).until(lambda d: aviso(d) is not None)
     titulo, texto = aviso(d)
     assert titulo == "No se pudo abrir la práctica"
     assert texto.startswith("mala.guion\n\nlínea 3: ") and texto.endswith("\n\nNo se cambió nada.")
@@ -223,7 +228,7 @@ def test_abrir_una_practica_y_una_mala_que_no_cambia_nada(servidor, navegador, t
 def test_las_practicas_de_ejemplo_estan_en_el_menu_y_se_abren(servidor, navegador):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     d.find_element(By.ID, "boton_archivo").click()
     ejemplos = d.find_elements(By.CSS_SELECTOR, "#lista_archivo li.ejemplo")
     assert len(ejemplos) == 3
@@ -231,8 +236,8 @@ def test_las_practicas_de_ejemplo_estan_en_el_menu_y_se_abren(servidor, navegado
     assert len(cascada) == 1
     cascada[0].click()
     # Abre la ventana de pH con los parámetros de la práctica (TI del maestro: 2).
-    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, 'section[data-ventana="ph"]'))
-    WebDriverWait(d, 30).until(lambda d: campos_en_pantalla(d, "ph")["TI_control_maestro"] == "2.00")
+    WebDriverWait(d, TOPE).until(lambda d: d.find_elements(By.CSS_SELECTOR, 'section[data-ventana="ph"]'))
+    WebDriverWait(d, TOPE).until(lambda d: campos_en_pantalla(d, "ph")["TI_control_maestro"] == "2.00")
     assert aviso(d) is None
 
 
@@ -250,7 +255,7 @@ def texto_indicador(v):
 def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, tmp_path):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     if not d.find_element(By.ID, "panel_indicadores").is_displayed():  # quizá recordado
         d.find_element(By.ID, "boton_ver").click()
         d.find_element(By.ID, "ver_indicadores").click()
@@ -273,12 +278,12 @@ def test_indicadores_del_lazo_como_los_del_programa_nativo(servidor, navegador, 
 def test_f1_abre_la_guia_del_escritorio(servidor, navegador):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     principal = d.current_window_handle
     d.find_element(By.TAG_NAME, "body").send_keys(Keys.F1)
-    WebDriverWait(d, 30).until(lambda d: len(d.window_handles) == 2)
+    WebDriverWait(d, TOPE).until(lambda d: len(d.window_handles) == 2)
     d.switch_to.window([h for h in d.window_handles if h != principal][0])
-    WebDriverWait(d, 30).until(lambda d: d.title == "Guía del simulador")
+    WebDriverWait(d, TOPE).until(lambda d: d.title == "Guía del simulador")
     with open(os.path.join(os.path.dirname(__file__), "..", "..", "docs", "guia.md"), encoding="utf-8") as f:
         primer_titulo = f.readline().lstrip("# ").strip()
     assert d.find_element(By.TAG_NAME, "h1").text == primer_titulo
@@ -292,29 +297,29 @@ def test_en_tiempo_real_corre_y_en_pausa_nada_despierta(servidor, navegador):
     pausa el trabajador no arma ningún despertar y el tiempo no se mueve."""
     d = navegador
     d.get(servidor + "index.html")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.tiempo() > 0"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.tiempo() > 0"))
     clic(d, "nivel", "PAUSA")
-    WebDriverWait(d, 30).until(lambda d: d.execute_script("return simulador.espera()") == -1)
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.espera()") == -1)
     quieto = d.execute_script("return simulador.tiempo()")
     time.sleep(1.0)
     assert d.execute_script("return simulador.espera()") == -1
     assert d.execute_script("return simulador.tiempo()") == quieto
     clic(d, "nivel", "RUN")
-    WebDriverWait(d, 30).until(lambda d: d.execute_script("return simulador.tiempo()") > quieto + 1000)
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.tiempo()") > quieto + 1000)
 
 
 def test_el_panel_de_indicadores_se_recuerda(servidor, navegador):
     d = navegador
     d.get(servidor + "index.html?reloj=guion")
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     d.execute_script("localStorage.clear()")
     d.refresh()
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     assert not d.find_element(By.ID, "panel_indicadores").is_displayed()
     d.find_element(By.ID, "boton_ver").click()
     d.find_element(By.ID, "ver_indicadores").click()
     d.refresh()
-    WebDriverWait(d, 60).until(lambda d: d.execute_script("return simulador.listo()"))
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
     assert d.find_element(By.ID, "panel_indicadores").is_displayed()
-    WebDriverWait(d, 30).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabla_indicadores tr"))
+    WebDriverWait(d, TOPE).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#tabla_indicadores tr"))
     d.execute_script("localStorage.clear()")
