@@ -12,22 +12,14 @@
 
 #include "tests/apoyo/correr_guion.h"
 #include "tests/apoyo/texto.h"
+#include "tests/asistente/escalon_nivel.h"
 
 namespace {
 
 using prueba::Correr_guion;
 using prueba::Lineas;
 
-// Una prueba escalón del tanque en manual: OP de 30 a 50 % a los 601 s,
-// hasta los 1510 s, con el azar por omisión.
-constexpr const char* Escalon_nivel =
-    "ventana nivel\n"
-    "escribir Limite_tiempo \"5000\"\n"
-    "escribir OP_controlador \"30\"\n"
-    "clic RESET\nclic RUN\n"
-    "esperar 600000\n"
-    "escribir OP_controlador \"50\"\n"
-    "esperar 910000\n";
+using prueba_asistente::Escalon_nivel;
 
 // El mismo tanque más grande (el doble de diámetro) con una válvula rápida.
 constexpr const char* Escalon_tanque_grande =

@@ -17,17 +17,11 @@
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/cifras.h"
 #include "nivel/descriptor_nivel.h"
+#include "tests/asistente/escalon_nivel.h"
 
 namespace {
 
-constexpr const char* Escalon_nivel =
-    "ventana nivel\n"
-    "escribir Limite_tiempo \"5000\"\n"
-    "escribir OP_controlador \"30\"\n"
-    "clic RESET\nclic RUN\n"
-    "esperar 600000\n"
-    "escribir OP_controlador \"50\"\n"
-    "esperar 910000\n";
+using prueba_asistente::Escalon_nivel;
 
 std::string Correr(app::Programa& p, std::string_view guion) {
     app::Anfitrion_programa anfitrion(p);

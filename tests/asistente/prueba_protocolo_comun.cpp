@@ -15,18 +15,11 @@
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/programa/programa.h"
 #include "comun/numeros.h"
+#include "tests/asistente/escalon_nivel.h"
 
 namespace {
 
-// Una prueba escalón del tanque en manual: OP de 30 a 50 % a los 601 s.
-constexpr const char* Escalon_nivel =
-    "ventana nivel\n"
-    "escribir Limite_tiempo \"5000\"\n"
-    "escribir OP_controlador \"30\"\n"
-    "clic RESET\nclic RUN\n"
-    "esperar 600000\n"
-    "escribir OP_controlador \"50\"\n"
-    "esperar 910000\n";
+using prueba_asistente::Escalon_nivel;
 
 TEST(Protocolo_comun, LaCeldaDelMapaDaLosIndicesDelAsistente) {
     app::Programa programa;
