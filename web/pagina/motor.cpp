@@ -23,6 +23,7 @@
 #include "comun/controles.h"
 #include "comun/superficie.h"
 #include "web/pagina/json.h"
+#include "web/pagina/motor.h"
 #include "web/pagina/planificador_pared.h"
 
 namespace {
@@ -81,6 +82,8 @@ const comun::Descriptor_ventana* Descriptor(int indice) {
 }
 
 }  // namespace
+
+app::Programa& web::Programa_de_la_pagina() { return El_motor().programa; }
 
 extern "C" {
 
