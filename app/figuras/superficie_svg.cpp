@@ -222,7 +222,9 @@ void Superficie_svg::texto(const std::string& texto, Estilo_texto estilo, double
         e = x + base;
         f = y + double(ancho) * k;
     }
-    cuerpo_ += "<g";
+    // El texto mismo en aria-label: lo leen los lectores de pantalla y lo
+    // encuentra quien busca en la figura, aunque se dibuje con contornos.
+    cuerpo_ += "<g aria-label=\"" + Escapado(texto) + '"';
     atributos_color("fill", color, 1.0);
     cuerpo_ += " transform=\"matrix(";
     for (double v : {a, b, c, d}) {

@@ -2,8 +2,8 @@
 // <path> con su estado (color, ancho, guiones, extremos, uniones), cada
 // recorte un <clipPath> con un <g> que lo usa hasta restaurar(), y cada texto
 // los contornos de sus glifos (un <path> por glifo en <defs>, un <use> por
-// letra): el archivo se ve igual donde no está DejaVu Sans. Sin Cairo ni
-// Pango; la letra es Letra_libre (FreeType).
+// letra, y el texto en aria-label): el archivo se ve igual donde no está
+// DejaVu Sans. Sin Cairo ni Pango; la letra es Letra_libre (FreeType).
 #pragma once
 
 #include <set>
