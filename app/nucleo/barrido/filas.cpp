@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/nucleo/archivos/motivo_sistema.h"
+#include "app/nucleo/barrido/tabla_csv.h"
 
 namespace app {
 namespace {
@@ -173,38 +174,27 @@ bool Filas_barrido::escribir_csv(const std::vector<std::string>& nombres_paramet
         }
     }
 
-    std::string csv(Comienzo_csv(dialecto));
-    bool primera = true;  // de la fila en curso
-    const auto celda = [&](std::string_view texto) {
-        if (!primera) csv += Separador_csv(dialecto);
-        primera = false;
-        Agregar_valor_csv(texto, dialecto, csv);
-    };
-    const auto fin_de_fila = [&] {
-        csv += '\n';
-        primera = true;
-        if (csv.size() < Trozo_csv) return true;
-        const bool bien = escribir(csv);
-        csv.clear();
+    // La tabla sale por trozos de Trozo_csv: en memoria queda uno solo.
+    Tabla_csv_barrido csv(dialecto);
+    const auto entregar = [&] {
+        if (csv.texto().size() < Trozo_csv) return true;
+        const bool bien = escribir(csv.texto());
+        csv.vaciar();
         return bien;
     };
-    for (const std::string& nombre : nombres_parametros) celda(nombre);
-    for (const std::string& columna : columnas) celda(columna);
-    celda("codigo");
-    if (!fin_de_fila()) return false;
-    std::vector<const std::string*> en_columna(columnas.size());
+    csv.encabezado(nombres_parametros, columnas);
+    if (!entregar()) return false;
+    std::vector<std::string_view> celdas(columnas.size());
     for (std::size_t v = 0; v < lugares_.size(); ++v) {
         if (!leer(v, fila)) return false;
         numerar(fila, vez_de);
-        std::fill(en_columna.begin(), en_columna.end(), nullptr);
+        std::fill(celdas.begin(), celdas.end(), std::string_view());
         for (std::size_t i = 0; i < fila.celdas.size(); ++i)
-            en_columna[columna_de.at(clave(fila.celdas[i].first, vez_de[i]))] = &fila.celdas[i].second;
-        for (const std::string& texto : textos(v)) celda(texto);
-        for (const std::string* texto : en_columna) celda(texto != nullptr ? *texto : std::string_view());
-        celda(std::to_string(fila.codigo));
-        if (!fin_de_fila()) return false;
+            celdas[columna_de.at(clave(fila.celdas[i].first, vez_de[i]))] = fila.celdas[i].second;
+        csv.fila(textos(v), celdas, fila.codigo);
+        if (!entregar()) return false;
     }
-    return csv.empty() || escribir(csv);
+    return csv.texto().empty() || escribir(csv.texto());
 }
 
 void Filas_barrido::por_cada_falla(

@@ -5,6 +5,7 @@
 
 #include "app/nucleo/guion/lector.h"
 #include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/barrido/tabla_csv.h"
 
 namespace app {
 namespace {
@@ -123,28 +124,16 @@ std::string Csv_barrido(const std::vector<std::string>& nombres_parametros,
                         const std::vector<Resultado_variante>& resultados,
                         Dialecto_csv dialecto) {
     const Tabla_barrido tabla = Tabular(resultados);
-    std::string csv(Comienzo_csv(dialecto));
-    bool primera = true;  // de la fila en curso
-    const auto celda = [&](std::string_view texto) {
-        if (!primera) csv += Separador_csv(dialecto);
-        primera = false;
-        Agregar_valor_csv(texto, dialecto, csv);
-    };
-    const auto fin_de_fila = [&] {
-        csv += '\n';
-        primera = true;
-    };
-    for (const std::string& nombre : nombres_parametros) celda(nombre);
-    for (const std::string& columna : tabla.columnas) celda(columna);
-    celda("codigo");
-    fin_de_fila();
+    Tabla_csv_barrido csv(dialecto);
+    csv.encabezado(nombres_parametros, tabla.columnas);
+    std::vector<std::string_view> celdas;
     for (std::size_t v = 0; v < resultados.size(); ++v) {
-        for (const std::string& texto : textos_parametros[v]) celda(texto);
-        for (const std::optional<std::string>& valor : tabla.celdas[v]) celda(valor ? *valor : "");
-        celda(std::to_string(resultados[v].codigo));
-        fin_de_fila();
+        celdas.clear();
+        for (const std::optional<std::string>& valor : tabla.celdas[v])
+            celdas.push_back(valor ? std::string_view(*valor) : std::string_view());
+        csv.fila(textos_parametros[v], celdas, resultados[v].codigo);
     }
-    return csv;
+    return csv.texto();
 }
 
 }  // namespace app
