@@ -11,7 +11,6 @@ import math
 import re
 import subprocess
 
-import pytest
 
 from PIL import Image
 from selenium.webdriver.common.action_chains import ActionChains
@@ -124,7 +123,6 @@ def test_dos_corridas_con_reset_en_la_lista_y_la_tabla_como_las_del_nativo(servi
     assert iae[0][0] == texto_indicador(float(re.search(r"^Ventana_nivel\.IAE=(\S+)$", salida, re.M)[1]))
 
 
-@pytest.mark.figura
 def test_la_figura_superpuesta_se_exporta_en_svg_y_png(servidor, navegador, descargas, tmp_path):
     d = navegador
     abrir_pagina(d, servidor)
@@ -149,7 +147,6 @@ def test_la_figura_superpuesta_se_exporta_en_svg_y_png(servidor, navegador, desc
     assert len(png.convert("RGB").getcolors(1 << 20)) > 8
 
 
-@pytest.mark.figura
 def test_el_cursor_lee_las_filas_del_csv_de_las_corridas(servidor, navegador, descargas):
     d = navegador
     abrir_pagina(d, servidor)
@@ -246,7 +243,6 @@ def test_el_mapa_da_los_valores_del_barrido_nativo(servidor, navegador, descarga
         assert float(bajada["IAE"]) == esperado and bajada["codigo"] == "0"
 
 
-@pytest.mark.figura
 def test_el_raton_nombra_la_celda_y_un_clic_escribe_su_par(servidor, navegador, descargas, tmp_path):
     d = navegador
     hecho, filas, _ = correr_mapa(d, servidor, descargas, tmp_path)
@@ -255,7 +251,8 @@ def test_el_raton_nombra_la_celda_y_un_clic_escribe_su_par(servidor, navegador, 
     ActionChains(d).move_to_element_with_offset(figura, 0, 0).perform()
     WebDriverWait(d, TOPE).until(lambda d: d.find_element(By.ID, "mapa_bajo_el_raton").text.strip())
     texto = d.find_element(By.ID, "mapa_bajo_el_raton").text
-    m = re.match(r"Ganancia = (\S+), Tiempo integral = (\S+): IAE = (\S+)", texto)
+    m = re.match(r"Ganancia proporcional del controlador = (\S+), Tiempo integral = (\S+): "
+                 r"IAE del nivel = (\S+) % · s$", texto)
     assert m, texto
     fila = [f for f in filas if (f["Ganancia"], f["Tiempo_integral"]) == (m[1], m[2])]
     assert len(fila) == 1
