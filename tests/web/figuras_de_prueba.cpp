@@ -7,8 +7,11 @@
 //   figuras_de_prueba CARPETA          grafico.svg, mapa.svg, composicion.txt
 //   figuras_de_prueba --medir N        N veces el SVG de un gráfico de dos
 //                                      corridas de 30 000 filas; imprime ms
+//   figuras_de_prueba --marcas         las marcas y rótulos de 3000 rangos
+//                                      (los mismos dígitos en las dos)
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +19,8 @@
 #include <vector>
 
 #include "app/figuras/carga.h"
+#include "app/figuras/marcas.h"
+#include "app/figuras/textos.h"
 
 namespace {
 
@@ -114,12 +119,42 @@ int Medir(const Dibujante& d, int veces) {
     return 0;
 }
 
+// Rangos de todos los tamaños, de un generador entero (el mismo en las dos
+// construcciones): desde 10^-9 hasta 10^9, negativos, diminutos frente a su
+// valor, de una sola década y de muchas.
+int Marcas_de_rangos() {
+    std::uint64_t estado = 12345;
+    const auto siguiente = [&] {
+        estado = estado * 6364136223846793005ULL + 1442695040888963407ULL;
+        return estado >> 33;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int exponente = int(siguiente() % 19) - 9;
+        double escala = 1;
+        for (int k = 0; k < std::abs(exponente); ++k) escala = exponente > 0 ? escala * 10 : escala / 10;
+        const double centro = (double(siguiente() % 2000001) - 1000000.0) / 1000.0 * escala;
+        const double ancho = double(1 + siguiente() % 99999) / 997.0 * escala;
+        const int maximo = 2 + int(siguiente() % 12);
+        const Rango r = Rango_bonito(centro, centro + ancho, maximo);
+        const double paso = Paso_marcas(r, maximo);
+        std::printf("%d [%s, %s] paso %s:", i, Texto_valor(r.desde, 17).c_str(), Texto_valor(r.hasta, 17).c_str(),
+                    Texto_valor(paso, 17).c_str());
+        for (const std::string& t : Textos_marcas(Marcas(r, paso), paso)) std::printf(" %s", t.c_str());
+        std::printf(" |");
+        const Rango positivo{ancho, ancho * double(2 + siguiente() % 100000)};
+        for (double v : Marcas_logaritmicas(positivo, maximo)) std::printf(" %s", Texto_corto(v).c_str());
+        std::printf(" | %s %s\n", Texto_valor(centro).c_str(), Texto_fijo(ancho, int(siguiente() % 6)).c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     const Dibujante* d = Dibujante_cargado(error);
     if (d == nullptr) return Fallar(error);
+    if (argc == 2 && std::string(argv[1]) == "--marcas") return Marcas_de_rangos();
     if (argc == 3 && std::string(argv[1]) == "--medir") return Medir(*d, std::max(1, std::atoi(argv[2])));
     if (argc != 2) return Fallar("uso: figuras_de_prueba CARPETA | --medir N");
     const std::string carpeta = argv[1];

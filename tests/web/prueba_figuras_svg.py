@@ -100,6 +100,15 @@ def test_compone_como_el_escritorio(figuras):
             assert caja_w == pytest.approx(caja_n, abs=TOLERANCIA), (nombre, t)
 
 
+def test_marcas_y_rotulos_iguales_al_escritorio():
+    """log10 y pow son los del programa (comun/matematica.h), no los de cada
+    biblioteca de C: las marcas de 3000 rangos dan los mismos dígitos."""
+    nativo = correr([os.environ["FIGURAS_NATIVO"], "--marcas"]).stdout
+    web = correr([NODE, "--no-experimental-fetch", os.environ["FIGURAS_WEB"], "--marcas"]).stdout
+    assert nativo.count("\n") == 3000
+    assert web == nativo
+
+
 def puntos_de_serie(raiz, padres, color, con_guiones):
     """Los puntos de los trazos de color dentro del recorte del área, en orden,
     sin repetir el que comparten dos trazos seguidos."""
