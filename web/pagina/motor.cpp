@@ -25,6 +25,7 @@
 #include "comun/planificador_pared.h"
 #include "comun/superficie.h"
 #include "web/pagina/json.h"
+#include "web/pagina/motor.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ const comun::Descriptor_ventana* Descriptor(int indice) {
 }
 
 }  // namespace
+
+app::Programa& web::Programa_de_la_pagina() { return El_motor().programa; }
 
 extern "C" {
 
