@@ -8,7 +8,7 @@
 // Lo que cambia el programa vivo es poco y todo pasa por el trabajador: las
 // órdenes del guion que manda la página (teclear, clic, ventana, esperar…),
 // las prácticas que se abren (su texto entero), los pasos que el planificador
-// de tiempo real da al reloj (planificador_pared.h: avanzar hasta un instante,
+// de tiempo real da al reloj (comun/planificador_pared.h: avanzar hasta un instante,
 // entregar un vencimiento, desplazar tras una parada) y lo que el asistente
 // hace en la corrida viva (la prueba escalón guiada y "Probar esta sintonía",
 // web/pagina/operaciones.h). Nada de eso depende de la planta: la bitácora
@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "web/pagina/planificador_pared.h"
+#include "comun/planificador_pared.h"
 
 namespace web {
 
@@ -47,7 +47,7 @@ std::string Texto_entero(std::int64_t x);
 bool Leer_numero(const std::string& texto, double& x);
 bool Leer_entero(const std::string& texto, std::int64_t& x);
 
-class Bitacora : public Pasos_reloj {
+class Bitacora : public comun::Pasos_reloj {
 public:
     void orden(std::string_view linea) { agregar('o', {std::string(linea)}); }
     void practica(std::string ruta, std::string texto) { agregar('p', {std::move(ruta), std::move(texto)}); }

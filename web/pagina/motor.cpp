@@ -1,13 +1,14 @@
 // El programa de la página, dentro del trabajador (Web Worker): el mismo
 // Programa que el escritorio, manejado con las órdenes del guion (lo que el
 // usuario hace en la página llega como "teclear", "clic" o "ventana"), y un
-// planificador que lleva el reloj virtual al ritmo del reloj de pared como el
-// del escritorio (planificador_pared.h). La página lee lo que muestra con
+// planificador que lleva el reloj virtual al ritmo del reloj de pared: el
+// mismo del escritorio (comun/planificador_pared.h), dormido con setTimeout. La página lee lo que muestra con
 // motor_vista (JSON) y las tramas de los gráficos con motor_trama. Todo lo que
 // cambia el programa queda en la bitácora (bitacora.h), que el trabajador del
 // asistente de sintonía repite en su propio programa.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -25,13 +26,19 @@
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
 #include "comun/controles.h"
+#include "comun/planificador_pared.h"
 #include "comun/superficie.h"
 #include "web/pagina/bitacora.h"
 #include "web/pagina/json.h"
 #include "web/pagina/operaciones.h"
-#include "web/pagina/planificador_pared.h"
 
 namespace {
+
+// El reloj de pared de la página (performance.now, en milisegundos).
+std::chrono::nanoseconds Pared() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double, std::milli>(emscripten_get_now()));
+}
 
 struct Motor {
     app::Programa programa;
@@ -39,7 +46,7 @@ struct Motor {
     std::ostringstream impreso;
     app::Salida_guion salida{impreso};
     app::Ejecutor_guion ejecutor{anfitrion, salida};
-    web::Planificador_pared planificador{programa.reloj(), [] { return emscripten_get_now(); }};
+    comun::Planificador_pared planificador{programa.reloj(), Pared};
     web::Bitacora bitacora;
     std::string respuesta;  // lo último que se devolvió a la página
 
@@ -332,7 +339,8 @@ EMSCRIPTEN_KEEPALIVE int motor_arrancar() {
 }
 
 EMSCRIPTEN_KEEPALIVE int motor_despertar() {
-    El_motor().planificador.despertar();
+    // Un despertar que quedó en camino al detenerse no entrega nada.
+    if (El_motor().planificador.en_marcha()) El_motor().planificador.despertar();
     return El_motor().planificador.espera_ms();
 }
 
