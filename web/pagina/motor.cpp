@@ -30,6 +30,7 @@
 #include "comun/superficie.h"
 #include "web/pagina/bitacora.h"
 #include "web/pagina/json.h"
+#include "web/pagina/motor.h"
 #include "web/pagina/operaciones.h"
 
 namespace {
@@ -97,6 +98,8 @@ const comun::Descriptor_ventana* Descriptor(int indice) {
 }
 
 }  // namespace
+
+app::Programa& web::Programa_de_la_pagina() { return El_motor().programa; }
 
 extern "C" {
 

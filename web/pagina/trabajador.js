@@ -4,7 +4,7 @@
 // mostrar a lo sumo cada Intervalo_vista ms, y nada mientras las ventanas
 // están en pausa: una página quieta no gasta procesador.
 "use strict";
-importScripts("simulador_pagina.js");
+importScripts("simulador_pagina.js", "trabajador_analisis.js");
 
 const Intervalo_vista = 40;  // ms
 let m = null;
@@ -152,6 +152,8 @@ function atender(mensaje) {
       if (tiempo_real) f.arrancar(); else f.detener();
       programar();
       break;
+    default:
+      atender_analisis(mensaje);
   }
 }
 
@@ -179,6 +181,7 @@ Crear_simulador().then((modulo) => {
     escalon: m.cwrap("motor_escalon", "string", ["number", "number", "number", "number"]),
     probar: m.cwrap("motor_probar", "string", ["string"]),
   };
+  preparar_analisis(m);
   ventanas = JSON.parse(f.descripcion());
   postMessage({ tipo: "descripcion", ventanas, ejemplos: JSON.parse(f.practicas_ejemplo()) });
   enviar_vista();
