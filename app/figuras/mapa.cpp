@@ -7,6 +7,7 @@
 #include "app/figuras/marcas.h"
 #include "app/figuras/paleta.h"
 #include "app/figuras/textos.h"
+#include "comun/matematica.h"
 
 namespace figuras {
 namespace {
@@ -19,9 +20,9 @@ struct Escala {
     double minimo = 0, maximo = 1;
     bool logaritmica = false;
     double u(double v) const {
-        const double a = logaritmica ? std::log10(minimo) : minimo;
-        const double b = logaritmica ? std::log10(maximo) : maximo;
-        const double x = logaritmica ? std::log10(v) : v;
+        const double a = logaritmica ? comun::Log10(minimo) : minimo;
+        const double b = logaritmica ? comun::Log10(maximo) : maximo;
+        const double x = logaritmica ? comun::Log10(v) : v;
         return b > a ? (x - a) / (b - a) : 0.5;
     }
 };

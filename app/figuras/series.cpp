@@ -9,6 +9,7 @@
 
 #include "app/figuras/marcas.h"
 #include "app/figuras/textos.h"
+#include "comun/matematica.h"
 
 namespace figuras {
 namespace {
@@ -220,7 +221,7 @@ void Componer_cursor(const Grafico_series& g, double t, Medidor& medidor, Plan_s
 
     // Tiempo con la resolución de una milésima del tramo visible.
     const double tramo = c.tiempo.rango.hasta - c.tiempo.rango.desde;
-    const int decimales = std::clamp(int(-std::floor(std::log10(tramo / 1000.0))), 0, 9);
+    const int decimales = std::clamp(int(-std::floor(comun::Log10(tramo / 1000.0))), 0, 9);
     std::string linea_tiempo = "t = " + Texto_fijo(t, decimales) + " s";
     if (c.segundos_por_unidad != 1)
         linea_tiempo += " (" + Texto_valor(t / c.segundos_por_unidad) + " " + c.unidad_tiempo + ")";
