@@ -251,6 +251,23 @@ TEST(Dibujante_svg, CadaTextoEnSuLugarConSusGlifos) {
     }
 }
 
+// Lo que escribe el usuario (un título, un nombre de corrida) puede traer los
+// caracteres de XML: el SVG se sigue leyendo y dice el texto tal cual.
+TEST(Dibujante_svg, LosCaracteresDeXmlDeUnTextoSeEscapan) {
+    const Datos d;
+    Grafico_series g = Dos_corridas(d);
+    g.titulo = "Caudal < 5 & \"nivel\" > 2";
+    g.series[1].corrida = "corrida <2>";
+    const Svg_leido svg(Archivo(g));
+    ASSERT_NE(svg.doc.RootElement(), nullptr);
+    EXPECT_STREQ(svg.raiz().FirstChildElement("title")->GetText(), g.titulo.c_str());
+    std::vector<std::string> textos;
+    for (const tinyxml2::XMLElement* e : svg.todos("g"))
+        if (const char* t = e->Attribute("aria-label")) textos.push_back(t);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), g.titulo), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "corrida <2>"), textos.end());
+}
+
 TEST(Dibujante_svg, ElMapaEscribeCadaCeldaConValorYRayaLaQueNoTiene) {
     const Mapa_calor m = Mapa();
     Composicion_mapa c;
