@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/figuras/carga.h"
+#include "app/figuras/dibujante_svg.h"
 #include "app/figuras/paleta.h"
 
 namespace {
@@ -101,6 +102,16 @@ void Figura_archivo(benchmark::State& e, Formato f) {
     e.counters["bytes"] = double(bytes.size());
 }
 
+// El dibujante sin Cairo (el del navegador), la misma figura en SVG.
+void Figura_archivo_svg_sin_cairo(benchmark::State& e) {
+    const Corridas d;
+    std::string bytes, error;
+    for (auto _ : e)
+        if (!Dibujante_svg().archivo(Grafico(d, 15000), Formato::Svg, Lienzo{}, bytes, error))
+            e.SkipWithError(error.c_str());
+    e.counters["bytes"] = double(bytes.size());
+}
+
 void Figura_mapa_20x20(benchmark::State& e) {
     Mapa_calor m;
     m.x.rotulo = "Ganancia Kc";
@@ -125,6 +136,7 @@ BENCHMARK(Figura_componer)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Figura_archivo, png, Formato::Png)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Figura_archivo, svg, Formato::Svg)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Figura_archivo, pdf, Formato::Pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(Figura_archivo_svg_sin_cairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(Figura_mapa_20x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

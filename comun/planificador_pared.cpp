@@ -29,6 +29,22 @@ void Planificador_pared::arrancar() {
     en_marcha_ = true;
 }
 
+void Planificador_pared::avanzar_hasta(std::int64_t t) {
+    reloj_.avanzar_hasta(t);
+    if (pasos_ != nullptr) pasos_->avanzado_hasta(t);
+}
+
+bool Planificador_pared::entregar_siguiente(std::int64_t t) {
+    if (!reloj_.entregar_siguiente(t)) return false;
+    if (pasos_ != nullptr) pasos_->entregado(t);
+    return true;
+}
+
+void Planificador_pared::desplazar(std::int64_t ms) {
+    reloj_.desplazar(ms);
+    if (pasos_ != nullptr) pasos_->desplazado(ms);
+}
+
 void Planificador_pared::detener() { en_marcha_ = false; }
 
 std::int64_t Planificador_pared::objetivo_ms(nanoseconds pared) const {
@@ -49,7 +65,7 @@ void Planificador_pared::poner_a_la_par() {
     const std::int64_t proximo = reloj_.proximo_vencimiento();
     const std::int64_t hasta =
         proximo < 0 ? objetivo_ms(pared) : std::min(objetivo_ms(pared), proximo - 1);
-    if (hasta > reloj_.ahora()) reloj_.avanzar_hasta(hasta);
+    if (hasta > reloj_.ahora()) avanzar_hasta(hasta);
     fin_anterior_ = std::max(fin_anterior_, pared);
 }
 
@@ -83,13 +99,13 @@ bool Planificador_pared::despertar() {
     if (parada > Parada_maxima) {
         // Tras una parada larga se recuperan solo sus primeros 250 ms; el
         // resto se salta: tiempo y vencimientos pendientes corren juntos.
-        reloj_.desplazar(duration_cast<milliseconds>(parada - Parada_maxima).count());
+        desplazar(duration_cast<milliseconds>(parada - Parada_maxima).count());
     }
     const std::int64_t objetivo = objetivo_ms(inicio);
     bool entregado = false;
     for (;;) {
-        if (!reloj_.entregar_siguiente(objetivo)) {
-            reloj_.avanzar_hasta(objetivo);  // nada más vencido: el tiempo llega a la pared
+        if (!entregar_siguiente(objetivo)) {
+            avanzar_hasta(objetivo);  // nada más vencido: el tiempo llega a la pared
             break;
         }
         entregado = true;

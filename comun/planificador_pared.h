@@ -22,6 +22,17 @@
 
 namespace comun {
 
+// Quien lleva la cuenta de cada paso que el planificador da al reloj, en su
+// orden (la bitácora de la página, web/pagina/bitacora.h): con ellos otro
+// programa en el mismo estado llega al mismo estado.
+class Pasos_reloj {
+public:
+    virtual ~Pasos_reloj() = default;
+    virtual void avanzado_hasta(std::int64_t t) = 0;  // Reloj::avanzar_hasta(t)
+    virtual void entregado(std::int64_t t) = 0;       // Reloj::entregar_siguiente(t), que entregó uno
+    virtual void desplazado(std::int64_t ms) = 0;     // Reloj::desplazar(ms)
+};
+
 class Planificador_pared {
 public:
     // Reloj de pared monótono; por omisión std::chrono::steady_clock.
@@ -71,12 +82,19 @@ public:
     void antes_de_una_orden();
     void despues_de_una_orden();
 
+    // Cada paso que dé al reloj desde ahora se cuenta a pasos (nullptr: a nadie).
+    void anotar_en(Pasos_reloj* pasos) { pasos_ = pasos; }
+
 private:
     std::int64_t objetivo_ms(std::chrono::nanoseconds pared) const;
     // Adelanta el reloj virtual hasta la pared sin pasar ningún vencimiento
     // pendiente.
     void poner_a_la_par();
     void intervalo_cambiado();
+    // Los tres movimientos del reloj, contados a pasos_.
+    void avanzar_hasta(std::int64_t t);
+    bool entregar_siguiente(std::int64_t t);
+    void desplazar(std::int64_t ms);
 
     Reloj& reloj_;
     Fuente_tiempo fuente_;
@@ -86,6 +104,7 @@ private:
     bool en_marcha_ = false;
     bool despierto_ = false;
     bool en_orden_ = false;
+    Pasos_reloj* pasos_ = nullptr;
 };
 
 }  // namespace comun

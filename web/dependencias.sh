@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Construye para WebAssembly, con el emscripten de Debian, las dos bibliotecas
-# de Debian que usa el núcleo: GSL (los ajustes de la sintonía) y
-# double-conversion (la conversión decimal). Salen de los paquetes fuente de
+# Construye para WebAssembly, con el emscripten de Debian, las bibliotecas de
+# Debian que usa el núcleo: GSL (los ajustes de la sintonía),
+# double-conversion (la conversión decimal) y FreeType (la letra de las
+# figuras SVG, sin zlib, PNG, HarfBuzz, Brotli ni bzip2: solo lee TrueType). Salen de los paquetes fuente de
 # Debian (apt-get source) y quedan instaladas en build-web/dependencias/instalado;
 # si ya están, no hace nada.
 set -euo pipefail
@@ -17,7 +18,8 @@ export NODE_OPTIONS=--no-experimental-fetch
 # Igual que el resto del programa: cada operación redondea como está escrita.
 banderas="-O2 -ffp-contract=off"
 
-if [ -f "$prefijo/lib/libgsl.a" ] && [ -f "$prefijo/lib/libdouble-conversion.a" ]; then
+if [ -f "$prefijo/lib/libgsl.a" ] && [ -f "$prefijo/lib/libdouble-conversion.a" ] &&
+   [ -f "$prefijo/lib/libfreetype.a" ]; then
     exit 0
 fi
 "$raiz/web/fuentes_debian.sh"
@@ -47,5 +49,17 @@ if [ ! -f "$prefijo/lib/libgsl.a" ]; then
     carpetas=$(sed -n 's/^SUBDIRS = //p' Makefile | sed 's/ doc\b//')
     emmake make -s -j "$hilos" SUBDIRS="$carpetas" > /dev/null
     emmake make -s install SUBDIRS="$carpetas" > /dev/null
+fi
+if [ ! -f "$prefijo/lib/libfreetype.a" ]; then
+    rm -rf freetype-*/
+    apt-get source -qq freetype
+    fuente=$(find . -maxdepth 1 -type d -name 'freetype-*' | head -1)
+    emcmake cmake -S "$fuente" -B "$base/freetype" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$banderas" \
+        -DCMAKE_INSTALL_PREFIX="$prefijo" -DBUILD_SHARED_LIBS=OFF \
+        -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
+        -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE > /dev/null
+    cmake --build "$base/freetype" -j "$hilos" > /dev/null
+    cmake --install "$base/freetype" > /dev/null
 fi
 echo "dependencias para WebAssembly en $prefijo"

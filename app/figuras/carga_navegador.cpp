@@ -1,13 +1,11 @@
-// El cargador de la edición para el navegador: allí no está el dibujante con
-// Cairo y Pango, así que pedir una figura da su motivo, como cuando falta la
-// biblioteca en el escritorio.
+// El cargador de la edición para el navegador: allí no hay Cairo ni
+// bibliotecas que abrir, así que el dibujante es el de SVG, enlazado en el
+// módulo (dibujante_svg.h).
 #include "app/figuras/carga.h"
+#include "app/figuras/dibujante_svg.h"
 
 namespace figuras {
 
-const Dibujante* Dibujante_cargado(std::string& error) {
-    error = "la edición para el navegador no dibuja figuras en archivos";
-    return nullptr;
-}
+const Dibujante* Dibujante_cargado(std::string&) { return &Dibujante_svg(); }
 
 }  // namespace figuras

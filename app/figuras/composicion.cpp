@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comun/matematica.h"
+
 namespace figuras {
 namespace {
 
-double A_escala(const Eje_compuesto& e, double v) { return e.logaritmico ? std::log10(v) : v; }
-double De_escala(const Eje_compuesto& e, double u) { return e.logaritmico ? std::pow(10.0, u) : u; }
+double A_escala(const Eje_compuesto& e, double v) { return e.logaritmico ? comun::Log10(v) : v; }
+double De_escala(const Eje_compuesto& e, double u) { return e.logaritmico ? comun::Pow(10.0, u) : u; }
 
 }  // namespace
 

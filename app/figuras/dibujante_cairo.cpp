@@ -10,6 +10,7 @@
 #include "app/figuras/mapa.h"
 #include "app/figuras/salidas.h"
 #include "app/figuras/series.h"
+#include "app/figuras/superficie_cairo.h"
 
 namespace figuras {
 namespace {
@@ -65,7 +66,10 @@ template <class Figura>
 bool Archivo_de(const Figura& figura, Formato f, const Lienzo& l, std::string& bytes,
                 std::string& error) {
     return Con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
-        const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, Resolucion(f, l)); };
+        const auto dibujo = [&](cairo_t* cr) {
+            Superficie_cairo s(cr, r);
+            Dibujar(s, figura, plan, Resolucion(f, l));
+        };
         return Dibujar_archivo(f, l, figura.titulo, dibujo, bytes, error);
     });
 }
@@ -74,7 +78,10 @@ template <class Figura, class Composicion>
 bool Trama_de(const Figura& figura, const Lienzo& l, Trama_argb& t, Composicion* c,
               std::string& error) {
     return Con_plan(figura, l, error, [&](Renglon& r, auto& plan) {
-        const auto dibujo = [&](cairo_t* cr) { Dibujar(cr, r, figura, plan, l.escala); };
+        const auto dibujo = [&](cairo_t* cr) {
+            Superficie_cairo s(cr, r);
+            Dibujar(s, figura, plan, l.escala);
+        };
         if (!Dibujar_trama(l, dibujo, t, error)) return false;
         if (c != nullptr) *c = std::move(plan.composicion);
         return true;
@@ -113,7 +120,10 @@ public:
                           std::string& error) const override {
         return Con_plan(g, l, error, [&](Renglon& r, Plan_series& plan) {
             if (&destino != &sin_cursor) destino = sin_cursor;
-            const auto dibujo = [&](cairo_t* cr) { Dibujar_cursor(cr, r, plan); };
+            const auto dibujo = [&](cairo_t* cr) {
+                Superficie_cairo s(cr, r);
+                Dibujar_cursor(s, plan);
+            };
             if (!Dibujar_sobre_trama(l, dibujo, destino, error)) return false;
             if (c != nullptr) *c = std::move(plan.composicion);
             return true;

@@ -1,4 +1,5 @@
 #include "app/figuras/letra.h"
+#include "app/figuras/superficie_cairo.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangofc-fontmap.h>
@@ -111,6 +112,19 @@ void Renglon::dibujar(cairo_t* cr, const std::string& texto, Estilo_texto estilo
 void Fijar_color(cairo_t* cr, Color c, double alfa) {
     cairo_set_source_rgba(cr, double((c >> 16) & 0xFF) / 255.0, double((c >> 8) & 0xFF) / 255.0,
                           double(c & 0xFF) / 255.0, alfa);
+}
+
+void Superficie_cairo::extremos(Extremo_linea extremo) {
+    switch (extremo) {
+        case Extremo_linea::Plano: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT); break;
+        case Extremo_linea::Redondo: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND); break;
+        case Extremo_linea::Cuadrado: cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE); break;
+    }
+}
+
+void Superficie_cairo::uniones(Union_linea union_linea) {
+    cairo_set_line_join(cr_, union_linea == Union_linea::Redonda ? CAIRO_LINE_JOIN_ROUND
+                                                                 : CAIRO_LINE_JOIN_MITER);
 }
 
 }  // namespace figuras

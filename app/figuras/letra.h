@@ -10,19 +10,10 @@
 
 #include <string>
 
+#include "app/figuras/medidor.h"
 #include "app/figuras/modelo.h"
 
 namespace figuras {
-
-struct Estilo_texto {
-    double tamano = 12;  // alto de la letra (em) en unidades del lienzo
-    bool negrita = false;
-};
-
-struct Medida_texto {
-    double ancho = 0, alto = 0;  // el renglón
-    double base = 0;             // de arriba del renglón a la línea de base
-};
 
 // El mapa de fuentes de DejaVu Sans, uno para todo el proceso.
 class Letra {
@@ -38,14 +29,14 @@ private:
 
 // Un contexto de Pango con un renglón reutilizable, para medir y dibujar
 // textos de a uno. Se usa dentro de un solo hilo y con el cerrojo de Pango.
-class Renglon {
+class Renglon final : public Medidor {
 public:
     explicit Renglon(const Letra& letra);
-    ~Renglon();
+    ~Renglon() override;
     Renglon(const Renglon&) = delete;
     Renglon& operator=(const Renglon&) = delete;
 
-    Medida_texto medir(const std::string& texto, Estilo_texto estilo);
+    Medida_texto medir(const std::string& texto, Estilo_texto estilo) override;
     // Dibuja con la esquina de arriba a la izquierda del renglón en (x, y);
     // vertical: girado un cuarto de vuelta a la izquierda (se lee de abajo
     // hacia arriba) con la esquina de arriba a la izquierda de su caja girada

@@ -7,6 +7,7 @@
 #include "app/figuras/marcas.h"
 #include "app/figuras/paleta.h"
 #include "app/figuras/textos.h"
+#include "comun/matematica.h"
 
 namespace figuras {
 namespace {
@@ -19,9 +20,9 @@ struct Escala {
     double minimo = 0, maximo = 1;
     bool logaritmica = false;
     double u(double v) const {
-        const double a = logaritmica ? std::log10(minimo) : minimo;
-        const double b = logaritmica ? std::log10(maximo) : maximo;
-        const double x = logaritmica ? std::log10(v) : v;
+        const double a = logaritmica ? comun::Log10(minimo) : minimo;
+        const double b = logaritmica ? comun::Log10(maximo) : maximo;
+        const double x = logaritmica ? comun::Log10(v) : v;
         return b > a ? (x - a) / (b - a) : 0.5;
     }
 };
@@ -85,14 +86,14 @@ bool Validar(const Mapa_calor& m, std::string& error) {
 
 }  // namespace
 
-bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_mapa& plan,
+bool Componer(const Mapa_calor& mapa, const Lienzo& l, Medidor& medidor, Plan_mapa& plan,
               std::string& error) {
     if (!Validar(mapa, error)) return false;
     plan = Plan_mapa{};
     const Medidas m = Medidas_de(l);
     plan.m = m;
     const double b = m.b;
-    Textos_plan tx(renglon);
+    Textos_plan tx(medidor);
     Composicion_mapa& c = plan.composicion;
     c.lienzo = l;
     c.columnas = mapa.x.valores.size();
@@ -254,7 +255,7 @@ bool Componer(const Mapa_calor& mapa, const Lienzo& l, Renglon& renglon, Plan_ma
         ancho_valores = std::max(ancho_valores, tx.medir(textos_valores[i], estilo_valor).ancho);
     }
     if (estilo_valor.tamano >= 0.55 * b && ancho_valores + 0.5 * b <= ancho_celda) {
-        Textos_plan en_celdas(renglon);
+        Textos_plan en_celdas(medidor);
         for (std::size_t i = 0; i < mapa.valores.size(); ++i) {
             if (textos_valores[i].empty()) continue;
             const Caja caja = c.caja_de({i % c.columnas, i / c.columnas});
@@ -279,143 +280,143 @@ namespace {
 
 // Gris rayado en diagonal: lo que no tiene valor no se confunde con ningún
 // color de la escala, tampoco impreso en gris.
-void Rayado(cairo_t* cr, const Caja& caja, double b) {
-    cairo_save(cr);
-    Rectangulo(cr, caja);
-    cairo_clip(cr);
-    Fijar_color(cr, Gris_sin_valor);
-    cairo_paint(cr);
-    Fijar_color(cr, Rayas_sin_valor);
-    cairo_set_line_width(cr, 0.07 * b);
+void Rayado(Superficie_dibujo& sup, const Caja& caja, double b) {
+    sup.guardar();
+    Rectangulo(sup, caja);
+    sup.recortar();
+    sup.color(Gris_sin_valor);
+    sup.pintar();
+    sup.color(Rayas_sin_valor);
+    sup.ancho_linea(0.07 * b);
     const double paso = 0.45 * b;
     for (double d = -caja.alto; d < caja.ancho; d += paso) {
-        cairo_move_to(cr, caja.x + d, caja.abajo());
-        cairo_line_to(cr, caja.x + d + caja.alto, caja.y);
+        sup.mover(caja.x + d, caja.abajo());
+        sup.linea(caja.x + d + caja.alto, caja.y);
     }
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    sup.trazar();
+    sup.restaurar();
 }
 
 // Contorno doble, negro por fuera y blanco por dentro, que se ve sobre
 // cualquier color de la escala.
-void Contorno_doble(cairo_t* cr, const Caja& c, double grueso) {
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    cairo_set_line_width(cr, grueso);
-    Fijar_color(cr, Tinta);
-    cairo_rectangle(cr, c.x + grueso / 2, c.y + grueso / 2, c.ancho - grueso, c.alto - grueso);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, grueso / 2);
-    Fijar_color(cr, Fondo);
-    cairo_rectangle(cr, c.x + grueso * 1.25, c.y + grueso * 1.25, c.ancho - grueso * 2.5,
+void Contorno_doble(Superficie_dibujo& sup, const Caja& c, double grueso) {
+    sup.guiones({}, 0);
+    sup.uniones(Union_linea::Inglete);
+    sup.ancho_linea(grueso);
+    sup.color(Tinta);
+    sup.rectangulo(c.x + grueso / 2, c.y + grueso / 2, c.ancho - grueso, c.alto - grueso);
+    sup.trazar();
+    sup.ancho_linea(grueso / 2);
+    sup.color(Fondo);
+    sup.rectangulo(c.x + grueso * 1.25, c.y + grueso * 1.25, c.ancho - grueso * 2.5,
                     c.alto - grueso * 2.5);
-    cairo_stroke(cr);
+    sup.trazar();
 }
 
 }  // namespace
 
-void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan,
+void Dibujar(Superficie_dibujo& sup, const Mapa_calor& mapa, const Plan_mapa& plan,
              double /*resolucion*/) {
     const Composicion_mapa& c = plan.composicion;
     const Medidas& m = plan.m;
-    Fijar_color(cr, Fondo);
-    cairo_paint(cr);
+    sup.color(Fondo);
+    sup.pintar();
 
     // Celdas, con un pelo de solapamiento para que no queden rendijas del fondo.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    sup.suavizado(false);
     for (std::size_t i = 0; i < mapa.valores.size(); ++i) {
         if (!std::isfinite(mapa.valores[i])) continue;
         const Caja caja = c.caja_de({i % c.columnas, i / c.columnas});
-        Fijar_color(cr, plan.colores[i]);
-        cairo_rectangle(cr, caja.x, caja.y, caja.ancho + 0.5, caja.alto + 0.5);
-        cairo_fill(cr);
+        sup.color(plan.colores[i]);
+        sup.rectangulo(caja.x, caja.y, caja.ancho + 0.5, caja.alto + 0.5);
+        sup.rellenar();
     }
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    sup.suavizado(true);
     for (std::size_t i = 0; i < mapa.valores.size(); ++i)
-        if (!std::isfinite(mapa.valores[i])) Rayado(cr, c.caja_de({i % c.columnas, i / c.columnas}), m.b);
+        if (!std::isfinite(mapa.valores[i])) Rayado(sup, c.caja_de({i % c.columnas, i / c.columnas}), m.b);
     if (plan.lineas_entre_celdas) {
-        Fijar_color(cr, Fondo);
-        cairo_set_line_width(cr, m.linea_rejilla);
+        sup.color(Fondo);
+        sup.ancho_linea(m.linea_rejilla);
         for (std::size_t i = 1; i < c.columnas; ++i) {
             const double x = c.area.x + double(i) * c.area.ancho / double(c.columnas);
-            cairo_move_to(cr, x, c.area.y);
-            cairo_line_to(cr, x, c.area.abajo());
+            sup.mover(x, c.area.y);
+            sup.linea(x, c.area.abajo());
         }
         for (std::size_t j = 1; j < c.filas; ++j) {
             const double y = c.area.y + double(j) * c.area.alto / double(c.filas);
-            cairo_move_to(cr, c.area.x, y);
-            cairo_line_to(cr, c.area.derecha(), y);
+            sup.mover(c.area.x, y);
+            sup.linea(c.area.derecha(), y);
         }
-        cairo_stroke(cr);
+        sup.trazar();
     }
-    Dibujar_textos(cr, renglon, plan.valores_en_celdas);
+    Dibujar_textos(sup, plan.valores_en_celdas);
 
     // Marco y marcas.
-    Fijar_trazo(cr, Trazo::Solido, m.linea_marco, m.b);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    Fijar_color(cr, Tinta_suave);
-    Rectangulo(cr, c.area);
+    Fijar_trazo(sup, Trazo::Solido, m.linea_marco, m.b);
+    sup.extremos(Extremo_linea::Cuadrado);
+    sup.color(Tinta_suave);
+    Rectangulo(sup, c.area);
     for (std::size_t i = 0; i < c.columnas; ++i) {
         const double x = c.area.x + (double(i) + 0.5) * c.area.ancho / double(c.columnas);
-        cairo_move_to(cr, x, c.area.abajo());
-        cairo_line_to(cr, x, c.area.abajo() + m.largo_marca);
+        sup.mover(x, c.area.abajo());
+        sup.linea(x, c.area.abajo() + m.largo_marca);
     }
     for (std::size_t j = 0; j < c.filas; ++j) {
         const Caja caja = c.caja_de({0, j});
-        cairo_move_to(cr, c.area.x, caja.y + caja.alto / 2);
-        cairo_line_to(cr, c.area.x - m.largo_marca, caja.y + caja.alto / 2);
+        sup.mover(c.area.x, caja.y + caja.alto / 2);
+        sup.linea(c.area.x - m.largo_marca, caja.y + caja.alto / 2);
     }
-    cairo_stroke(cr);
+    sup.trazar();
 
     // Mejor celda y la señalada.
     const double grueso = std::clamp(0.16 * m.b, 1.0, 0.2 * std::min(c.caja_de({0, 0}).ancho, c.caja_de({0, 0}).alto));
-    if (c.mejor) Contorno_doble(cr, c.caja_de(*c.mejor), grueso);
+    if (c.mejor) Contorno_doble(sup, c.caja_de(*c.mejor), grueso);
     if (mapa.senalada) {
         const Caja s = c.caja_de(*mapa.senalada);
-        Fijar_color(cr, Fondo);
-        cairo_set_line_width(cr, grueso * 0.6);
+        sup.color(Fondo);
+        sup.ancho_linea(grueso * 0.6);
         const double guion[] = {0.3 * m.b, 0.2 * m.b};
-        cairo_set_dash(cr, guion, 2, 0);
-        cairo_rectangle(cr, s.x + grueso * 0.3, s.y + grueso * 0.3, s.ancho - grueso * 0.6, s.alto - grueso * 0.6);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        sup.guiones(guion, 0);
+        sup.rectangulo(s.x + grueso * 0.3, s.y + grueso * 0.3, s.ancho - grueso * 0.6, s.alto - grueso * 0.6);
+        sup.trazar();
+        sup.guiones({}, 0);
     }
 
     // Barra de colores, de abajo (el menor) hacia arriba.
     const Caja& barra = c.barra;
     const double alto_tramo = barra.alto / double(plan.colores_barra.size());
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    sup.suavizado(false);
     for (std::size_t i = 0; i < plan.colores_barra.size(); ++i) {
-        Fijar_color(cr, plan.colores_barra[i]);
-        cairo_rectangle(cr, barra.x, barra.abajo() - double(i + 1) * alto_tramo, barra.ancho, alto_tramo + 0.5);
-        cairo_fill(cr);
+        sup.color(plan.colores_barra[i]);
+        sup.rectangulo(barra.x, barra.abajo() - double(i + 1) * alto_tramo, barra.ancho, alto_tramo + 0.5);
+        sup.rellenar();
     }
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    Fijar_color(cr, Tinta_suave);
-    cairo_set_line_width(cr, m.linea_marco);
-    Rectangulo(cr, barra);
+    sup.suavizado(true);
+    sup.color(Tinta_suave);
+    sup.ancho_linea(m.linea_marco);
+    Rectangulo(sup, barra);
     for (double v : c.escala.marcas) {
         const double y = c.escala.pixel(v);
-        cairo_move_to(cr, barra.derecha(), y);
-        cairo_line_to(cr, barra.derecha() + m.largo_marca, y);
+        sup.mover(barra.derecha(), y);
+        sup.linea(barra.derecha() + m.largo_marca, y);
     }
-    cairo_stroke(cr);
+    sup.trazar();
 
     // Muestras de la nota.
     if (plan.muestra_mejor.ancho > 0) {
-        Fijar_color(cr, Color_escala(0.5));
-        Rectangulo(cr, plan.muestra_mejor);
-        cairo_fill(cr);
-        Contorno_doble(cr, plan.muestra_mejor, std::max(1.0, 0.12 * m.b));
+        sup.color(Color_escala(0.5));
+        Rectangulo(sup, plan.muestra_mejor);
+        sup.rellenar();
+        Contorno_doble(sup, plan.muestra_mejor, std::max(1.0, 0.12 * m.b));
     }
     if (plan.muestra_sin_valor.ancho > 0) {
-        Rayado(cr, plan.muestra_sin_valor, m.b * 0.6);
-        Fijar_color(cr, Tinta_suave);
-        cairo_set_line_width(cr, m.linea_marco);
-        Rectangulo(cr, plan.muestra_sin_valor);
-        cairo_stroke(cr);
+        Rayado(sup, plan.muestra_sin_valor, m.b * 0.6);
+        sup.color(Tinta_suave);
+        sup.ancho_linea(m.linea_marco);
+        Rectangulo(sup, plan.muestra_sin_valor);
+        sup.trazar();
     }
-    Dibujar_textos(cr, renglon, plan.textos);
+    Dibujar_textos(sup, plan.textos);
 }
 
 }  // namespace figuras

@@ -1,7 +1,6 @@
-// Composición y dibujo del mapa de calor con Cairo.
+// Composición y dibujo del mapa de calor, en cualquier superficie de dibujo
+// (superficie_dibujo.h).
 #pragma once
-
-#include <cairo.h>
 
 #include <string>
 #include <vector>
@@ -22,12 +21,12 @@ struct Plan_mapa {
     Caja muestra_mejor, muestra_sin_valor;  // en la nota (vacías si no van)
 };
 
-bool Componer(const Mapa_calor& mapa, const Lienzo& lienzo, Renglon& renglon, Plan_mapa& plan,
+bool Componer(const Mapa_calor& mapa, const Lienzo& lienzo, Medidor& medidor, Plan_mapa& plan,
               std::string& error);
 
 // resolucion no hace falta (el mapa no tiene series que recortar): está para
 // que el dibujante llame igual a las dos figuras.
-void Dibujar(cairo_t* cr, Renglon& renglon, const Mapa_calor& mapa, const Plan_mapa& plan,
+void Dibujar(Superficie_dibujo& sup, const Mapa_calor& mapa, const Plan_mapa& plan,
              double resolucion);
 
 }  // namespace figuras

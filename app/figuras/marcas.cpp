@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comun/matematica.h"
+
 namespace figuras {
 namespace {
 
@@ -22,7 +24,7 @@ double Paso_marcas(Rango r, int maximo) {
     maximo = std::max(maximo, 2);
     // El paso justo con maximo - 1 intervalos, subido al siguiente 1-2-5.
     const double justo = (r.hasta - r.desde) / double(maximo - 1);
-    double potencia = std::pow(10.0, std::floor(std::log10(justo)));
+    double potencia = comun::Pow(10.0, std::floor(comun::Log10(justo)));
     for (int vuelta = 0; vuelta < 4; ++vuelta, potencia *= 10.0) {
         for (double m : {1.0, 2.0, 5.0}) {
             const double paso = m * potencia;
@@ -47,7 +49,7 @@ std::vector<double> Marcas(Rango r, double paso) {
 }
 
 double Fraccion_de_paso(double paso) {
-    const double potencia = std::pow(10.0, std::floor(std::log10(paso) + 1e-9));
+    const double potencia = comun::Pow(10.0, std::floor(comun::Log10(paso) + 1e-9));
     return std::round(paso / potencia) == 5 ? paso / 5 : paso / 4;
 }
 
@@ -84,8 +86,8 @@ Rango Rango_bonito(double minimo, double maximo, int maximo_marcas) {
 
 std::vector<double> Marcas_logaritmicas(Rango r, int maximo) {
     if (!Valido(r) || r.desde <= 0) return {};
-    const double d0 = std::floor(std::log10(r.desde) + 1e-9);
-    const double d1 = std::floor(std::log10(r.hasta) + 1e-9);
+    const double d0 = std::floor(comun::Log10(r.desde) + 1e-9);
+    const double d1 = std::floor(comun::Log10(r.hasta) + 1e-9);
     if (d1 - d0 < 1) return Marcas(r, Paso_marcas(r, maximo));
     // Décadas de a una, o de a varias si son muchas; con pocas décadas,
     // también 2 y 5 de cada una.
@@ -93,7 +95,7 @@ std::vector<double> Marcas_logaritmicas(Rango r, int maximo) {
     const auto marcas_con = [&](bool intermedias) {
         std::vector<double> marcas;
         for (double d = d0; d <= d1; d += 1.0) {
-            const double decada = std::pow(10.0, d);
+            const double decada = comun::Pow(10.0, d);
             for (double m : {1.0, 2.0, 5.0}) {
                 if (m != 1.0 && !intermedias) continue;
                 if (m == 1.0 && std::fmod(d - d0, cada) != 0) continue;

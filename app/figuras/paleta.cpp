@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "comun/matematica.h"
+
 namespace figuras {
 namespace {
 
@@ -11,10 +13,10 @@ struct Lab {
     double l, a, b;
 };
 
-double Lineal(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double Lineal(double c) { return c <= 0.04045 ? c / 12.92 : comun::Pow((c + 0.055) / 1.055, 2.4); }
 double Gamma(double c) {
     c = std::clamp(c, 0.0, 1.0);
-    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return c <= 0.0031308 ? 12.92 * c : 1.055 * comun::Pow(c, 1 / 2.4) - 0.055;
 }
 
 // sRGB ↔ Oklab.
@@ -30,9 +32,9 @@ Lab A_oklab(Color c) {
 }
 
 Color De_oklab(Lab c) {
-    const double l = std::pow(c.l + 0.3963377774 * c.a + 0.2158037573 * c.b, 3);
-    const double m = std::pow(c.l - 0.1055613458 * c.a - 0.0638541728 * c.b, 3);
-    const double s = std::pow(c.l - 0.0894841775 * c.a - 1.2914855480 * c.b, 3);
+    const double l = comun::Pow(c.l + 0.3963377774 * c.a + 0.2158037573 * c.b, 3);
+    const double m = comun::Pow(c.l - 0.1055613458 * c.a - 0.0638541728 * c.b, 3);
+    const double s = comun::Pow(c.l - 0.0894841775 * c.a - 1.2914855480 * c.b, 3);
     const double r = 4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s;
     const double g = -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s;
     const double b = -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s;

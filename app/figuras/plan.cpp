@@ -25,13 +25,13 @@ Medidas Medidas_de(const Lienzo& l) {
 
 std::size_t Textos_plan::agregar(const std::string& texto, Estilo_texto estilo, Color color,
                                  double x, double y, bool vertical) {
-    textos.push_back({texto, estilo, color, x, y, vertical, renglon_.medir(texto, estilo)});
+    textos.push_back({texto, estilo, color, x, y, vertical, medidor_.medir(texto, estilo)});
     return textos.size() - 1;
 }
 
-void Dibujar_textos(cairo_t* cr, Renglon& renglon, const std::vector<Texto_plan>& textos) {
+void Dibujar_textos(Superficie_dibujo& s, const std::vector<Texto_plan>& textos) {
     for (const Texto_plan& t : textos)
-        if (!t.texto.empty()) renglon.dibujar(cr, t.texto, t.estilo, t.x, t.y, t.color, t.vertical);
+        if (!t.texto.empty()) s.texto(t.texto, t.estilo, t.x, t.y, t.color, t.vertical);
 }
 
 std::vector<Texto_colocado> Colocados(const std::vector<Texto_plan>& textos) {
@@ -41,30 +41,30 @@ std::vector<Texto_colocado> Colocados(const std::vector<Texto_plan>& textos) {
     return colocados;
 }
 
-void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b, double corrido) {
-    cairo_set_line_width(cr, ancho);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+void Fijar_trazo(Superficie_dibujo& s, Trazo trazo, double ancho, double b, double corrido) {
+    s.ancho_linea(ancho);
+    s.uniones(Union_linea::Redonda);
+    s.extremos(Extremo_linea::Redondo);
     switch (trazo) {
-        case Trazo::Solido: cairo_set_dash(cr, nullptr, 0, 0); break;
+        case Trazo::Solido: s.guiones({}, 0); break;
         case Trazo::Guiones: {
             const double d[] = {0.7 * b, 0.45 * b};
-            cairo_set_dash(cr, d, 2, corrido);
+            s.guiones(d, corrido);
             break;
         }
         case Trazo::Puntos: {
             const double d[] = {0.0, 0.32 * b};
-            cairo_set_dash(cr, d, 2, corrido);
+            s.guiones(d, corrido);
             break;
         }
         case Trazo::Guion_punto: {
             const double d[] = {0.7 * b, 0.3 * b, 0.0, 0.3 * b};
-            cairo_set_dash(cr, d, 4, corrido);
+            s.guiones(d, corrido);
             break;
         }
     }
 }
 
-void Rectangulo(cairo_t* cr, const Caja& c) { cairo_rectangle(cr, c.x, c.y, c.ancho, c.alto); }
+void Rectangulo(Superficie_dibujo& s, const Caja& c) { s.rectangulo(c.x, c.y, c.ancho, c.alto); }
 
 }  // namespace figuras

@@ -1,17 +1,17 @@
-// Piezas comunes de la composición de las figuras con Cairo: los tamaños
-// que salen de la letra base, los textos ya medidos y ubicados, y los
-// trazos de línea. La composición los decide una vez; el dibujo los sigue
-// sin medir nada, así que lo dibujado es exactamente lo compuesto.
+// Piezas comunes de la composición de las figuras: los tamaños que salen de
+// la letra base, los textos ya medidos y ubicados, y los trazos de línea. La
+// composición los decide una vez; el dibujo los sigue sin medir nada, así que
+// lo dibujado es exactamente lo compuesto. No conoce ninguna biblioteca
+// gráfica: mide con un Medidor y dibuja en una Superficie_dibujo.
 #pragma once
-
-#include <cairo.h>
 
 #include <string>
 #include <vector>
 
 #include "app/figuras/composicion.h"
-#include "app/figuras/letra.h"
+#include "app/figuras/medidor.h"
 #include "app/figuras/modelo.h"
+#include "app/figuras/superficie_dibujo.h"
 
 namespace figuras {
 
@@ -44,9 +44,9 @@ struct Texto_plan {
 // Mide y guarda los textos de una figura en el orden en que se dibujan.
 class Textos_plan {
 public:
-    explicit Textos_plan(Renglon& renglon) : renglon_(renglon) {}
+    explicit Textos_plan(Medidor& medidor) : medidor_(medidor) {}
     Medida_texto medir(const std::string& texto, Estilo_texto estilo) {
-        return renglon_.medir(texto, estilo);
+        return medidor_.medir(texto, estilo);
     }
     // Agrega el texto con la esquina de su caja en (x, y); devuelve su índice.
     std::size_t agregar(const std::string& texto, Estilo_texto estilo, Color color, double x,
@@ -54,16 +54,16 @@ public:
     std::vector<Texto_plan> textos;
 
 private:
-    Renglon& renglon_;
+    Medidor& medidor_;
 };
 
-void Dibujar_textos(cairo_t* cr, Renglon& renglon, const std::vector<Texto_plan>& textos);
+void Dibujar_textos(Superficie_dibujo& s, const std::vector<Texto_plan>& textos);
 std::vector<Texto_colocado> Colocados(const std::vector<Texto_plan>& textos);
 
 // El patrón de guiones de cada trazo, proporcional a la letra base, empezado
 // desde corrido (unidades del lienzo recorridas del patrón).
-void Fijar_trazo(cairo_t* cr, Trazo trazo, double ancho, double b, double corrido = 0);
+void Fijar_trazo(Superficie_dibujo& s, Trazo trazo, double ancho, double b, double corrido = 0);
 
-void Rectangulo(cairo_t* cr, const Caja& caja);
+void Rectangulo(Superficie_dibujo& s, const Caja& caja);
 
 }  // namespace figuras

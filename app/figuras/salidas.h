@@ -8,19 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "app/figuras/lienzo_valido.h"
 #include "app/figuras/modelo.h"
 
 namespace figuras {
 
 using Dibujo = std::function<void(cairo_t*)>;
-
-// Lienzo posible: de 160 × 90 a 16384 × 16384 píxeles lógicos, escala de
-// 0,25 a 8, y a lo sumo 16384 píxeles por lado y 2^26 en total en la trama.
-bool Validar_lienzo(const Lienzo& lienzo, std::string& error);
-
-// Píxeles de trama por píxel lógico para recortar las series: la escala en
-// las tramas; en SVG y PDF dos por píxel, que alcanzan para imprimir.
-double Resolucion(Formato formato, const Lienzo& lienzo);
 
 bool Dibujar_archivo(Formato formato, const Lienzo& lienzo, const std::string& titulo,
                      const Dibujo& dibujo, std::string& bytes, std::string& error);

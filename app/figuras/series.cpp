@@ -9,6 +9,7 @@
 
 #include "app/figuras/marcas.h"
 #include "app/figuras/textos.h"
+#include "comun/matematica.h"
 
 namespace figuras {
 namespace {
@@ -211,8 +212,8 @@ int Ubicar_leyenda(const std::vector<double>& anchos, double ancho, const Medida
 
 constexpr double Muestra_leyenda = 1.9;  // largo de la muestra de línea, en b
 
-void Componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_series& plan) {
-    Textos_plan tx(renglon);
+void Componer_cursor(const Grafico_series& g, double t, Medidor& medidor, Plan_series& plan) {
+    Textos_plan tx(medidor);
     const Composicion_series& c = plan.composicion;
     const Medidas& m = plan.m;
     plan.hay_cursor = true;
@@ -220,7 +221,7 @@ void Componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_s
 
     // Tiempo con la resolución de una milésima del tramo visible.
     const double tramo = c.tiempo.rango.hasta - c.tiempo.rango.desde;
-    const int decimales = std::clamp(int(-std::floor(std::log10(tramo / 1000.0))), 0, 9);
+    const int decimales = std::clamp(int(-std::floor(comun::Log10(tramo / 1000.0))), 0, 9);
     std::string linea_tiempo = "t = " + Texto_fijo(t, decimales) + " s";
     if (c.segundos_por_unidad != 1)
         linea_tiempo += " (" + Texto_valor(t / c.segundos_por_unidad) + " " + c.unidad_tiempo + ")";
@@ -273,14 +274,14 @@ void Componer_cursor(const Grafico_series& g, double t, Renglon& renglon, Plan_s
 
 }  // namespace
 
-bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_series& plan,
+bool Componer(const Grafico_series& g, const Lienzo& l, Medidor& medidor, Plan_series& plan,
               std::string& error) {
     if (!Validar(g, error)) return false;
     plan = Plan_series{};
     const Medidas m = Medidas_de(l);
     plan.m = m;
     const double b = m.b;
-    Textos_plan tx(renglon);
+    Textos_plan tx(medidor);
     Composicion_series& c = plan.composicion;
     c.lienzo = l;
 
@@ -475,7 +476,7 @@ bool Componer(const Grafico_series& g, const Lienzo& l, Renglon& renglon, Plan_s
     }
 
     if (g.cursor && std::isfinite(*g.cursor) && *g.cursor >= t.desde && *g.cursor <= t.hasta)
-        Componer_cursor(g, *g.cursor, renglon, plan);
+        Componer_cursor(g, *g.cursor, medidor, plan);
 
     plan.textos = std::move(tx.textos);
     c.textos = Colocados(plan.textos);
@@ -501,14 +502,14 @@ class Trazador {
 public:
     static constexpr int Puntos_por_trazo = 32;
 
-    Trazador(cairo_t* cr, Trazo trazo, double ancho, double b) : cr_(cr), trazo_(trazo), ancho_(ancho), b_(b) {
-        Fijar_trazo(cr_, trazo_, ancho_, b_);
+    Trazador(Superficie_dibujo& sup, Trazo trazo, double ancho, double b) : sup_(sup), trazo_(trazo), ancho_(ancho), b_(b) {
+        Fijar_trazo(sup_, trazo_, ancho_, b_);
     }
     void punto(double x, double y) {
         if (puntos_ == 0) {
-            cairo_move_to(cr_, x, y);
+            sup_.mover(x, y);
         } else {
-            cairo_line_to(cr_, x, y);
+            sup_.linea(x, y);
             recorrido_ += std::hypot(x - x_, y - y_);
         }
         ++puntos_;
@@ -516,14 +517,14 @@ public:
         y_ = y;
         if (puntos_ >= Puntos_por_trazo) {
             trazar();
-            cairo_move_to(cr_, x, y);
+            sup_.mover(x, y);
             puntos_ = 1;
             continuado_ = true;
         }
     }
     // Termina el tramo (un hueco): una muestra sola queda como un punto.
     void cortar() {
-        if (puntos_ == 1 && !continuado_) cairo_line_to(cr_, x_, y_);
+        if (puntos_ == 1 && !continuado_) sup_.linea(x_, y_);
         if (puntos_ > 0) trazar();
         puntos_ = 0;
         continuado_ = false;
@@ -531,11 +532,11 @@ public:
 
 private:
     void trazar() {
-        cairo_stroke(cr_);
-        Fijar_trazo(cr_, trazo_, ancho_, b_, recorrido_);
+        sup_.trazar();
+        Fijar_trazo(sup_, trazo_, ancho_, b_, recorrido_);
     }
 
-    cairo_t* cr_;
+    Superficie_dibujo& sup_;
     Trazo trazo_;
     double ancho_, b_;
     int puntos_ = 0;
@@ -548,15 +549,15 @@ private:
 // el orden en que vinieron: la línea cubre lo mismo (de la menor a la mayor
 // de cada columna) y 30000 filas cuestan lo que el ancho de la figura. Con
 // una o dos muestras por columna se dibujan todas.
-void Trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, double resolucion,
+void Trazar_serie(Superficie_dibujo& sup, const Serie& s, const Composicion_series& c, double resolucion,
                   const Medidas& m) {
     const Caja& a = c.area;
     const auto [desde, hasta] = Tramo_visible(s, c.tiempo.rango, true);
     const long col_min = long(std::floor(a.x * resolucion)) - 1;
     const long col_max = long(std::ceil(a.derecha() * resolucion)) + 1;
 
-    Fijar_color(cr, s.color);
-    Trazador trazador(cr, s.trazo, m.linea_serie, m.b);
+    sup.color(s.color);
+    Trazador trazador(sup, s.trazo, m.linea_serie, m.b);
     const auto punto = [&](std::size_t i) {
         trazador.punto(Acotar(c.x_de_tiempo(s.tiempos[i]), a.x, a.derecha()),
                        Acotar(c.y_de_valor(s.eje, s.valores[i]), a.y, a.abajo()));
@@ -595,115 +596,114 @@ void Trazar_serie(cairo_t* cr, const Serie& s, const Composicion_series& c, doub
     cerrar_tramo();
 }
 
-void Linea(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
+void Linea(Superficie_dibujo& sup, double x0, double y0, double x1, double y1) {
+    sup.mover(x0, y0);
+    sup.linea(x1, y1);
 }
 
-void Dibujar_muestras(cairo_t* cr, const std::vector<Entrada_leyenda>& muestras, const Medidas& m) {
+void Dibujar_muestras(Superficie_dibujo& sup, const std::vector<Entrada_leyenda>& muestras, const Medidas& m) {
     for (const Entrada_leyenda& e : muestras) {
-        Fijar_color(cr, e.color);
-        Fijar_trazo(cr, e.trazo, m.linea_serie, m.b);
-        Linea(cr, e.x0, e.y, e.x1, e.y);
-        cairo_stroke(cr);
+        sup.color(e.color);
+        Fijar_trazo(sup, e.trazo, m.linea_serie, m.b);
+        Linea(sup, e.x0, e.y, e.x1, e.y);
+        sup.trazar();
     }
 }
 
 }  // namespace
 
-void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& g, const Plan_series& plan,
+void Dibujar(Superficie_dibujo& sup, const Grafico_series& g, const Plan_series& plan,
              double resolucion) {
     const Composicion_series& c = plan.composicion;
     const Medidas& m = plan.m;
     const Caja& a = c.area;
 
-    Fijar_color(cr, Fondo);
-    cairo_paint(cr);
+    sup.color(Fondo);
+    sup.pintar();
 
     // Rejilla: las marcas de tiempo y las del primer eje con datos.
-    Fijar_trazo(cr, Trazo::Solido, m.linea_rejilla, m.b);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    Fijar_color(cr, Rejilla);
+    Fijar_trazo(sup, Trazo::Solido, m.linea_rejilla, m.b);
+    sup.extremos(Extremo_linea::Plano);
+    sup.color(Rejilla);
     for (double t : c.tiempo.marcas) {
         const double x = c.x_de_tiempo(t);
-        if (x > a.x + 0.5 && x < a.derecha() - 0.5) Linea(cr, x, a.y, x, a.abajo());
+        if (x > a.x + 0.5 && x < a.derecha() - 0.5) Linea(sup, x, a.y, x, a.abajo());
     }
     if (plan.eje_rejilla >= 0 && std::size_t(plan.eje_rejilla) < c.ejes.size()) {
         const Eje_compuesto& e = c.ejes[std::size_t(plan.eje_rejilla)];
         for (double v : e.marcas) {
             const double y = e.pixel(v);
-            if (y > a.y + 0.5 && y < a.abajo() - 0.5) Linea(cr, a.x, y, a.derecha(), y);
+            if (y > a.y + 0.5 && y < a.abajo() - 0.5) Linea(sup, a.x, y, a.derecha(), y);
         }
     }
-    cairo_stroke(cr);
+    sup.trazar();
 
     // Series, recortadas al área (con medio ancho de línea de más para que
     // un valor en el borde se vea entero).
-    cairo_save(cr);
+    sup.guardar();
     const double h = m.linea_serie / 2;
-    cairo_rectangle(cr, a.x - h, a.y - h, a.ancho + 2 * h, a.alto + 2 * h);
-    cairo_clip(cr);
-    for (const Serie& s : g.series) Trazar_serie(cr, s, c, resolucion, m);
-    cairo_restore(cr);
+    sup.rectangulo(a.x - h, a.y - h, a.ancho + 2 * h, a.alto + 2 * h);
+    sup.recortar();
+    for (const Serie& s : g.series) Trazar_serie(sup, s, c, resolucion, m);
+    sup.restaurar();
 
     // Marco, ejes y marcas.
-    Fijar_trazo(cr, Trazo::Solido, m.linea_marco, m.b);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
-    Fijar_color(cr, Tinta_suave);
-    Rectangulo(cr, a);
-    cairo_stroke(cr);
+    Fijar_trazo(sup, Trazo::Solido, m.linea_marco, m.b);
+    sup.extremos(Extremo_linea::Cuadrado);
+    sup.color(Tinta_suave);
+    Rectangulo(sup, a);
+    sup.trazar();
     for (std::size_t k = 0; k < plan.ejes.size() && k < c.ejes.size(); ++k) {
         const Eje_plan& ep = plan.ejes[k];
         const double afuera = ep.lado == Lado::Izquierda ? -m.largo_marca : m.largo_marca;
-        Fijar_color(cr, ep.color);
-        Linea(cr, ep.linea_x, a.y, ep.linea_x, a.abajo());
+        sup.color(ep.color);
+        Linea(sup, ep.linea_x, a.y, ep.linea_x, a.abajo());
         for (double v : c.ejes[k].marcas) {
             const double y = c.ejes[k].pixel(v);
-            Linea(cr, ep.linea_x, y, ep.linea_x + afuera, y);
+            Linea(sup, ep.linea_x, y, ep.linea_x + afuera, y);
         }
-        cairo_stroke(cr);
+        sup.trazar();
     }
-    Fijar_color(cr, Tinta_suave);
+    sup.color(Tinta_suave);
     for (double t : c.tiempo.marcas) {
         const double x = c.x_de_tiempo(t);
-        Linea(cr, x, a.abajo(), x, a.abajo() + m.largo_marca);
+        Linea(sup, x, a.abajo(), x, a.abajo() + m.largo_marca);
     }
-    cairo_stroke(cr);
+    sup.trazar();
 
-    Dibujar_muestras(cr, plan.leyenda, m);
-    Dibujar_textos(cr, renglon, plan.textos);
+    Dibujar_muestras(sup, plan.leyenda, m);
+    Dibujar_textos(sup, plan.textos);
 
-    Dibujar_cursor(cr, renglon, plan);
+    Dibujar_cursor(sup, plan);
 }
 
-void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan) {
+void Dibujar_cursor(Superficie_dibujo& sup, const Plan_series& plan) {
     const Caja& a = plan.composicion.area;
     const Medidas& m = plan.m;
     if (plan.hay_cursor) {
-        Fijar_color(cr, Tinta, 0.75);
-        Fijar_trazo(cr, Trazo::Solido, m.linea_marco, m.b);
+        sup.color(Tinta, 0.75);
+        Fijar_trazo(sup, Trazo::Solido, m.linea_marco, m.b);
         const double guion[] = {0.35 * m.b, 0.25 * m.b};
-        cairo_set_dash(cr, guion, 2, 0);
-        Linea(cr, plan.cursor_x, a.y, plan.cursor_x, a.abajo());
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        sup.guiones(guion, 0);
+        Linea(sup, plan.cursor_x, a.y, plan.cursor_x, a.abajo());
+        sup.trazar();
+        sup.guiones({}, 0);
         for (const Punto_cursor& p : plan.puntos_cursor) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, p.x, p.y, 0.24 * m.b, 0, 2 * std::numbers::pi);
-            Fijar_color(cr, p.color);
-            cairo_fill_preserve(cr);
-            Fijar_color(cr, Fondo);
-            cairo_set_line_width(cr, m.linea_marco);
-            cairo_stroke(cr);
+            sup.arco(p.x, p.y, 0.24 * m.b, 0, 2 * std::numbers::pi);
+            sup.color(p.color);
+            sup.rellenar(true);
+            sup.color(Fondo);
+            sup.ancho_linea(m.linea_marco);
+            sup.trazar();
         }
-        Rectangulo(cr, plan.caja_cursor);
-        Fijar_color(cr, Fondo, 0.92);
-        cairo_fill_preserve(cr);
-        Fijar_color(cr, 0xB3B3B3);
-        cairo_set_line_width(cr, m.linea_marco);
-        cairo_stroke(cr);
-        Dibujar_muestras(cr, plan.muestras_cursor, m);
-        Dibujar_textos(cr, renglon, plan.textos_cursor);
+        Rectangulo(sup, plan.caja_cursor);
+        sup.color(Fondo, 0.92);
+        sup.rellenar(true);
+        sup.color(0xB3B3B3);
+        sup.ancho_linea(m.linea_marco);
+        sup.trazar();
+        Dibujar_muestras(sup, plan.muestras_cursor, m);
+        Dibujar_textos(sup, plan.textos_cursor);
     }
 }
 

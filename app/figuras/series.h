@@ -1,7 +1,6 @@
-// Composición y dibujo del gráfico de series en el tiempo con Cairo.
+// Composición y dibujo del gráfico de series en el tiempo, en cualquier
+// superficie de dibujo (superficie_dibujo.h).
 #pragma once
-
-#include <cairo.h>
 
 #include <string>
 #include <vector>
@@ -45,15 +44,15 @@ struct Plan_series {
     std::vector<Punto_cursor> puntos_cursor;
 };
 
-bool Componer(const Grafico_series& grafico, const Lienzo& lienzo, Renglon& renglon,
+bool Componer(const Grafico_series& grafico, const Lienzo& lienzo, Medidor& medidor,
               Plan_series& plan, std::string& error);
 
 // resolucion: columnas de recorte de las series por píxel lógico. El
 // cursor, si hay, va al final, encima de todo.
-void Dibujar(cairo_t* cr, Renglon& renglon, const Grafico_series& grafico, const Plan_series& plan,
+void Dibujar(Superficie_dibujo& sup, const Grafico_series& grafico, const Plan_series& plan,
              double resolucion);
 
 // Solo el cursor (nada si el plan no tiene).
-void Dibujar_cursor(cairo_t* cr, Renglon& renglon, const Plan_series& plan);
+void Dibujar_cursor(Superficie_dibujo& sup, const Plan_series& plan);
 
 }  // namespace figuras

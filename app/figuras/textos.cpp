@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comun/matematica.h"
 #include "comun/texto_decimal.h"
 
 namespace figuras {
@@ -57,12 +58,12 @@ std::string Con_signo(double v, const std::string& cuerpo) {
 
 // m·10^e con decimales en la mantisa.
 std::string Cientifico(double v, int decimales) {
-    int e = int(std::floor(std::log10(std::abs(v))));
-    double m = std::abs(v) / std::pow(10.0, e);
+    int e = int(std::floor(comun::Log10(std::abs(v))));
+    double m = std::abs(v) / comun::Pow(10.0, e);
     std::string cuerpo = Fijo(m, decimales);
     if (cuerpo.rfind("10", 0) == 0) {  // la mantisa redondeó a 10
         ++e;
-        cuerpo = Fijo(std::abs(v) / std::pow(10.0, e), decimales);
+        cuerpo = Fijo(std::abs(v) / comun::Pow(10.0, e), decimales);
     }
     return Con_signo(v, Agrupado(cuerpo) + "·10" + Superindice(e));
 }
@@ -71,7 +72,7 @@ std::string Cientifico(double v, int decimales) {
 
 std::vector<std::string> Textos_marcas(const std::vector<double>& marcas, double paso) {
     if (!(paso > 0) || !std::isfinite(paso)) paso = 1.0;
-    const int potencia = int(std::floor(std::log10(paso) + 1e-9));
+    const int potencia = int(std::floor(comun::Log10(paso) + 1e-9));
     double mayor = 0;
     for (double v : marcas)
         if (std::isfinite(v)) mayor = std::max(mayor, std::abs(v));
@@ -86,7 +87,7 @@ std::vector<std::string> Textos_marcas(const std::vector<double>& marcas, double
         if (cientifica) {
             // Los decimales de la mantisa: los que pide el paso frente al
             // valor; el cero, solo.
-            const int e = valor == 0 ? 0 : int(std::floor(std::log10(std::abs(valor))));
+            const int e = valor == 0 ? 0 : int(std::floor(comun::Log10(std::abs(valor))));
             textos.push_back(valor == 0 ? "0" : Cientifico(valor, std::clamp(e - potencia, 0, 15)));
         } else {
             textos.push_back(Con_signo(valor, Agrupado(Fijo(valor, std::clamp(-potencia, 0, 15)))));
@@ -99,9 +100,9 @@ std::string Texto_valor(double valor, int cifras) {
     if (!std::isfinite(valor)) return "—";
     cifras = std::clamp(cifras, 1, 15);
     if (valor == 0) return "0";
-    int e = int(std::floor(std::log10(std::abs(valor))));
+    int e = int(std::floor(comun::Log10(std::abs(valor))));
     // 9,9996 con cuatro cifras redondea a 10,00: una cifra entera más.
-    if (Leido(Fijo(valor, std::max(0, cifras - 1 - e))) >= std::pow(10.0, e + 1)) ++e;
+    if (Leido(Fijo(valor, std::max(0, cifras - 1 - e))) >= comun::Pow(10.0, e + 1)) ++e;
     if (e < -4 || e >= 9) return Cientifico(valor, cifras - 1);
     return Con_signo(valor, Agrupado(Fijo(valor, std::max(0, cifras - 1 - e))));
 }
@@ -116,7 +117,7 @@ std::string Texto_corto(double valor) {
     if (valor != 0 && (std::abs(valor) >= 1e9 || std::abs(valor) < 1e-4)) return Texto_valor(valor, 4);
     int decimales = 0;
     while (decimales < 10) {
-        const double escala = std::pow(10.0, decimales);
+        const double escala = comun::Pow(10.0, decimales);
         if (std::abs(std::round(valor * escala) / escala - valor) <= 1e-9 * std::max(1.0, std::abs(valor)))
             break;
         ++decimales;

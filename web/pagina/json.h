@@ -47,6 +47,12 @@ public:
         s_.append(t, comun::Escribir_corto(x, t));
         return *this;
     }
+    // null: un número que no es finito (JSON no los tiene).
+    Json& nulo() {
+        separar();
+        s_ += "null";
+        return *this;
+    }
     std::string tomar() { return std::move(s_); }
 
 private:

@@ -3,11 +3,15 @@
 // usuario hace en la página llega como "teclear", "clic" o "ventana"), y un
 // planificador que lleva el reloj virtual al ritmo del reloj de pared: el
 // mismo del escritorio (comun/planificador_pared.h), dormido con setTimeout. La página lee lo que muestra con
-// motor_vista (JSON) y las tramas de los gráficos con motor_trama.
+// motor_vista (JSON) y las tramas de los gráficos con motor_trama. Todo lo que
+// cambia el programa queda en la bitácora (bitacora.h), que el trabajador del
+// asistente de sintonía repite en su propio programa.
 #include <emscripten/emscripten.h>
 
 #include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,7 +28,10 @@
 #include "comun/controles.h"
 #include "comun/planificador_pared.h"
 #include "comun/superficie.h"
+#include "web/pagina/bitacora.h"
 #include "web/pagina/json.h"
+#include "web/pagina/motor.h"
+#include "web/pagina/operaciones.h"
 
 namespace {
 
@@ -41,7 +48,10 @@ struct Motor {
     app::Salida_guion salida{impreso};
     app::Ejecutor_guion ejecutor{anfitrion, salida};
     comun::Planificador_pared planificador{programa.reloj(), Pared};
+    web::Bitacora bitacora;
     std::string respuesta;  // lo último que se devolvió a la página
+
+    Motor() { planificador.anotar_en(&bitacora); }
 };
 
 Motor& El_motor() {
@@ -89,6 +99,8 @@ const comun::Descriptor_ventana* Descriptor(int indice) {
 
 }  // namespace
 
+app::Programa& web::Programa_de_la_pagina() { return El_motor().programa; }
+
 extern "C" {
 
 // Las ventanas del registro con su tabla de controles, tal como las declara
@@ -133,6 +145,8 @@ EMSCRIPTEN_KEEPALIVE const char* motor_descripcion() {
 EMSCRIPTEN_KEEPALIVE int motor_orden(const char* linea) {
     Motor& m = El_motor();
     m.planificador.antes_de_una_orden();
+    // También la que falla: el asistente la repite y falla igual.
+    m.bitacora.orden(linea);
     const bool bien = m.ejecutor.ejecutar(linea);
     m.planificador.despues_de_una_orden();
     return bien ? 1 : 0;
@@ -145,6 +159,9 @@ EMSCRIPTEN_KEEPALIVE const char* motor_abrir_practica(const char* ruta) {
     Motor& m = El_motor();
     app::Error_practica fallo;
     m.planificador.antes_de_una_orden();
+    // El texto entero, tal como se abre: el asistente lo abre igual.
+    std::ifstream archivo(ruta, std::ios::binary);
+    m.bitacora.practica(ruta, std::string(std::istreambuf_iterator<char>(archivo), {}));
     const bool bien = app::Abrir_practica(m.programa, ruta, fallo);
     m.planificador.despues_de_una_orden();
     return Responder(bien ? std::string() : fallo.texto());
@@ -190,6 +207,61 @@ EMSCRIPTEN_KEEPALIVE const char* motor_indicadores() {
         }
     }
     j.cerrar_lista();
+    return Responder(j.tomar());
+}
+
+// La bitácora desde la entrada número desde (el trabajador del asistente
+// pide lo que le falta); motor_bitacora_tamano, cuántas hay.
+EMSCRIPTEN_KEEPALIVE const char* motor_bitacora(int desde) {
+    return Responder(El_motor().bitacora.entregar(std::size_t(desde)));
+}
+
+EMSCRIPTEN_KEEPALIVE int motor_bitacora_tamano() { return int(El_motor().bitacora.tamano()); }
+
+// La prueba escalón guiada del asistente en la ventana número ventana del
+// registro: teclea el modo manual y la salida en la viva, como el panel del
+// escritorio. "" si se dio; si no, el motivo y nada tecleado.
+EMSCRIPTEN_KEEPALIVE const char* motor_escalon(int ventana, int lazo, double tamano, double tope) {
+    Motor& m = El_motor();
+    const web::Entrada_bitacora e = web::Entrada_escalon(ventana, lazo, tamano, tope);
+    app::Prueba_escalon prueba;
+    std::string motivo;
+    m.planificador.antes_de_una_orden();
+    const bool bien = web::Dar_escalon(m.programa, nullptr, e, prueba, motivo);
+    if (bien) m.bitacora.operacion(e);
+    m.planificador.despues_de_una_orden();
+    return Responder(bien ? std::string() : motivo);
+}
+
+// "Probar esta sintonía" en la viva: la entrada 'r' que armó el asistente
+// (operaciones.h). Las corridas archivadas van al archivo de la ventana viva,
+// donde las lee "Análisis de corridas". JSON: {"numeros": [...]} o {"error": …}.
+EMSCRIPTEN_KEEPALIVE const char* motor_probar(const char* entrada) {
+    Motor& m = El_motor();
+    std::vector<web::Entrada_bitacora> leidas;
+    std::string error;
+    web::Json j;
+    j.abrir_objeto();
+    if (!web::Leer_entradas(entrada, leidas, error) || leidas.size() != 1 || leidas[0].tipo != 'r') {
+        j.clave("error").texto(error.empty() ? "pedido de prueba mal escrito" : error);
+        j.cerrar_objeto();
+        return Responder(j.tomar());
+    }
+    app::Candidato c;
+    m.planificador.antes_de_una_orden();
+    const std::vector<std::uint64_t> numeros = web::Probar(m.programa, leidas[0], c, error);
+    // Probar_sintonia archiva (y cambia el número de la corrida en curso)
+    // solo si todos los escenarios corrieron.
+    if (!numeros.empty()) m.bitacora.operacion(leidas[0]);
+    m.planificador.despues_de_una_orden();
+    if (numeros.empty()) {
+        j.clave("error").texto(error);
+    } else {
+        j.clave("numeros").abrir_lista();
+        for (std::uint64_t n : numeros) j.numero(double(n));
+        j.cerrar_lista();
+    }
+    j.cerrar_objeto();
     return Responder(j.tomar());
 }
 

@@ -4,7 +4,7 @@
 // mostrar a lo sumo cada Intervalo_vista ms, y nada mientras las ventanas
 // están en pausa: una página quieta no gasta procesador.
 "use strict";
-importScripts("simulador_pagina.js");
+importScripts("simulador_pagina.js", "trabajador_analisis.js");
 
 const Intervalo_vista = 40;  // ms
 let m = null;
@@ -127,11 +127,35 @@ function atender(mensaje) {
       ver_indicadores = mensaje.activo;
       enviar_vista();
       break;
+    case "puerto_asistente":
+      // El trabajador del asistente pide por aquí la bitácora (lo que le
+      // falta desde la última vez) para poner al día su réplica.
+      mensaje.puerto.onmessage = (e) => {
+        if (e.data.tipo === "bitacora") mensaje.puerto.postMessage({ tipo: "bitacora", texto: f.bitacora(e.data.desde) });
+      };
+      break;
+    case "escalon": {
+      // La prueba escalón guiada del asistente, tecleada en la viva.
+      const motivo = f.escalon(mensaje.ventana, mensaje.lazo, mensaje.tamano, mensaje.tope);
+      enviar_vista();
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: motivo === "", error: motivo });
+      programar();
+      break;
+    }
+    case "probar": {
+      // "Probar esta sintonía": las corridas van al archivo de la viva.
+      const r = JSON.parse(f.probar(mensaje.entrada));
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: !r.error, error: r.error, numeros: r.numeros });
+      programar();
+      break;
+    }
     case "tiempo_real":
       tiempo_real = mensaje.activo;
       if (tiempo_real) f.arrancar(); else f.detener();
       programar();
       break;
+    default:
+      atender_analisis(mensaje);
   }
 }
 
@@ -155,7 +179,11 @@ Crear_simulador().then((modulo) => {
     guardar_practica: m.cwrap("motor_guardar_practica", "string", ["string"]),
     practicas_ejemplo: m.cwrap("motor_practicas_ejemplo", "string", []),
     indicadores: m.cwrap("motor_indicadores", "string", []),
+    bitacora: m.cwrap("motor_bitacora", "string", ["number"]),
+    escalon: m.cwrap("motor_escalon", "string", ["number", "number", "number", "number"]),
+    probar: m.cwrap("motor_probar", "string", ["string"]),
   };
+  preparar_analisis(m);
   ventanas = JSON.parse(f.descripcion());
   postMessage({ tipo: "descripcion", ventanas, ejemplos: JSON.parse(f.practicas_ejemplo()) });
   enviar_vista();

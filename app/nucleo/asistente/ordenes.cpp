@@ -123,6 +123,55 @@ bool Leer_regla_sintonia(std::string_view palabra, Pedido_sintonia& pedido, std:
                   error);
 }
 
+bool Imprimir_verificacion(const Verificacion& v, const comun::Lazo_control& lazo,
+                           const sintonia::Modelo_fopdt& modelo, double periodo,
+                           std::vector<std::optional<sintonia::Robustez>>& robustez, std::string& impreso) {
+    for (const Candidato& c : v.candidatos)
+        robustez.push_back(Robustez_de(c, lazo, modelo, periodo));
+    for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
+        const Candidato& c = v.candidatos[i];
+        const Indices_candidato& r = v.indices[i];
+        impreso += "candidato " + c.nombre + " " + Texto_sintonia(c);
+        if (r.corrio) {
+            impreso += " IAE=" + Cifras(r.iae);
+            if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
+            impreso += Texto_respuesta(r);
+            impreso += r.estable ? " estable=si" : " estable=no";
+            impreso += Texto_robustez(robustez[i]);
+        } else {
+            impreso += " sin_correr";
+        }
+        impreso += "\n";
+    }
+    if (!v.indices[v.actual].corrio) return false;
+    const std::size_t e = v.elegido.value_or(v.actual);
+    const Indices_candidato& r = v.indices[e];
+    // La verificada (o la actual) escenario por escenario, junto al IAE de
+    // la actual en el mismo.
+    for (std::size_t s = 0; s < r.escenarios.size() && s < v.plan.escenarios.size(); ++s) {
+        const Indices_escenario& x = r.escenarios[s];
+        impreso += "escenario " + std::to_string(s + 1) + " IAE=" + Cifras(x.iae);
+        if (std::isfinite(x.recorrido)) impreso += " recorrido=" + Cifras(x.recorrido);
+        if (x.sobreimpulso) impreso += " sobreimpulso=" + Cifras(*x.sobreimpulso);
+        impreso += " asentamiento=" + (std::isfinite(x.asentamiento) ? Cifras(x.asentamiento)
+                                                                    : std::string("sin_asentar"));
+        impreso += x.oscilacion ? " oscila=si" : " oscila=no";
+        impreso += x.estable ? " estable=si" : " estable=no";
+        if (s < v.indices[v.actual].escenarios.size())
+            impreso += " actual_IAE=" + Cifras(v.indices[v.actual].escenarios[s].iae);
+        impreso += " # " + v.plan.escenarios[s].nombre + "\n";
+    }
+    impreso += "# prueba: " + v.plan.protocolo + "\n";
+    impreso += "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
+               Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
+    if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
+    impreso += Texto_respuesta(r);
+    impreso += Texto_robustez(robustez[e]);
+    impreso += "\n";
+    impreso += "# " + v.conclusion + "\n";
+    return true;
+}
+
 bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                       const Pedido_sintonia& pedido, Resultado_sintonia& resultado,
                       std::string& error, const Opciones_barrido& opciones) {
@@ -161,51 +210,9 @@ bool Sintonizar_orden(Programa& programa, const Asistente_guion& memoria,
                                Candidatos(modelo, *ventana, lazo), plan, opciones);
     if (opciones.avance != nullptr && opciones.avance->cancelar.load())
         return Fallar("sintonizar verificada: cancelada", error);
-    std::string& impreso = resultado.impreso;
-    for (const Candidato& c : v.candidatos)
-        resultado.robustez.push_back(Robustez_de(c, lazo, modelo, id.ajuste.periodo));
-    for (std::size_t i = 0; i < v.candidatos.size(); ++i) {
-        const Candidato& c = v.candidatos[i];
-        const Indices_candidato& r = v.indices[i];
-        impreso += "candidato " + c.nombre + " " + Texto_sintonia(c);
-        if (r.corrio) {
-            impreso += " IAE=" + Cifras(r.iae);
-            if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
-            impreso += Texto_respuesta(r);
-            impreso += r.estable ? " estable=si" : " estable=no";
-            impreso += Texto_robustez(resultado.robustez[i]);
-        } else {
-            impreso += " sin_correr";
-        }
-        impreso += "\n";
-    }
-    if (!v.indices[v.actual].corrio)
+    if (!Imprimir_verificacion(v, lazo, modelo, id.ajuste.periodo, resultado.robustez, resultado.impreso))
         return Fallar("sintonizar verificada: " + v.indices[v.actual].problema, error);
     const std::size_t e = v.elegido.value_or(v.actual);
-    const Indices_candidato& r = v.indices[e];
-    // La verificada (o la actual) escenario por escenario, junto al IAE de
-    // la actual en el mismo.
-    for (std::size_t s = 0; s < r.escenarios.size() && s < v.plan.escenarios.size(); ++s) {
-        const Indices_escenario& x = r.escenarios[s];
-        impreso += "escenario " + std::to_string(s + 1) + " IAE=" + Cifras(x.iae);
-        if (std::isfinite(x.recorrido)) impreso += " recorrido=" + Cifras(x.recorrido);
-        if (x.sobreimpulso) impreso += " sobreimpulso=" + Cifras(*x.sobreimpulso);
-        impreso += " asentamiento=" + (std::isfinite(x.asentamiento) ? Cifras(x.asentamiento)
-                                                                    : std::string("sin_asentar"));
-        impreso += x.oscilacion ? " oscila=si" : " oscila=no";
-        impreso += x.estable ? " estable=si" : " estable=no";
-        if (s < v.indices[v.actual].escenarios.size())
-            impreso += " actual_IAE=" + Cifras(v.indices[v.actual].escenarios[s].iae);
-        impreso += " # " + v.plan.escenarios[s].nombre + "\n";
-    }
-    impreso += "# prueba: " + v.plan.protocolo + "\n";
-    impreso += "sintonia verificada regla=" + v.candidatos[e].nombre + " " +
-               Texto_sintonia(v.candidatos[e]) + " IAE=" + Cifras(r.iae);
-    if (std::isfinite(r.recorrido)) impreso += " recorrido=" + Cifras(r.recorrido);
-    impreso += Texto_respuesta(r);
-    impreso += Texto_robustez(resultado.robustez[e]);
-    impreso += "\n";
-    impreso += "# " + v.conclusion + "\n";
     if (pedido.aplicar && v.elegido) Teclear(*ventana, Tecleo_de(v.candidatos[e], lazo));
     resultado.aplicada = pedido.aplicar && v.elegido.has_value();
     resultado.elegido = e;

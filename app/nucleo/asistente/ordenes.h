@@ -69,6 +69,16 @@ struct Resultado_sintonia {
     std::string impreso;
 };
 
+// Lo que imprime "sintonizar verificada" de una verificación ya hecha: una
+// línea "candidato" por candidata, las de cada escenario de la verificada (o
+// de la actual), la prueba, "sintonia verificada" y la conclusión; en robustez,
+// la de cada candidata sobre el modelo. false si la actual no corrió (quedan
+// solo las líneas de los candidatos). La usan la orden y el asistente de la
+// página, que verifica de a partes: las dos dicen lo mismo.
+bool Imprimir_verificacion(const Verificacion& v, const comun::Lazo_control& lazo,
+                           const sintonia::Modelo_fopdt& modelo, double periodo,
+                           std::vector<std::optional<sintonia::Robustez>>& robustez, std::string& impreso);
+
 // "sintonizar" sobre el último modelo de memoria; con aplicar, teclea la
 // sintonía en el lazo (la verificada, solo si mejora la actual). false con el
 // motivo; la verificación que no pudo correr la actual deja en impreso las

@@ -303,11 +303,13 @@ double Costo_escenario(const Indices_escenario& r, const Indices_escenario& actu
     return costo;
 }
 
-Verificacion Verificar(const Programa&, const comun::Descriptor_ventana& d,
-                       const comun::Lazo_control& lazo, const sintonia::Modelo_fopdt&,
-                       const Criterio_estable& criterio, std::vector<Candidato> candidatos,
-                       const Plan_prueba& plan, const Opciones_barrido& opciones) {
-    Verificacion v;
+Verificacion_por_partes::Verificacion_por_partes(const comun::Descriptor_ventana& d,
+                                                 const comun::Lazo_control& lazo,
+                                                 const Criterio_estable& criterio,
+                                                 std::vector<Candidato> candidatos,
+                                                 const Plan_prueba& plan)
+    : d_(d), lazo_(lazo), criterio_(criterio) {
+    Verificacion& v = v_;
     v.plan = plan;
     v.candidatos = std::move(candidatos);
     v.indices.resize(v.candidatos.size());
@@ -315,26 +317,68 @@ Verificacion Verificar(const Programa&, const comun::Descriptor_ventana& d,
         if (v.candidatos[i].es_actual()) v.actual = i;
     const std::size_t S = plan.escenarios.size();
 
-    std::vector<std::string> guiones(v.candidatos.size() * S);
-    std::vector<Indices_escenario> por(guiones.size());
+    guiones_.resize(v.candidatos.size() * S);
+    por_.resize(guiones_.size());
+    resultados_.variantes.resize(guiones_.size());
     for (std::size_t i = 0; i < v.candidatos.size(); ++i)
         for (std::size_t s = 0; s < S; ++s) {
             std::string error;
-            if (!Guion_candidato(d, plan, lazo, v.candidatos[i], s, guiones[i * S + s], error)) {
-                por[i * S + s].problema = error;
-                guiones[i * S + s].clear();
+            if (!Guion_candidato(d, plan, lazo, v.candidatos[i], s, guiones_[i * S + s], error)) {
+                por_[i * S + s].problema = error;
+                guiones_[i * S + s].clear();
             }
         }
+}
 
+Verificacion_por_partes::~Verificacion_por_partes() = default;
+
+bool Verificacion_por_partes::correr(std::size_t desde, std::size_t hasta, const Opciones_barrido& opciones) {
+    hasta = std::min(hasta, guiones_.size());
+    if (desde >= hasta) return true;
+    const Plan_prueba& plan = v_.plan;
+    const std::size_t S = plan.escenarios.size();
     // Cada escenario en un programa nuevo, como una variante de
-    // "simulador --barrido": la copia de un programa recién arrancado.
-    const Programa nuevo;
+    // "simulador --barrido": la copia de un programa recién arrancado. Cada
+    // variante es independiente de las otras: correrlas de a tramos da lo
+    // mismo que todas juntas.
+    if (nuevo_ == nullptr) nuevo_ = std::make_unique<const Programa>();
+    const std::vector<std::string> tramo(guiones_.begin() + std::ptrdiff_t(desde),
+                                         guiones_.begin() + std::ptrdiff_t(hasta));
     Opciones_copias copias;
-    copias.al_terminar = [&](std::size_t k, Programa& copia, const Anotador_lazos& anotado) {
-        if (!guiones[k].empty()) Leer_respuesta(plan, k % S, d, lazo, copia, anotado, criterio, por[k]);
+    copias.al_terminar = [&](std::size_t j, Programa& copia, const Anotador_lazos& anotado) {
+        const std::size_t k = desde + j;
+        if (!guiones_[k].empty())
+            Leer_respuesta(plan, k % S, d_, lazo_, copia, anotado, criterio_, por_[k]);
     };
-    const Resultados_barrido resultados = Correr_barrido_desde(nuevo, guiones, opciones, copias);
-    v.cancelada = resultados.cancelado;
+    Resultados_barrido r = Correr_barrido_desde(*nuevo_, tramo, opciones, copias);
+    for (std::size_t j = 0; j < r.variantes.size(); ++j)
+        resultados_.variantes[desde + j] = std::move(r.variantes[j]);
+    if (r.cancelado) resultados_.cancelado = true;
+    return !r.cancelado;
+}
+
+Verificacion Verificar(const Programa&, const comun::Descriptor_ventana& d,
+                       const comun::Lazo_control& lazo, const sintonia::Modelo_fopdt&,
+                       const Criterio_estable& criterio, std::vector<Candidato> candidatos,
+                       const Plan_prueba& plan, const Opciones_barrido& opciones) {
+    Verificacion_por_partes partes(d, lazo, criterio, std::move(candidatos), plan);
+    partes.correr(0, partes.variantes(), opciones);
+    return std::move(partes).juzgar(false);
+}
+
+Verificacion Verificacion_por_partes::juzgar(bool cancelada) && {
+    const comun::Descriptor_ventana& d = d_;
+    const comun::Lazo_control& lazo = lazo_;
+    Verificacion v = std::move(v_);
+    const Plan_prueba& plan = v.plan;
+    const std::size_t S = plan.escenarios.size();
+    std::vector<Indices_escenario>& por = por_;
+    const Resultados_barrido& resultados = resultados_;
+    // Sin correr todas, la verificación está cancelada (una variante que no
+    // corrió queda con corrida en false).
+    for (const Resultado_variante& rv : resultados.variantes)
+        if (!rv.corrida) cancelada = true;
+    v.cancelada = resultados.cancelado || cancelada;
 
     // Las sumas, de lo impreso: lo del final menos lo de antes del escenario;
     // el sobreimpulso y el asentamiento de consigna, lo impreso al final (los

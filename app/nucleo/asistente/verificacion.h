@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,6 +144,38 @@ struct Verificacion {
 // cuarto no pasa de tres veces el ruido y al menos 2 % del rango).
 struct Criterio_estable {
     double ruido = 0.0;
+};
+
+// La misma verificación en partes, para quien no tiene hilos y tiene que
+// devolver el control entre una parte y otra (el trabajador del asistente en
+// la página, que atiende "Cancelar" entre dos): las variantes (cada candidata
+// en cada escenario, en ese orden) se corren de a tramos, y juzgar da lo mismo
+// que Verificar si se corrieron todas; si no, una verificación cancelada.
+class Verificacion_por_partes {
+public:
+    Verificacion_por_partes(const comun::Descriptor_ventana& d, const comun::Lazo_control& lazo,
+                            const Criterio_estable& criterio, std::vector<Candidato> candidatos,
+                            const Plan_prueba& plan);
+    ~Verificacion_por_partes();
+    Verificacion_por_partes(const Verificacion_por_partes&) = delete;
+    Verificacion_por_partes& operator=(const Verificacion_por_partes&) = delete;
+
+    // Candidatas × escenarios.
+    std::size_t variantes() const { return guiones_.size(); }
+    std::size_t escenarios() const { return v_.plan.escenarios.size(); }
+    // Corre las variantes [desde, hasta); false si se canceló (opciones.avance).
+    bool correr(std::size_t desde, std::size_t hasta, const Opciones_barrido& opciones = {});
+    Verificacion juzgar(bool cancelada) &&;
+
+private:
+    const comun::Descriptor_ventana& d_;
+    const comun::Lazo_control& lazo_;
+    Criterio_estable criterio_;
+    Verificacion v_;
+    std::vector<std::string> guiones_;
+    std::vector<Indices_escenario> por_;
+    Resultados_barrido resultados_;
+    std::unique_ptr<const Programa> nuevo_;
 };
 
 Verificacion Verificar(const Programa& partida, const comun::Descriptor_ventana& d,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/nucleo/barrido/parametros.h"
+#include "app/nucleo/indicadores/texto_valor.h"
 #include "app/nucleo/textos/texto_guion.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
@@ -34,6 +35,19 @@ double Leer_impreso(const std::string* texto) {
     const comun::Decimal_leido r = comun::Leer_decimal(texto->data(), fin, x);
     if (r.estado != comun::Lectura_decimal::bien || r.fin != fin) return Sin_valor;
     return x;
+}
+
+// Desde y hasta de un eje por omisión (ver Omision_mapa).
+void Rango_por_omision(double actual, std::string& desde, std::string& hasta) {
+    double paso = 0.1;
+    if (std::isfinite(actual) && actual > 0) {
+        const double x = actual * 0.8;
+        const double potencia = std::pow(10.0, std::floor(std::log10(x)));
+        const double m = x / potencia;
+        paso = (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * potencia;
+    }
+    desde = comun::Texto_numero(comun::Redondear(paso, 12));
+    hasta = comun::Texto_numero(comun::Redondear(10 * paso, 12));
 }
 
 }  // namespace
@@ -223,6 +237,53 @@ std::string Csv_mapa(const Prueba_mapa& prueba, const Mapa_preparado& mapa,
         csv += '\n';
     }
     return csv;
+}
+
+
+Omision_mapa Omision_de_mapa(const comun::Descriptor_ventana& d, const comun::Ventana& viva,
+                             const comun::Lazo_control& lazo) {
+    const auto numero = [&](std::string_view campo) {
+        const comun::Control* c = viva.buscar(campo);
+        return c != nullptr && c->clase() == comun::Clase_control::Campo
+                   ? static_cast<const comun::Campo*>(c)->numero()
+                   : std::nan("");
+    };
+    Omision_mapa o;
+    std::vector<std::string> campos;
+    for (std::string_view campo : {lazo.kc, lazo.ti, lazo.td})
+        if (!campo.empty()) campos.emplace_back(campo);
+    if (!campos.empty()) {
+        o.campo_x = campos[0];
+        o.campo_y = campos.size() > 1 ? campos[1] : campos[0];
+    }
+    Rango_por_omision(numero(lazo.kc), o.desde_x, o.hasta_x);
+    Rango_por_omision(numero(lazo.ti), o.desde_y, o.hasta_y);
+    double rango = 100;
+    if (!lazo.minimo_pv.empty() && !lazo.maximo_pv.empty()) rango = numero(lazo.maximo_pv) - numero(lazo.minimo_pv);
+    if (!std::isfinite(rango) || rango == 0) rango = 100;
+    o.escalon_consigna = comun::Texto_numero(comun::Redondear(rango / 10, 6));
+    o.hay_carga = !lazo.carga.empty();
+    const double carga = o.hay_carga ? numero(lazo.carga) : 0;
+    o.escalon_carga = comun::Texto_numero(std::isfinite(carga) && carga != 0 ? comun::Redondear(carga / 10, 6) : 1.0);
+    for (const comun::Indicador_lazo& i : d.indicadores)
+        if (i.lazo == lazo.nombre) {
+            o.indicador = i.nombre;
+            break;
+        }
+    return o;
+}
+
+std::string Texto_celda_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                             const Mapa_preparado& mapa, const figuras::Mapa_calor& figura,
+                             figuras::Celda celda) {
+    const Par_sintonia par = Par_de(prueba, mapa, celda);
+    const double v = figura.valores.at(celda.fila * figura.x.valores.size() + celda.columna);
+    std::string valor = std::isnan(v) ? std::string("sin valor") : Texto_valor_indicador(v) + ' ' + figura.unidad;
+    const auto blanco = [](char c) { return c == ' ' || c == '\t'; };
+    while (!valor.empty() && blanco(valor.front())) valor.erase(valor.begin());
+    while (!valor.empty() && blanco(valor.back())) valor.pop_back();
+    return comun::Rotulo_de_campo(d, par.campo_x) + " = " + par.texto_x + ", " +
+           comun::Rotulo_de_campo(d, par.campo_y) + " = " + par.texto_y + ": " + figura.indicador + " = " + valor;
 }
 
 }  // namespace app

@@ -52,6 +52,27 @@ struct Prueba_mapa {
     std::string indicador;          // nombre en el descriptor, p. ej. "IAE"
 };
 
+// Lo que el formulario del mapa propone al elegir un lazo, desde los campos
+// de la ventana viva (solo los lee): ganancia × tiempo integral, cada eje
+// con diez valores de un paso redondo (1, 2 o 5 por una potencia de diez)
+// cerca de 0,8 veces el valor del campo, de un paso a diez pasos (la
+// sintonía de partida suele ser tímida: el mapa llega a unas ocho veces
+// más), o de 0,1 a 1 si no es positivo; el escalón de consigna, un décimo
+// del rango de la medición (de 100 si no lo tiene); el de carga, un décimo
+// de la carga (1 si no la hay o es 0), y el primer indicador del lazo. Los
+// números, escritos como los campos. La interfaz y la página proponen lo
+// mismo.
+struct Omision_mapa {
+    std::string campo_x, campo_y;
+    std::string desde_x, hasta_x, desde_y, hasta_y;
+    std::int64_t n_x = 10, n_y = 10;
+    std::string escalon_consigna, escalon_carga;
+    bool hay_carga = false;
+    std::string indicador;  // vacío si el lazo no tiene ninguno
+};
+Omision_mapa Omision_de_mapa(const comun::Descriptor_ventana& d, const comun::Ventana& viva,
+                             const comun::Lazo_control& lazo);
+
 // El mapa listo para correr: la plantilla (con {x.campo} y {y.campo}) y
 // sus variantes, x el primer parámetro.
 struct Mapa_preparado {
@@ -89,6 +110,13 @@ struct Par_sintonia {
     std::string campo_y, texto_y;
 };
 Par_sintonia Par_de(const Prueba_mapa& prueba, const Mapa_preparado& mapa, figuras::Celda celda);
+
+// Lo que se lee de una celda bajo el ratón: "Ganancia = 0.5, Tiempo
+// integral = 0.2: IAE = 1174.13 % · s" (el valor con seis cifras, como los
+// indicadores; "sin valor" si no lo tiene). figura es la de Figura_mapa.
+std::string Texto_celda_mapa(const comun::Descriptor_ventana& d, const Prueba_mapa& prueba,
+                             const Mapa_preparado& mapa, const figuras::Mapa_calor& figura,
+                             figuras::Celda celda);
 
 // La tabla CSV del mapa: los dos campos, el indicador (el valor de la
 // celda, %.17g; "nan" sin valor) y el código, una fila por variante.

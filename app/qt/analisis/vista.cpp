@@ -17,6 +17,7 @@
 #include "app/nucleo/corridas/csv.h"
 #include "app/nucleo/archivos/escritor_seguro.h"
 #include "app/nucleo/corridas/figura_analisis.h"
+#include "app/nucleo/corridas/tabla.h"
 #include "app/nucleo/archivos/guardar_figura.h"
 #include "app/qt/menus/dialecto_csv.h"
 #include "comun/numeros.h"
@@ -33,23 +34,6 @@ constexpr qint64 Respiro_por_costo = 3;
 constexpr qint64 Intervalo_minimo_ms = 16;
 
 QString Texto(std::string_view texto) { return QString::fromUtf8(texto.data(), qsizetype(texto.size())); }
-
-QString Texto_tiempo(double s) {
-    return std::isfinite(s) ? QString::fromStdString(comun::Texto_numero(s)) : QStringLiteral("—");
-}
-
-// "Corrida 2 · 1–60 s · reset · 09:33 · Kc 0.100 · TI 0.100 · TD 0.00": la
-// sintonía al final, la etiqueta de una prueba del asistente.
-QString Texto_de(const Corrida& c) {
-    QString t = QStringLiteral("Corrida %1").arg(c.numero());
-    const std::string sintonia = Texto_sintonia_corrida(c);
-    const QString con_sintonia =
-        sintonia.empty() ? QString() : QStringLiteral(" · ") + QString::fromStdString(sintonia);
-    if (c.como() == Como_en_curso) return t + QStringLiteral(" · en curso") + con_sintonia;
-    t += QStringLiteral(" · %1–%2 s · %3").arg(Texto_tiempo(c.desde_s()), Texto_tiempo(c.hasta_s()), Texto(c.como()));
-    return t + QStringLiteral(" · ") + QString::fromStdString(Texto_fecha_hora(c.empezo()).substr(11)) +
-           con_sintonia;
-}
 
 // Un cuadradito del color de la variable (comun: 0x00BBGGRR).
 QPixmap Muestra_de_color(std::uint32_t bgr) {
@@ -220,7 +204,7 @@ bool Vista_analisis::poner_al_dia_lista() {
     armando_lista_ = true;
     lista_corridas_->clear();
     auto agregar = [this](const Corrida& c, std::uint64_t n, bool marcada) {
-        auto* item = new QListWidgetItem(Texto_de(c), lista_corridas_);
+        auto* item = new QListWidgetItem(QString::fromStdString(Texto_lista_corrida(c)), lista_corridas_);
         item->setData(Rol_numero, qulonglong(n));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);

@@ -14,7 +14,6 @@
 #include "app/nucleo/archivos/escritor_seguro.h"
 #include "app/nucleo/archivos/guardar_figura.h"
 #include "app/nucleo/barrido/hilos.h"
-#include "app/qt/paneles/indicadores.h"
 #include "comun/controles.h"
 #include "comun/numeros.h"
 
@@ -46,24 +45,6 @@ QSpinBox* Caja_entera(const char* nombre, int desde, int hasta, int valor, QWidg
     s->setRange(desde, hasta);
     s->setValue(valor);
     return s;
-}
-
-// El rango por omisión de un parámetro: diez valores de un paso redondo
-// (1, 2 o 5 por una potencia de diez) cerca de 0,8 veces su valor actual,
-// de un paso a diez pasos (la sintonía de omisión suele ser tímida: el
-// mapa llega a unas ocho veces más), o de 0,1 a 1 si no es positivo. Con
-// un paso redondo los valores se escriben cortos.
-void Rango_por_omision(double actual, QLineEdit* desde, QLineEdit* hasta, QSpinBox* n) {
-    double paso = 0.1;
-    if (std::isfinite(actual) && actual > 0) {
-        const double x = actual * 0.8;
-        const double potencia = std::pow(10.0, std::floor(std::log10(x)));
-        const double m = x / potencia;
-        paso = (m < 1.5 ? 1 : m < 3.5 ? 2 : m < 7.5 ? 5 : 10) * potencia;
-    }
-    desde->setText(Texto(comun::Texto_numero(comun::Redondear(paso, 12))));
-    hasta->setText(Texto(comun::Texto_numero(comun::Redondear(10 * paso, 12))));
-    n->setValue(10);
 }
 
 }  // namespace
@@ -214,35 +195,23 @@ void Ventana_mapa::elegir_lazo() {
             campo_x->addItem(Texto(comun::Rotulo_de_campo(descriptor_, campo)), Texto(campo));
             campo_y->addItem(Texto(comun::Rotulo_de_campo(descriptor_, campo)), Texto(campo));
         }
-    // Por omisión, ganancia × tiempo integral.
-    campo_x->setCurrentIndex(0);
-    campo_y->setCurrentIndex(campo_y->count() > 1 ? 1 : 0);
-    const auto numero = [&](std::string_view campo) {
-        comun::Control* c = viva_.buscar(campo);
-        return c != nullptr && c->clase() == comun::Clase_control::Campo
-                   ? static_cast<comun::Campo*>(c)->numero()
-                   : std::nan("");
-    };
-    Rango_por_omision(numero(l->kc), desde_x, hasta_x, n_x);
-    Rango_por_omision(numero(l->ti), desde_y, hasta_y, n_y);
-    // El escalón de consigna, un décimo del rango de la medición.
-    double rango = 100;
-    if (!l->minimo_pv.empty() && !l->maximo_pv.empty()) rango = numero(l->maximo_pv) - numero(l->minimo_pv);
-    if (!std::isfinite(rango) || rango == 0) rango = 100;
-    escalon_consigna->setText(Texto(comun::Texto_numero(comun::Redondear(rango / 10, 6))));
-    const bool hay_carga = !l->carga.empty();
-    con_carga->setEnabled(hay_carga);
-    escalon_carga->setEnabled(hay_carga);
-    if (!hay_carga) con_carga->setChecked(false);
-    const double carga = hay_carga ? numero(l->carga) : 0;
-    escalon_carga->setText(Texto(comun::Texto_numero(
-        std::isfinite(carga) && carga != 0 ? comun::Redondear(carga / 10, 6) : 1.0)));
-    // Un indicador del lazo, el primero que declara el descriptor.
-    for (int i = 0; i < indicador->count(); ++i)
-        if (descriptor_.indicadores[std::size_t(i)].lazo == l->nombre) {
-            indicador->setCurrentIndex(i);
-            break;
-        }
+    // Lo que propone el mapa para este lazo, leído de la ventana viva.
+    const Omision_mapa o = Omision_de_mapa(descriptor_, viva_, *l);
+    campo_x->setCurrentIndex(campo_x->findData(Texto(o.campo_x)));
+    campo_y->setCurrentIndex(campo_y->findData(Texto(o.campo_y)));
+    desde_x->setText(Texto(o.desde_x));
+    hasta_x->setText(Texto(o.hasta_x));
+    n_x->setValue(int(o.n_x));
+    desde_y->setText(Texto(o.desde_y));
+    hasta_y->setText(Texto(o.hasta_y));
+    n_y->setValue(int(o.n_y));
+    escalon_consigna->setText(Texto(o.escalon_consigna));
+    con_carga->setEnabled(o.hay_carga);
+    escalon_carga->setEnabled(o.hay_carga);
+    if (!o.hay_carga) con_carga->setChecked(false);
+    escalon_carga->setText(Texto(o.escalon_carga));
+    const int i = indicador->findData(Texto(o.indicador));
+    if (i >= 0) indicador->setCurrentIndex(i);
 }
 
 Prueba_mapa Ventana_mapa::prueba() const {
@@ -360,14 +329,7 @@ void Ventana_mapa::terminar() {
 }
 
 QString Ventana_mapa::texto_de_celda(figuras::Celda celda) const {
-    const Par_sintonia par = Par_de(prueba_, preparado_, celda);
-    const figuras::Mapa_calor& m = vista_->mapa();
-    const double v = m.valores.at(celda.fila * m.x.valores.size() + celda.columna);
-    QString valor = std::isnan(v) ? QStringLiteral("sin valor")
-                                  : Panel_indicadores::Texto_valor(v) + ' ' + Texto(m.unidad);
-    return Texto(comun::Rotulo_de_campo(descriptor_, par.campo_x)) + " = " + Texto(par.texto_x) + ", " +
-           Texto(comun::Rotulo_de_campo(descriptor_, par.campo_y)) + " = " +
-           Texto(par.texto_y) + ": " + Texto(m.indicador) + " = " + valor.trimmed();
+    return QString::fromStdString(Texto_celda_mapa(descriptor_, prueba_, preparado_, vista_->mapa(), celda));
 }
 
 void Ventana_mapa::mostrar_senalada(std::optional<figuras::Celda> celda) {
