@@ -145,7 +145,9 @@ def cambios_de_contexto(ruta_status):
 
 
 def hilo_llamado(pid, nombre):
-    for t in os.listdir(f"/proc/{pid}/task"):
+    """El primero creado con ese nombre: el trabajador del programa se crea al
+    cargar la página; los demás (el del mapa) solo al usarlos."""
+    for t in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
         with open(f"/proc/{pid}/task/{t}/comm") as f:
             if f.read().strip() == nombre:
                 return int(t)
