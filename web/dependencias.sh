@@ -2,9 +2,10 @@
 # Construye para WebAssembly, con el emscripten de Debian, las bibliotecas de
 # Debian que usa el núcleo: GSL (los ajustes de la sintonía),
 # double-conversion (la conversión decimal) y FreeType (la letra de las
-# figuras SVG, sin zlib, PNG, HarfBuzz, Brotli ni bzip2: solo lee TrueType). Salen de los paquetes fuente de
-# Debian (apt-get source) y quedan instaladas en build-web/dependencias/instalado;
-# si ya están, no hace nada.
+# figuras SVG, sin zlib, PNG, HarfBuzz, Brotli ni bzip2, y solo con los
+# módulos de web/freetype_modulos.h: lee TrueType). Salen de los paquetes
+# fuente de Debian (apt-get source) y quedan instaladas en
+# build-web/dependencias/instalado; si ya están, no hace nada.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,8 +19,13 @@ export NODE_OPTIONS=--no-experimental-fetch
 # Igual que el resto del programa: cada operación redondea como está escrita.
 banderas="-O2 -ffp-contract=off"
 
-if [ -f "$prefijo/lib/libgsl.a" ] && [ -f "$prefijo/lib/libdouble-conversion.a" ] &&
-   [ -f "$prefijo/lib/libfreetype.a" ]; then
+# FreeType se rehace si cambió su lista de módulos (la instalada va con él).
+modulos_freetype="$raiz/web/freetype_modulos.h"
+freetype_al_dia() {
+    [ -f "$prefijo/lib/libfreetype.a" ] &&
+        cmp -s "$modulos_freetype" "$prefijo/include/freetype2/freetype/config/ftmodule.h"
+}
+if [ -f "$prefijo/lib/libgsl.a" ] && [ -f "$prefijo/lib/libdouble-conversion.a" ] && freetype_al_dia; then
     exit 0
 fi
 "$raiz/web/fuentes_debian.sh"
@@ -50,10 +56,12 @@ if [ ! -f "$prefijo/lib/libgsl.a" ]; then
     emmake make -s -j "$hilos" SUBDIRS="$carpetas" > /dev/null
     emmake make -s install SUBDIRS="$carpetas" > /dev/null
 fi
-if [ ! -f "$prefijo/lib/libfreetype.a" ]; then
-    rm -rf freetype-*/
+if ! freetype_al_dia; then
+    cd "$base/fuentes"
+    rm -rf freetype-*/ "$base/freetype"
     apt-get source -qq freetype
     fuente=$(find . -maxdepth 1 -type d -name 'freetype-*' | head -1)
+    cp "$modulos_freetype" "$fuente/include/freetype/config/ftmodule.h"
     emcmake cmake -S "$fuente" -B "$base/freetype" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS="$banderas" \
         -DCMAKE_INSTALL_PREFIX="$prefijo" -DBUILD_SHARED_LIBS=OFF \

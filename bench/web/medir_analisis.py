@@ -65,9 +65,10 @@ def del_menu_ver(id):
     d.find_element(By.ID, id).click()
 
 
-# Dos corridas de 600 s (72000 ms de tiempo virtual cada una) superpuestas.
-for linea in ('escribir Ganancia "0.5"', "clic Opcion_auto", "esperar 72000", "clic RESET",
-              'escribir Ganancia "2"', "esperar 72000", "clic RESET"):
+# Dos corridas de 600 s (72000 ms de tiempo virtual cada una) superpuestas;
+# el límite de tiempo de la corrida rige desde el RESET.
+for linea in ('escribir Limite_tiempo "1000"', "clic RESET", 'escribir Ganancia "0.5"', "clic Opcion_auto",
+              "esperar 72000", "clic RESET", 'escribir Ganancia "2"', "esperar 72000", "clic RESET"):
     orden(linea)
 del_menu_ver("ver_analisis")
 WebDriverWait(d, 60).until(lambda d: d.execute_script("return analisis.listo()"))

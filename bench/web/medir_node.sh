@@ -37,10 +37,10 @@ vacio=$(mktemp)
 trap 'rm -f "$vacio"' EXIT
 printf '%-18s %10s %10s\n' "(arranque)" "$(medir "$nativo" "$vacio")" "$(medir "${web[@]}" "$vacio")"
 # Las figuras: el SVG de un gráfico de dos corridas de 30 000 filas, compuesto
-# y escrito en el proceso (sin el arranque), con el dibujante de Cairo en el
-# nativo y con el de SVG (FreeType) bajo node. El de SVG en el nativo lo mide
-# build/bench/mediciones --benchmark_filter=Figura_archivo.
+# y escrito en el proceso (sin el arranque), con el dibujante de SVG
+# (FreeType) en los dos y, aparte, con el de Cairo en el nativo.
 figuras_nativo="$raiz/build/tests/web/figuras_de_prueba"
 figuras_web=(node --no-experimental-fetch "$raiz/build-web/programa/figuras_de_prueba.js")
-printf '%-18s %10s %10s\n' "(figura SVG)" "$("$figuras_nativo" --medir 20 | cut -d' ' -f1)" \
+printf '%-18s %10s %10s\n' "(figura SVG)" "$("$figuras_nativo" --medir 20 svg | cut -d' ' -f1)" \
     "$("${figuras_web[@]}" --medir 20 | cut -d' ' -f1)"
+printf '%-18s %10s\n' "(ídem, con Cairo)" "$("$figuras_nativo" --medir 20 | cut -d' ' -f1)"

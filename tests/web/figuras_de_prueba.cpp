@@ -5,8 +5,10 @@
 // el navegador (el de SVG); prueba_figuras_svg.py compara las dos.
 //
 //   figuras_de_prueba CARPETA          grafico.svg, mapa.svg, composicion.txt
-//   figuras_de_prueba --medir N        N veces el SVG de un gráfico de dos
+//   figuras_de_prueba --medir N [svg]  N veces el SVG de un gráfico de dos
 //                                      corridas de 30 000 filas; imprime ms
+//                                      (svg: con el dibujante de SVG también
+//                                      en el escritorio)
 //   figuras_de_prueba --marcas         las marcas y rótulos de 3000 rangos
 //                                      (los mismos dígitos en las dos)
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/figuras/carga.h"
+#include "app/figuras/dibujante_svg.h"
 #include "app/figuras/marcas.h"
 #include "app/figuras/textos.h"
 
@@ -155,7 +158,9 @@ int main(int argc, char** argv) {
     const Dibujante* d = Dibujante_cargado(error);
     if (d == nullptr) return Fallar(error);
     if (argc == 2 && std::string(argv[1]) == "--marcas") return Marcas_de_rangos();
-    if (argc == 3 && std::string(argv[1]) == "--medir") return Medir(*d, std::max(1, std::atoi(argv[2])));
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--medir")
+        return Medir(argc == 4 && std::string(argv[3]) == "svg" ? Dibujante_svg() : *d,
+                     std::max(1, std::atoi(argv[2])));
     if (argc != 2) return Fallar("uso: figuras_de_prueba CARPETA | --medir N");
     const std::string carpeta = argv[1];
     const Datos datos;

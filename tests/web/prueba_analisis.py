@@ -285,3 +285,50 @@ def test_el_mapa_corre_aparte_mientras_la_ventana_sigue_y_se_cancela(servidor, n
     assert d.find_element(By.ID, "mapa_estado").text == "Cancelado: el mapa anterior queda como estaba."
     assert d.execute_script("return mapa.hecho()") is None
     clic(d, "nivel", "PAUSA")
+
+
+def test_la_rueda_acerca_el_tiempo_arrastrar_lo_corre_y_ver_todo_lo_devuelve(servidor, navegador):
+    d = navegador
+    abrir_pagina(d, servidor)
+    hacer_dos_corridas(d)
+    del_menu_ver(d, "ver_analisis")
+    analisis_quieto(d)
+    WebDriverWait(d, TOPE).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#analisis_grafico img"))
+    antes = d.execute_script("return analisis.tiempo()")
+    a, b = antes["desde"], antes["hasta"]
+    assert (a, b) == (1, 30)  # la corrida en curso, de 1 a 30 s
+
+    # Un paso de la rueda hacia adelante en el medio del eje de tiempo: el
+    # tramo visible pasa a 0,8 veces alrededor del tiempo bajo el ratón.
+    figura = d.find_element(By.ID, "analisis_grafico")
+    # El píxel de la pantalla más cerca del medio del eje (los eventos llevan
+    # píxeles enteros) y dónde cae en el lienzo de la figura.
+    x = d.execute_script("""
+        const c = Caja_de_la_figura(arguments[0]);
+        const ancho = analisis.lienzo().ancho;
+        const pantalla = Math.round(c.x + arguments[1] * c.ancho / ancho);
+        arguments[0].dispatchEvent(new WheelEvent('wheel', {deltaY: -100, deltaMode: 0, bubbles: true,
+            cancelable: true, clientX: pantalla, clientY: Math.round(c.y + c.alto / 2)}));
+        return (pantalla - c.x) * ancho / c.ancho;""", figura, (antes["pixel_desde"] + antes["pixel_hasta"]) / 2)
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().hasta") != b)
+    analisis_quieto(d)
+    despues = d.execute_script("return analisis.tiempo()")
+    t = a + (x - antes["pixel_desde"]) * (b - a) / (antes["pixel_hasta"] - antes["pixel_desde"])
+    assert math.isclose(despues["desde"], t - (t - a) * 0.8, rel_tol=1e-9), despues
+    assert math.isclose(despues["hasta"], t + (b - t) * 0.8, rel_tol=1e-9), despues
+
+    # Arrastrar 100 píxeles de pantalla a la izquierda corre el tiempo otro
+    # tanto hacia adelante.
+    escala = d.execute_script("return analisis.lienzo().ancho / Caja_de_la_figura(arguments[0]).ancho", figura)
+    ActionChains(d).move_to_element(figura).click_and_hold().move_by_offset(-50, 0).move_by_offset(-50, 0) \
+        .release().perform()
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().desde") != despues["desde"])
+    analisis_quieto(d)
+    corrido = d.execute_script("return analisis.tiempo()")
+    dt = 100 * escala * (despues["hasta"] - despues["desde"]) / (despues["pixel_hasta"] - despues["pixel_desde"])
+    assert math.isclose(corrido["desde"], despues["desde"] + dt, rel_tol=1e-9), corrido
+    assert math.isclose(corrido["hasta"], despues["hasta"] + dt, rel_tol=1e-9), corrido
+
+    d.find_element(By.ID, "analisis_ver_todo").click()
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().hasta") == b)
+    assert d.execute_script("return analisis.tiempo().desde") == a

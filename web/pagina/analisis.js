@@ -28,6 +28,7 @@ const analisis = (() => {
   let lienzo = null;           // { ancho, alto } del último dibujo
   let svg_sin_cursor = null;   // el último dibujo, para cuando el ratón sale
   let raton = null, leyendo = false;
+  let eligiendo = 0;           // cambios de lo elegido o del encuadre en curso
   const mediciones = { dibujo: [], cursor: [] };  // ms: en el trabajador y hasta verse
 
   async function mostrar_svg(svg) {
@@ -89,7 +90,6 @@ const analisis = (() => {
     }));
   }
 
-  let eligiendo = 0;
   async function elegir() {
     eligiendo++;
     const corridas = [...lista_corridas.children].filter((li) => li.casilla.checked).map((li) => li.dataset.numero);
@@ -147,7 +147,7 @@ const analisis = (() => {
       const r = await pedir({ tipo: "analisis_dibujar", ancho, alto, letra: Letra });
       const d = JSON.parse(r.json);
       armar_tabla(d.tabla);
-      lienzo = { ancho, alto };
+      lienzo = { ancho, alto, tiempo: d.tiempo };
       if (d.svg !== undefined) {
         svg_sin_cursor = d.svg;
         await mostrar_svg(d.svg);
@@ -196,13 +196,68 @@ const analisis = (() => {
     if (raton && (raton.x !== x || raton.y !== y)) leer_cursor();
   }
 
+  // El ratón en píxeles lógicos del lienzo del último dibujo.
+  function punto(e) {
+    const { x, y, ancho, alto } = Caja_de_la_figura(caja_figura);
+    return { x: (e.clientX - x) * lienzo.ancho / ancho, y: (e.clientY - y) * lienzo.alto / alto };
+  }
+  // Acercar, alejar, desplazar y Ver todo: el trabajador cambia el encuadre
+  // y, si cambió, la figura se dibuja de nuevo (una pregunta a la vez: la
+  // última posición del arrastre gana).
+  let arrastrando = false, arrastre = null, moviendo = false;
+  async function cambiar_encuadre(mensaje) {
+    eligiendo++;
+    const r = await pedir(mensaje);
+    if (r.json === "1") await dibujar();
+    eligiendo--;
+  }
+  async function arrastrar() {
+    if (moviendo || !arrastre) return;
+    moviendo = true;
+    const { x, y } = arrastre;
+    await cambiar_encuadre({ tipo: "analisis_arrastre", fase: 1, x, y });
+    moviendo = false;
+    if (arrastre && (arrastre.x !== x || arrastre.y !== y)) arrastrar();
+  }
+  caja_figura.addEventListener("wheel", (e) => {
+    if (!lienzo || svg_sin_cursor === null) return;
+    e.preventDefault();
+    // Un paso de la rueda son 100 píxeles o 3 líneas; hacia adelante acerca.
+    const pasos = -e.deltaY / (e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 / 3 : 100);
+    const { x, y } = punto(e);
+    cambiar_encuadre({ tipo: "analisis_rueda", x, y, pasos, ejes: e.ctrlKey });
+  }, { passive: false });
+  caja_figura.addEventListener("mousedown", (e) => {
+    if (e.button !== 0 || !lienzo || svg_sin_cursor === null) return;
+    e.preventDefault();
+    arrastrando = true;
+    raton = null;
+    lectura.textContent = " ";
+    caja_figura.classList.add("arrastrando");
+    const { x, y } = punto(e);
+    pedir({ tipo: "analisis_arrastre", fase: 0, x, y });
+  });
+  window.addEventListener("mousemove", (e) => {
+    if (!arrastrando) return;
+    arrastre = punto(e);
+    arrastrar();
+  });
+  window.addEventListener("mouseup", (e) => {
+    if (e.button !== 0 || !arrastrando) return;
+    arrastrando = false;
+    arrastre = null;
+    caja_figura.classList.remove("arrastrando");
+  });
+  document.getElementById("analisis_ver_todo").addEventListener("click",
+    () => cambiar_encuadre({ tipo: "analisis_ver_todo" }));
+
   caja_figura.addEventListener("mousemove", (e) => {
-    if (!lienzo) return;
-    const caja = caja_figura.getBoundingClientRect();
-    raton = { x: (e.clientX - caja.left) * lienzo.ancho / caja.width, y: (e.clientY - caja.top) * lienzo.alto / caja.height };
+    if (!lienzo || arrastrando) return;
+    raton = punto(e);
     leer_cursor();
   });
   caja_figura.addEventListener("mouseleave", () => {
+    if (arrastrando) return;
     raton = null;
     lectura.textContent = " ";
     delete lectura.dataset.tiempo;
@@ -225,7 +280,9 @@ const analisis = (() => {
     }
   });
   desde_su_comienzo.addEventListener("change", elegir);
-  window.addEventListener("resize", () => { if (!panel.hidden) a_su_tiempo(); });
+  // Otro tamaño de la caja (la ventana del navegador, una barra de
+  // desplazamiento que aparece): la figura se compone de nuevo a su medida.
+  new ResizeObserver(() => { if (!panel.hidden && lienzo) a_su_tiempo(); }).observe(caja_figura);
 
   // Con cada vista del programa (tras un despertar en tiempo real o tras una
   // orden), el panel se pone al día; con las ventanas en pausa no llega
@@ -273,7 +330,7 @@ const analisis = (() => {
     bajar(r.json, `analisis_${archivo ? archivo.ventana : "ventana"}.csv`, "text/csv");
   });
 
-  return { abrir, dibujar, mediciones, listo: () => !dibujando && espera === null && !leyendo && eligiendo === 0 };
+  return { abrir, dibujar, mediciones, encuadre: cambiar_encuadre, tiempo: () => lienzo && lienzo.tiempo, lienzo: () => lienzo, listo: () => !dibujando && espera === null && !leyendo && eligiendo === 0 };
 })();
 
 // Un SVG pasado a PNG en el navegador, en un lienzo de ancho × alto.
@@ -294,4 +351,12 @@ async function Png_de_svg(svg, ancho, alto) {
   } finally {
     URL.revokeObjectURL(url);
   }
+}
+
+// Dónde está la figura en la pantalla: la caja de la imagen, dentro del
+// borde (la imagen la llena, estirada del lienzo a la caja).
+function Caja_de_la_figura(caja) {
+  const r = caja.getBoundingClientRect();
+  return { x: r.left + caja.clientLeft, y: r.top + caja.clientTop,
+    ancho: r.width - caja.clientLeft * 2, alto: r.height - caja.clientTop * 2 };
 }

@@ -203,9 +203,8 @@ const mapa = (() => {
   }
 
   function punto(e) {
-    const caja = caja_figura.getBoundingClientRect();
-    return { x: (e.clientX - caja.left) * hecho.lienzo.ancho / caja.width,
-      y: (e.clientY - caja.top) * hecho.lienzo.alto / caja.height };
+    const { x, y, ancho, alto } = Caja_de_la_figura(caja_figura);
+    return { x: (e.clientX - x) * hecho.lienzo.ancho / ancho, y: (e.clientY - y) * hecho.lienzo.alto / alto };
   }
 
   async function preguntar() {

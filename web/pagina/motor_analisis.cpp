@@ -22,6 +22,7 @@
 #include "app/nucleo/barrido/mapa_sintonia.h"
 #include "app/nucleo/barrido/protocolo.h"
 #include "app/nucleo/corridas/csv.h"
+#include "app/nucleo/corridas/encuadre.h"
 #include "app/nucleo/corridas/figura_analisis.h"
 #include "app/nucleo/corridas/tabla.h"
 #include "comun/controles.h"
@@ -42,6 +43,11 @@ struct Analisis {
     std::set<std::uint64_t> marcadas;  // archivadas a superponer
     std::vector<bool> columnas;        // vacía: todas
     bool desde_el_comienzo = false;
+    // El tiempo y los ejes visibles (rueda, arrastre, Ver todo); sin nada, todo.
+    app::Encuadre_figura encuadre;
+    // El arrastre en curso: la composición y el punto de cuando empezó.
+    std::optional<figuras::Composicion_series> al_arrastrar;
+    double arrastre_x = 0, arrastre_y = 0;
     // Las copias desde su comienzo del último dibujo: la figura apunta a sus
     // datos mientras se mueve el cursor.
     std::vector<app::Corrida> desde_comienzo;
@@ -74,6 +80,8 @@ const comun::Descriptor_ventana* Ventana_al_dia() {
         a.marcadas.clear();
         a.columnas.clear();
         a.composicion.reset();
+        a.al_arrastrar.reset();
+        app::Ver_todo(a.encuadre);
     }
     if (d == nullptr) return nullptr;
     p.archivo(*d).copiar_en_curso(a.en_curso.try_emplace(d, *d, 0).first->second);
@@ -113,7 +121,7 @@ std::vector<const app::Corrida*> Dibujadas(const comun::Descriptor_ventana& d, b
 }
 
 figuras::Grafico_series Figura(const comun::Descriptor_ventana& d, bool rehacer, std::optional<double> cursor) {
-    app::Encuadre_figura encuadre;
+    app::Encuadre_figura encuadre = El_analisis().encuadre;
     encuadre.columnas = El_analisis().columnas;
     encuadre.cursor = cursor;
     return app::Figura_analisis(Dibujadas(d, rehacer), encuadre);
@@ -244,13 +252,52 @@ EMSCRIPTEN_KEEPALIVE void motor_analisis_elegir(const char* corridas, const char
         if (n == En_curso) a.en_curso_marcada = true;
         else a.marcadas.insert(n);
     }
-    a.columnas.clear();
+    std::vector<bool> elegidas;
     if (*columnas != '\0') {
-        a.columnas.assign(d->tendencia.size(), false);
+        elegidas.assign(d->tendencia.size(), false);
         for (std::uint64_t c : Numeros_de(columnas))
-            if (c < a.columnas.size()) a.columnas[c] = true;
+            if (c < elegidas.size()) elegidas[c] = true;
     }
+    // Otras series: los ejes verticales vuelven a abarcar lo que se ve.
+    if (elegidas != a.columnas) a.encuadre.ejes.clear();
+    a.columnas = std::move(elegidas);
+    // Otros tiempos: el encuadre de antes no dice nada de los nuevos.
+    if ((desde_el_comienzo != 0) != a.desde_el_comienzo) app::Ver_todo(a.encuadre);
     a.desde_el_comienzo = desde_el_comienzo != 0;
+}
+
+// La rueda en (x, y) del último dibujo, pasos hacia adelante (negativos,
+// hacia atrás): acerca o aleja el tiempo alrededor del ratón, o con ejes los
+// valores de cada eje vertical. 1 si hay que dibujar de nuevo.
+EMSCRIPTEN_KEEPALIVE int motor_analisis_rueda(double x, double y, double pasos, int ejes) {
+    Analisis& a = El_analisis();
+    if (Ventana_al_dia() == nullptr || !a.composicion || pasos == 0) return 0;
+    const double factor = std::pow(app::Factor_por_paso_de_rueda, pasos);
+    if (ejes != 0) return app::Acercar_ejes(a.encuadre, *a.composicion, y, factor) ? 1 : 0;
+    return app::Acercar_tiempo(a.encuadre, *a.composicion, a.composicion->tiempo_de_x(x), factor) ? 1 : 0;
+}
+
+// El arrastre con el botón izquierdo: empieza en (x, y) (fase 0) y sigue
+// hasta (x, y) (fase 1), desplazando el tiempo y los valores. 1 si hay que
+// dibujar de nuevo.
+EMSCRIPTEN_KEEPALIVE int motor_analisis_arrastre(int fase, double x, double y) {
+    Analisis& a = El_analisis();
+    if (Ventana_al_dia() == nullptr || !a.composicion) return 0;
+    if (fase == 0) {
+        a.al_arrastrar = a.composicion;
+        a.arrastre_x = x;
+        a.arrastre_y = y;
+        app::Fijar_rangos_compuestos(a.encuadre, *a.composicion);
+        return 0;
+    }
+    if (!a.al_arrastrar) return 0;
+    app::Desplazar(a.encuadre, *a.al_arrastrar, a.arrastre_x, a.arrastre_y, x, y);
+    return 1;
+}
+
+// Ver todo: todo el tiempo y todos los valores.
+EMSCRIPTEN_KEEPALIVE void motor_analisis_ver_todo() {
+    if (Ventana_al_dia() != nullptr) app::Ver_todo(El_analisis().encuadre);
 }
 
 // La tabla de las corridas mostradas y la figura en un lienzo de ancho × alto
@@ -287,6 +334,11 @@ EMSCRIPTEN_KEEPALIVE const char* motor_analisis_dibujar(int ancho, int alto, dou
         a.composicion = composicion;
         j.clave("area");
         Escribir_caja(j, composicion.area);
+        const figuras::Eje_compuesto& t = composicion.tiempo;
+        j.clave("tiempo").abrir_objeto();
+        j.clave("desde").numero(t.rango.desde).clave("hasta").numero(t.rango.hasta);
+        j.clave("pixel_desde").numero(t.pixel_desde).clave("pixel_hasta").numero(t.pixel_hasta);
+        j.cerrar_objeto();
     } else {
         a.composicion.reset();
     }

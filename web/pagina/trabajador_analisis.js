@@ -15,6 +15,9 @@ function preparar_analisis(modulo) {
     cursor: modulo.cwrap("motor_analisis_cursor", "string", ["number", "number"]),
     svg: modulo.cwrap("motor_analisis_svg", "string", []),
     csv: modulo.cwrap("motor_analisis_csv", "string", ["number"]),
+    rueda: modulo.cwrap("motor_analisis_rueda", "number", ["number", "number", "number", "number"]),
+    arrastre: modulo.cwrap("motor_analisis_arrastre", "number", ["number", "number", "number"]),
+    ver_todo: modulo.cwrap("motor_analisis_ver_todo", null, []),
     foto: modulo.cwrap("motor_mapa_foto", "string", []),
   };
 }
@@ -41,6 +44,11 @@ function atender_analisis(mensaje) {
     }
     case "analisis_svg": responder(fa.svg()); return true;
     case "analisis_csv": responder(fa.csv(mensaje.dialecto === "punto_y_coma" ? 1 : 0)); return true;
+    case "analisis_rueda":
+      responder(String(fa.rueda(mensaje.x, mensaje.y, mensaje.pasos, mensaje.ejes ? 1 : 0)));
+      return true;
+    case "analisis_arrastre": responder(String(fa.arrastre(mensaje.fase, mensaje.x, mensaje.y))); return true;
+    case "analisis_ver_todo": fa.ver_todo(); responder("1"); return true;
     case "mapa_foto": responder(fa.foto()); return true;
   }
   return false;

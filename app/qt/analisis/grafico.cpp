@@ -8,23 +8,9 @@
 #include <cmath>
 
 #include "app/figuras/carga.h"
+#include "app/nucleo/corridas/encuadre.h"
 
 namespace app::qt {
-namespace {
-
-// El tramo más corto al que acerca la rueda: la mitad del paso de la tendencia.
-constexpr double Tiempo_minimo_s = 0.5;
-// Por cada paso de la rueda (120 unidades de angleDelta), el tramo visible
-// se achica o se agranda en este factor.
-constexpr double Factor_por_paso = 0.8;
-
-figuras::Rango Escalar(figuras::Rango r, double centro, double factor) {
-    return {centro - (centro - r.desde) * factor, centro + (r.hasta - centro) * factor};
-}
-
-figuras::Rango Correr(figuras::Rango r, double cuanto) { return {r.desde + cuanto, r.hasta + cuanto}; }
-
-}  // namespace
 
 Grafico_analisis::Grafico_analisis(QWidget* padre) : QWidget(padre) {
     setMouseTracking(true);
@@ -48,8 +34,7 @@ void Grafico_analisis::fijar_columnas(std::vector<bool> columnas) {
 void Grafico_analisis::redibujar() { dibujar_todo(); }
 
 void Grafico_analisis::ver_todo() {
-    encuadre_.tiempo.reset();
-    encuadre_.ejes.clear();
+    Ver_todo(encuadre_);
     dibujar_todo();
 }
 
@@ -135,30 +120,14 @@ std::vector<Grafico_analisis::Lectura> Grafico_analisis::lecturas() const {
     return lecturas;
 }
 
-void Grafico_analisis::fijar_rangos_compuestos() {
-    encuadre_.tiempo = composicion_.tiempo.rango;
-    encuadre_.ejes.resize(composicion_.ejes.size());
-    for (std::size_t k = 0; k < composicion_.ejes.size(); ++k) encuadre_.ejes[k] = composicion_.ejes[k].rango;
-}
+void Grafico_analisis::fijar_rangos_compuestos() { Fijar_rangos_compuestos(encuadre_, composicion_); }
 
 void Grafico_analisis::acercar_tiempo(double t, double factor) {
-    if (!hay_dibujo_) return;
-    figuras::Rango r = Escalar(composicion_.tiempo.rango, t, factor);
-    if (r.hasta - r.desde < Tiempo_minimo_s) return;
-    encuadre_.tiempo = r;
-    dibujar_todo();
+    if (hay_dibujo_ && Acercar_tiempo(encuadre_, composicion_, t, factor)) dibujar_todo();
 }
 
 void Grafico_analisis::acercar_ejes(double y, double factor) {
-    if (!hay_dibujo_) return;
-    fijar_rangos_compuestos();
-    for (std::size_t k = 0; k < composicion_.ejes.size(); ++k) {
-        const figuras::Rango r = Escalar(composicion_.ejes[k].rango, composicion_.valor_de_y(k, y), factor);
-        const double escala = std::max({std::fabs(r.desde), std::fabs(r.hasta), 1e-300});
-        if (!(r.hasta - r.desde > escala * 1e-9)) return;  // ya no se distinguiría nada
-        encuadre_.ejes[k] = r;
-    }
-    dibujar_todo();
+    if (hay_dibujo_ && Acercar_ejes(encuadre_, composicion_, y, factor)) dibujar_todo();
 }
 
 void Grafico_analisis::paintEvent(QPaintEvent*) {
@@ -185,11 +154,7 @@ void Grafico_analisis::mousePressEvent(QMouseEvent* evento) {
 void Grafico_analisis::mouseMoveEvent(QMouseEvent* evento) {
     const QPointF p = evento->position();
     if (arrastre_) {
-        const figuras::Composicion_series& c = composicion_al_arrastrar_;
-        encuadre_.tiempo = Correr(c.tiempo.rango, c.tiempo_de_x(arrastre_->x()) - c.tiempo_de_x(p.x()));
-        for (std::size_t k = 0; k < c.ejes.size() && k < encuadre_.ejes.size(); ++k)
-            encuadre_.ejes[k] = Correr(c.ejes[k].rango, c.valor_de_y(k, arrastre_->y()) - c.valor_de_y(k, p.y()));
-        encuadre_.cursor.reset();
+        Desplazar(encuadre_, composicion_al_arrastrar_, arrastre_->x(), arrastre_->y(), p.x(), p.y());
         dibujar_todo();
         return;
     }
@@ -206,7 +171,7 @@ void Grafico_analisis::mouseReleaseEvent(QMouseEvent* evento) {
 void Grafico_analisis::wheelEvent(QWheelEvent* evento) {
     const double pasos = evento->angleDelta().y() / 120.0;
     if (pasos == 0 || !hay_dibujo_) return;
-    const double factor = std::pow(Factor_por_paso, pasos);
+    const double factor = std::pow(Factor_por_paso_de_rueda, pasos);
     const QPointF p = evento->position();
     if (evento->modifiers() & Qt::ControlModifier) acercar_ejes(p.y(), factor);
     else acercar_tiempo(composicion_.tiempo_de_x(p.x()), factor);
