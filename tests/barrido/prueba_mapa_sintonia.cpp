@@ -259,3 +259,50 @@ TEST(Plantilla_mapa, MaestroDePhEnCascada) {
 }
 
 }  // namespace
+
+// Lo que propone el formulario para el lazo de nivel con la ganancia y el
+// tiempo integral de la ventana viva: cada eje de un paso redondo cerca de
+// 0,8 veces el campo a diez pasos (las cuentas, a mano), o de 0.1 a 1 si el
+// campo no es positivo; el escalón de consigna, un décimo de 100 (el lazo no
+// tiene rango de la medición); el de carga, un décimo del caudal de entrada.
+struct Caso_omision {
+    const char* ganancia;
+    const char* tiempo_integral;
+    const char *desde_x, *hasta_x, *desde_y, *hasta_y;
+};
+
+class Omision_mapa : public ::testing::TestWithParam<Caso_omision> {};
+
+TEST_P(Omision_mapa, PasoRedondoCercaDeOchoDecimos) {
+    const Caso_omision& c = GetParam();
+    app::Programa programa;
+    comun::Ventana& viva = *programa.ventana(Nivel);
+    viva.campo("Ganancia").fijar_texto(c.ganancia);
+    viva.campo("Tiempo_integral").fijar_texto(c.tiempo_integral);
+    viva.campo("Flujo_entrada_promedio").fijar_texto("12.5");
+    const app::Omision_mapa o = app::Omision_de_mapa(Nivel, viva, *comun::Buscar_lazo(Nivel, "nivel"));
+    EXPECT_EQ(o.campo_x, "Ganancia");
+    EXPECT_EQ(o.campo_y, "Tiempo_integral");
+    EXPECT_EQ(o.desde_x, c.desde_x);
+    EXPECT_EQ(o.hasta_x, c.hasta_x);
+    EXPECT_EQ(o.desde_y, c.desde_y);
+    EXPECT_EQ(o.hasta_y, c.hasta_y);
+    EXPECT_EQ(o.n_x, 10);
+    EXPECT_EQ(o.n_y, 10);
+    EXPECT_EQ(o.escalon_consigna, "10");
+    EXPECT_TRUE(o.hay_carga);
+    EXPECT_EQ(o.escalon_carga, "1.25");
+    EXPECT_EQ(o.indicador, "IAE");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Omision_mapa,
+    ::testing::Values(
+        // 0.8 · 2 = 1.6 → paso 2; 0.8 · 0.37 = 0.296 → 0.2.
+        Caso_omision{"2", "0.37", "2", "20", "0.2", "2"},
+        // 0.8 · 6 = 4.8 → 5; 0.8 · 10 = 8 → 10 (el paso sube de potencia).
+        Caso_omision{"6", "10", "5", "50", "10", "100"},
+        // 0.8 · 1.5 = 1.2 → 1; 0.8 · 0.125 = 0.1 → 0.1.
+        Caso_omision{"1.5", "0.125", "1", "10", "0.1", "1"},
+        // Sin un número positivo: de 0.1 a 1.
+        Caso_omision{"0", "-3", "0.1", "1", "0.1", "1"}));

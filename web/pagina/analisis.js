@@ -27,24 +27,54 @@ const analisis = (() => {
   let costo_ms = 0, fin_dibujo = 0;
   let lienzo = null;           // { ancho, alto } del último dibujo
   let svg_sin_cursor = null;   // el último dibujo, para cuando el ratón sale
+  let base_con_cursor = false; // la figura a la vista es la con cursor entera
   let raton = null, leyendo = false;
   let eligiendo = 0;           // cambios de lo elegido o del encuadre en curso
   const mediciones = { dibujo: [], cursor: [] };  // ms: en el trabajador y hasta verse
 
-  async function mostrar_svg(svg) {
+  // Un SVG en una imagen de la caja: la figura (debajo) o la capa del cursor
+  // (encima, transparente). La imagen vieja queda hasta que la nueva está lista.
+  async function mostrar_svg(svg, clase = "figura") {
     const url = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
     const img = new Image();
-    img.alt = "Figura de análisis";
+    img.alt = clase === "figura" ? "Figura de análisis" : "";
+    img.className = clase;
     img.src = url;
     try { await img.decode(); } catch { /* se muestra igual */ }
-    const vieja = caja_figura.querySelector("img");
+    const vieja = caja_figura.querySelector("img." + clase);
     if (vieja) { URL.revokeObjectURL(vieja.src); vieja.replaceWith(img); } else caja_figura.append(img);
     caja_figura.querySelector(".sin_figura").textContent = "";
   }
+  function quitar_capa_cursor() {
+    const capa = caja_figura.querySelector("img.capa_cursor");
+    if (capa) { URL.revokeObjectURL(capa.src); capa.remove(); }
+  }
+  // La figura sin el cursor a la vista.
+  async function sin_cursor() {
+    quitar_capa_cursor();
+    if (base_con_cursor && svg_sin_cursor !== null) {
+      base_con_cursor = false;
+      await mostrar_svg(svg_sin_cursor);
+    }
+  }
+
+  // El dibujante escribe el cursor al final, sobre lo demás: si la figura con
+  // cursor es la de sin cursor con algo más al final, ese algo (con las
+  // letras que usa) es una capa que se pone encima de la figura ya a la
+  // vista, y el navegador no vuelve a dibujar las series con cada
+  // movimiento. Si no, nada (se muestra la figura con cursor entera).
+  function capa_de_cursor(sin, con) {
+    const fin = "</svg>\n", defs = "</defs>\n";
+    const i = sin.indexOf(defs), j = con.indexOf(defs);
+    if (!sin.endsWith(fin) || i < 0 || j < 0) return null;
+    const cuerpo_sin = sin.slice(i + defs.length, -fin.length);
+    const cuerpo_con = con.slice(j + defs.length);
+    if (!cuerpo_con.startsWith(cuerpo_sin)) return null;
+    return con.slice(0, j + defs.length) + cuerpo_con.slice(cuerpo_sin.length);
+  }
 
   function sin_figura(texto) {
-    const vieja = caja_figura.querySelector("img");
-    if (vieja) { URL.revokeObjectURL(vieja.src); vieja.remove(); }
+    for (const vieja of caja_figura.querySelectorAll("img")) { URL.revokeObjectURL(vieja.src); vieja.remove(); }
     caja_figura.querySelector(".sin_figura").textContent = texto;
   }
 
@@ -71,7 +101,16 @@ const analisis = (() => {
   function armar_listas() {
     const clave = JSON.stringify([archivo.ventana, archivo.corridas.map((c) => [c.numero, c.texto, c.marcada]),
       archivo.variables.map((v) => v.trazada)]);
-    if (clave === clave_lista) return;
+    // Los tiempos de la en curso cambian con cada tic: se ponen sin rehacer
+    // la lista (una casilla que se está pulsando no desaparece).
+    if (clave === clave_lista) {
+      archivo.corridas.forEach((c, i) => {
+        const li = lista_corridas.children[i];
+        li.dataset.desde = c.desde;
+        li.dataset.hasta = c.hasta;
+      });
+      return;
+    }
     clave_lista = clave;
     titulo.textContent = "Análisis de corridas · " + archivo.titulo;
     lista_corridas.replaceChildren(...archivo.corridas.map((c) => {
@@ -150,9 +189,12 @@ const analisis = (() => {
       lienzo = { ancho, alto, tiempo: d.tiempo };
       if (d.svg !== undefined) {
         svg_sin_cursor = d.svg;
+        base_con_cursor = false;
         await mostrar_svg(d.svg);
+        if (!raton) quitar_capa_cursor();
       } else {
         svg_sin_cursor = null;
+        quitar_capa_cursor();
         sin_figura("No se pudo dibujar la figura: " + d.error);
       }
       mediciones.dibujo.push([r.ms, performance.now() - inicio]);
@@ -181,15 +223,19 @@ const analisis = (() => {
     const r = await pedir({ tipo: "analisis_cursor", x, y });
     const c = JSON.parse(r.json);
     if (!raton) {
-      // El ratón salió mientras tanto.
+      await sin_cursor();  // el ratón salió mientras tanto
     } else if (c.fuera) {
       lectura.textContent = " ";
-      await mostrar_svg(svg_sin_cursor);
+      await sin_cursor();
     } else {
       lectura.textContent = `t = ${c.tiempo} s\n` + c.lecturas.map((l) =>
         `${l.nombre}${l.corrida ? " · " + l.corrida : ""} = ${l.valor !== undefined ? l.valor + (l.unidad ? " " + l.unidad : "") : "—"}`).join("\n");
       lectura.dataset.tiempo = c.tiempo;
-      if (c.svg !== undefined) await mostrar_svg(c.svg);
+      if (c.svg !== undefined) {
+        const capa = capa_de_cursor(svg_sin_cursor, c.svg);
+        if (capa !== null) await mostrar_svg(capa, "capa_cursor");
+        else { quitar_capa_cursor(); base_con_cursor = true; await mostrar_svg(c.svg); }
+      }
       mediciones.cursor.push([r.ms, performance.now() - inicio]);
     }
     leyendo = false;
@@ -261,7 +307,7 @@ const analisis = (() => {
     raton = null;
     lectura.textContent = " ";
     delete lectura.dataset.tiempo;
-    if (svg_sin_cursor !== null && !leyendo) mostrar_svg(svg_sin_cursor);
+    if (!leyendo) sin_cursor();
   });
 
   function abrir() {

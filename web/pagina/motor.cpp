@@ -286,6 +286,7 @@ EMSCRIPTEN_KEEPALIVE const char* motor_vista() {
     j.clave("tiempo").numero(double(m.programa.reloj().ahora()));
     // Cuándo vuelve a despertar el trabajador (-1: nunca, nada vence).
     j.clave("espera").numero(m.planificador.espera_ms());
+    j.clave("despertares").numero(double(m.planificador.despertares()));
     const comun::Descriptor_ventana* activa = m.programa.descriptor_activa();
     j.clave("activa").texto(activa != nullptr ? activa->nombre_en_guion : std::string_view{});
     j.clave("ventanas").abrir_objeto();

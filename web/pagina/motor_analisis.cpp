@@ -69,8 +69,10 @@ const char* Responder(std::string texto) {
 }
 
 // La ventana activa y su archivo; al cambiar de ventana lo elegido vuelve a
-// la corrida en curso sola. nullptr si no hay ventana activa.
-const comun::Descriptor_ventana* Ventana_al_dia() {
+// la corrida en curso sola. Con copiar, la copia de la corrida en curso se
+// pone al día; sin él (el cursor) queda la del último dibujo, como en la
+// vista del escritorio. nullptr si no hay ventana activa.
+const comun::Descriptor_ventana* Ventana_al_dia(bool copiar = true) {
     Analisis& a = El_analisis();
     app::Programa& p = web::Programa_de_la_pagina();
     const comun::Descriptor_ventana* d = p.descriptor_activa();
@@ -84,7 +86,8 @@ const comun::Descriptor_ventana* Ventana_al_dia() {
         app::Ver_todo(a.encuadre);
     }
     if (d == nullptr) return nullptr;
-    p.archivo(*d).copiar_en_curso(a.en_curso.try_emplace(d, *d, 0).first->second);
+    app::Corrida& en_curso = a.en_curso.try_emplace(d, *d, 0).first->second;
+    if (copiar) p.archivo(*d).copiar_en_curso(en_curso);
     // Las marcadas que el archivo descartó se olvidan.
     std::erase_if(a.marcadas, [&](std::uint64_t n) { return p.archivo(*d).buscar(n) == nullptr; });
     return d;
@@ -352,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE const char* motor_analisis_dibujar(int ancho, int alto, dou
 EMSCRIPTEN_KEEPALIVE const char* motor_analisis_cursor(double x, double y) {
     web::Json j;
     j.abrir_objeto();
-    const comun::Descriptor_ventana* d = Ventana_al_dia();
+    const comun::Descriptor_ventana* d = Ventana_al_dia(false);
     Analisis& a = El_analisis();
     if (d == nullptr || !a.composicion || !a.composicion->area.contiene(x, y)) {
         j.clave("fuera").numero(1);

@@ -444,4 +444,6 @@ window.simulador = {
   listo: () => vista !== null,
   tiempo: () => (vista ? vista.tiempo : -1),
   espera: () => (vista ? vista.espera : null),
+  // Despertares del planificador del trabajador hasta la última vista.
+  despertares: () => (vista ? vista.despertares : null),
 };

@@ -74,8 +74,10 @@ let ventanas = [];
 function atender(mensaje) {
   switch (mensaje.tipo) {
     case "orden": {
+      const inicio = performance.now();
       const bien = f.orden(mensaje.linea) === 1;
-      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      // ms: lo que tardó el programa en la orden (lo lee bench/web/medir_chromium.py).
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso(), ms: performance.now() - inicio };
       if (!bien) respuesta.error = f.error();
       // Primero lo que hay que mostrar: quien espera la orden ve ya el resultado.
       enviar_vista();
