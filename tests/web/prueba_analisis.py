@@ -109,6 +109,11 @@ def test_dos_corridas_con_reset_en_la_lista_y_la_tabla_como_las_del_nativo(servi
     assert esperadas == ["corrida 1 1 60 reset", "corrida 2 1 60 reset", "corrida 3 1 30 en_curso"]
     assert lineas[::-1] == esperadas
 
+    # La corrida en curso crece a la vista: 10 tics de proceso más (1200 ms).
+    orden(d, "esperar 1200")
+    WebDriverWait(d, TOPE).until(lambda d: corridas_en_la_lista(d)[0]["hasta"] == "40")
+    analisis_quieto(d)
+
     # Las dos archivadas lado a lado: sus tiempos, su cierre y su sintonía.
     marcar_corridas(d, {1, 2})
     columnas, filas = tabla_corridas(d)
