@@ -1,12 +1,14 @@
-// El dibujante de figuras: compone y dibuja el modelo (modelo.h) con Cairo y
-// Pango, y lo entrega como archivo entero en memoria (PNG, SVG, PDF) o como
-// trama ARGB32 para la pantalla. Vive en una biblioteca compartida propia
+// El dibujante de figuras: compone y dibuja el modelo (modelo.h) y lo
+// entrega como archivo entero en memoria (PNG, SVG, PDF) o como trama ARGB32
+// para la pantalla. Hay dos, sobre la misma composición (series.h, mapa.h):
+// el de Cairo y Pango, en una biblioteca compartida propia
 // (libsimulador-figuras.so) para que el ejecutor de guiones no cargue Cairo
-// ni Pango al arrancar: carga.h la abre al pedir la primera figura.
+// ni Pango al arrancar (carga.h la abre al pedir la primera figura), y el de
+// SVG con FreeType (dibujante_svg.h), el del navegador, que solo escribe SVG.
 //
 // Todas las funciones se pueden llamar desde varios hilos: la composición y
-// el dibujo de texto van de a uno (Pango y fontconfig no admiten más), la
-// codificación de una trama no espera a nadie.
+// el dibujo de texto van de a uno (Pango, fontconfig y FreeType no admiten
+// más), la codificación de una trama no espera a nadie.
 #pragma once
 
 #include <cstdint>

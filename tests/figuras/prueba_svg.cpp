@@ -9,12 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/figuras/dibujante_svg.h"
@@ -251,6 +252,23 @@ TEST(Dibujante_svg, CadaTextoEnSuLugarConSusGlifos) {
     }
 }
 
+// Lo que escribe el usuario (un título, un nombre de corrida) puede traer los
+// caracteres de XML: el SVG se sigue leyendo y dice el texto tal cual.
+TEST(Dibujante_svg, LosCaracteresDeXmlDeUnTextoSeEscapan) {
+    const Datos d;
+    Grafico_series g = Dos_corridas(d);
+    g.titulo = "Caudal < 5 & \"nivel\" > 2";
+    g.series[1].corrida = "corrida <2>";
+    const Svg_leido svg(Archivo(g));
+    ASSERT_NE(svg.doc.RootElement(), nullptr);
+    EXPECT_STREQ(svg.raiz().FirstChildElement("title")->GetText(), g.titulo.c_str());
+    std::vector<std::string> textos;
+    for (const tinyxml2::XMLElement* e : svg.todos("g"))
+        if (const char* t = e->Attribute("aria-label")) textos.push_back(t);
+    EXPECT_NE(std::find(textos.begin(), textos.end(), g.titulo), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "corrida <2>"), textos.end());
+}
+
 TEST(Dibujante_svg, ElMapaEscribeCadaCeldaConValorYRayaLaQueNoTiene) {
     const Mapa_calor m = Mapa();
     Composicion_mapa c;
@@ -282,6 +300,32 @@ TEST(Dibujante_svg, ElMapaEscribeCadaCeldaConValorYRayaLaQueNoTiene) {
         recortes += n.size() >= 2 && std::abs(n[0] - sin_valor.x) < 0.002 && std::abs(n[1] - sin_valor.y) < 0.002;
     }
     EXPECT_EQ(recortes, 1);
+}
+
+// FreeType no admite dos hilos sobre una cara y la letra guarda lo que leyó
+// de cada glifo: varios hilos a la vez, cada uno con figuras distintas,
+// escriben lo mismo que uno solo.
+TEST(Dibujante_svg, VariosHilosEscribenLoMismoQueUno) {
+    const Datos d;
+    const Grafico_series g = Dos_corridas(d);
+    const Mapa_calor m = Mapa();
+    const std::string grafico = Archivo(g), mapa = [&] {
+        std::string bytes, error;
+        Svg().archivo(m, Formato::Svg, Lienzo{}, bytes, error);
+        return bytes;
+    }();
+    std::vector<std::string> resultados(8);
+    std::vector<std::thread> hilos;
+    for (std::size_t i = 0; i < resultados.size(); ++i)
+        hilos.emplace_back([&, i] {
+            std::string error;
+            const bool bien = i % 2 == 0 ? Svg().archivo(g, Formato::Svg, Lienzo{}, resultados[i], error)
+                                         : Svg().archivo(m, Formato::Svg, Lienzo{}, resultados[i], error);
+            if (!bien) resultados[i] = error;
+        });
+    for (std::thread& h : hilos) h.join();
+    for (std::size_t i = 0; i < resultados.size(); ++i)
+        EXPECT_TRUE(resultados[i] == (i % 2 == 0 ? grafico : mapa)) << i;
 }
 
 TEST(Dibujante_svg, LoQueNoEsSvgFallaConSuMotivo) {

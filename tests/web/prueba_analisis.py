@@ -109,6 +109,11 @@ def test_dos_corridas_con_reset_en_la_lista_y_la_tabla_como_las_del_nativo(servi
     assert esperadas == ["corrida 1 1 60 reset", "corrida 2 1 60 reset", "corrida 3 1 30 en_curso"]
     assert lineas[::-1] == esperadas
 
+    # La corrida en curso crece a la vista: 10 tics de proceso más (1200 ms).
+    orden(d, "esperar 1200")
+    WebDriverWait(d, TOPE).until(lambda d: corridas_en_la_lista(d)[0]["hasta"] == "40")
+    analisis_quieto(d)
+
     # Las dos archivadas lado a lado: sus tiempos, su cierre y su sintonía.
     marcar_corridas(d, {1, 2})
     columnas, filas = tabla_corridas(d)
@@ -332,3 +337,29 @@ def test_la_rueda_acerca_el_tiempo_arrastrar_lo_corre_y_ver_todo_lo_devuelve(ser
     d.find_element(By.ID, "analisis_ver_todo").click()
     WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().hasta") == b)
     assert d.execute_script("return analisis.tiempo().desde") == a
+
+
+def test_el_mapa_se_redibuja_a_su_medida_y_no_escribe_en_otra_ventana(servidor, navegador, descargas, tmp_path):
+    d = navegador
+    correr_mapa(d, servidor, descargas, tmp_path)
+    WebDriverWait(d, TOPE).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#mapa_figura img"))
+    antes = d.execute_script("return mapa.hecho().lienzo.ancho")
+    d.set_window_size(1000, 1000)
+    try:
+        # La caja cambió: el mapa vuelve a componerse con su ancho.
+        WebDriverWait(d, TOPE).until(lambda d: d.execute_script(
+            "return mapa.hecho().lienzo.ancho === document.getElementById('mapa_figura').clientWidth"))
+        assert d.execute_script("return mapa.hecho().lienzo.ancho") < antes
+        figura = d.find_element(By.ID, "mapa_figura")
+        ActionChains(d).move_to_element(figura).perform()
+        WebDriverWait(d, TOPE).until(lambda d: d.find_element(By.ID, "mapa_bajo_el_raton").text.strip())
+
+        # Con la ventana de pH activa, un clic no escribe en la de nivel (la activaría).
+        nivel = campos_en_pantalla(d, "nivel")
+        orden(d, "ventana ph")
+        ActionChains(d).move_to_element(figura).click().perform()
+        WebDriverWait(d, TOPE).until(
+            lambda d: d.find_element(By.ID, "mapa_estado").text.startswith("No se escribió: "))
+        assert campos_en_pantalla(d, "nivel") == nivel
+    finally:
+        d.set_window_size(1280, 1000)

@@ -191,6 +191,33 @@ def test_una_orden_mal_escrita_da_su_motivo_y_no_cambia_nada(servidor, navegador
     assert campos_en_pantalla(d, "nivel") == antes
 
 
+def test_cada_titulo_cabe_entero_en_una_linea_como_en_el_escritorio(servidor, navegador):
+    """La regla del escritorio (comun/ajuste_titulos.h) con las medidas de la
+    letra de la página: ninguna etiqueta ni opción de las dos ventanas se
+    corta ni se parte, y "Velocidad simulación", que no cabe en su ancho de
+    diseño, creció hasta el campo de al lado en lugar de partirse."""
+    d = navegador
+    d.get(servidor + "index.html?reloj=guion")
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return simulador.listo()"))
+    orden(d, "ventana ph")
+    WebDriverWait(d, TOPE).until(lambda d: d.execute_script(
+        "return document.querySelectorAll('.cliente[data-titulos-ajustados]').length === 2"))
+    cortados = d.execute_script("""
+        const r = [];
+        for (const e of document.querySelectorAll('.cliente .etiqueta, .cliente .opcion'))
+            if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
+                r.push(e.closest('section').dataset.ventana + ': ' + e.textContent);
+        return r;""")
+    assert cortados == []
+    velocidad = d.execute_script("""
+        const e = [...document.querySelectorAll('[data-ventana="nivel"] .etiqueta')]
+            .find((x) => x.textContent === 'Velocidad simulación');
+        const campo = document.querySelector('[data-ventana="nivel"] [data-control="Tiempo_simulacion"]');
+        return [e.offsetLeft + e.offsetWidth, campo.offsetLeft, e.offsetHeight, parseFloat(e.style.width)];""")
+    derecha, campo, alto, ancho = velocidad
+    assert derecha <= campo and alto < 2 * 11 and ancho >= 1530 / 15
+
+
 def abrir_archivo(d, ruta):
     d.find_element(By.ID, "archivo_practica").send_keys(str(ruta))
 

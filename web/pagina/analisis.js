@@ -101,7 +101,16 @@ const analisis = (() => {
   function armar_listas() {
     const clave = JSON.stringify([archivo.ventana, archivo.corridas.map((c) => [c.numero, c.texto, c.marcada]),
       archivo.variables.map((v) => v.trazada)]);
-    if (clave === clave_lista) return;
+    // Los tiempos de la en curso cambian con cada tic: se ponen sin rehacer
+    // la lista (una casilla que se está pulsando no desaparece).
+    if (clave === clave_lista) {
+      archivo.corridas.forEach((c, i) => {
+        const li = lista_corridas.children[i];
+        li.dataset.desde = c.desde;
+        li.dataset.hasta = c.hasta;
+      });
+      return;
+    }
     clave_lista = clave;
     titulo.textContent = "Análisis de corridas · " + archivo.titulo;
     lista_corridas.replaceChildren(...archivo.corridas.map((c) => {

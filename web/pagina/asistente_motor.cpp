@@ -30,6 +30,7 @@
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
 #include "app/nucleo/guion/salida.h"
+#include "app/nucleo/indicadores/lazo.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
 #include "app/sintonia/cifras.h"
@@ -607,6 +608,36 @@ EMSCRIPTEN_KEEPALIVE const char* asistente_probar(int fila, double consigna, dou
         {web::Entrada_probar(Numero_ventana(id.ventana), Numero_lazo(*id.ventana, id.lazo), id.ajuste.modelo,
                              prueba, p.candidatos[std::size_t(fila)])},
         0));
+}
+
+// Los lazos de la ventana número ventana, por su título (el de la lista del
+// paso 1), en el orden del descriptor.
+EMSCRIPTEN_KEEPALIVE const char* asistente_lazos(int ventana) {
+    web::Json j;
+    j.abrir_lista();
+    if (const comun::Descriptor_ventana* d = Ventana(ventana))
+        for (const comun::Lazo_control& l : d->lazos) j.texto(l.titulo);
+    j.cerrar_lista();
+    return Responder(j.tomar());
+}
+
+// Los indicadores del lazo de la ventana en este instante (los del panel de
+// indicadores), para "Guardar los indicadores de esta corrida" y la
+// comparación: nombre y valor con cuatro cifras, como el panel del escritorio.
+EMSCRIPTEN_KEEPALIVE const char* asistente_indicadores(int ventana) {
+    Asistente& as = El_asistente();
+    web::Json j;
+    j.abrir_lista();
+    const comun::Descriptor_ventana* d = Ventana(ventana);
+    const app::Indicadores_lazo* ind = d != nullptr ? as.replica.programa.indicadores(*d) : nullptr;
+    if (ind != nullptr)
+        for (const app::Valor_indicador& v : ind->valores()) {
+            j.abrir_objeto();
+            j.clave("nombre").texto(v.nombre).clave("valor").texto(C(v.valor));
+            j.cerrar_objeto();
+        }
+    j.cerrar_lista();
+    return Responder(j.tomar());
 }
 
 // Un salto de la salida menor que este no es un escalón (para marcarlo con un

@@ -12,7 +12,7 @@ let m = null;
 let f = null;
 let vivo = null;             // el puerto al trabajador de la página
 const por_bitacora = [];     // quienes esperan la bitácora pedida
-let verificando = null;      // { total, cancelar }
+let verificando = null;      // { id, total, cancelar }
 
 // Pide al trabajador de la página las entradas que faltan y las repite.
 function sincronizar() {
@@ -38,14 +38,20 @@ function seguir_verificando() {
   const v = verificando;
   if (v.cancelar) {
     verificando = null;
-    postMessage({ tipo: "verificacion", resultado: JSON.parse(f.verificacion(1)) });
+    postMessage({ tipo: "verificacion", id: v.id, resultado: JSON.parse(f.verificacion(1)) });
     return;
   }
   const hechas = f.paso();
-  postMessage({ tipo: "avance", hechas, total: v.total });
+  // -1: otro pedido (otro modelo, otra λ) la descartó en el módulo.
+  if (hechas < 0) {
+    verificando = null;
+    postMessage({ tipo: "verificacion", id: v.id, resultado: {} });
+    return;
+  }
+  postMessage({ tipo: "avance", id: v.id, hechas, total: v.total });
   if (hechas >= v.total) {
     verificando = null;
-    postMessage({ tipo: "verificacion", resultado: JSON.parse(f.verificacion(0)) });
+    postMessage({ tipo: "verificacion", id: v.id, resultado: JSON.parse(f.verificacion(0)) });
     return;
   }
   setTimeout(seguir_verificando, 0);
@@ -61,18 +67,26 @@ async function atender(mensaje) {
       // Una función del asistente, sobre la réplica al día.
       const sincronia = await sincronizar();
       const texto = f[mensaje.funcion](...(mensaje.argumentos || []));
-      const resultado = typeof texto === "string" && texto.startsWith("{") ? JSON.parse(texto) : texto;
+      const resultado = typeof texto === "string" && /^[[{]/.test(texto) ? JSON.parse(texto) : texto;
       postMessage({ tipo: "hecho", id: mensaje.id, resultado, sincronia });
       break;
     }
     case "verificar": {
-      if (verificando) break;
+      if (verificando) {
+        postMessage({ tipo: "hecho", id: mensaje.id, resultado: { error: "ya hay una verificación en curso" } });
+        break;
+      }
+      // En curso desde ya: un "Cancelar" que llega mientras la réplica se
+      // pone al día la cancela antes de correr ninguna candidata.
+      const v = verificando = { id: mensaje.id, total: 0, cancelar: false };
       await sincronizar();
       const r = JSON.parse(f.verificar(mensaje.consigna, mensaje.carga));
       postMessage({ tipo: "hecho", id: mensaje.id, resultado: r });
       if (r.total) {
-        verificando = { total: r.total, cancelar: false };
+        v.total = r.total;
         setTimeout(seguir_verificando, 0);
+      } else {
+        verificando = null;
       }
       break;
     }
@@ -101,6 +115,8 @@ Crear_asistente().then((modulo) => {
     aplicar: c("asistente_aplicar", ["number"]),
     probar: c("asistente_probar", ["number", "number", "number"]),
     escalon_minimo: c("asistente_escalon_minimo", [], "number"),
+    lazos: c("asistente_lazos", ["number"]),
+    indicadores: c("asistente_indicadores", ["number"]),
   };
   postMessage({ tipo: "listo" });
   for (const mensaje of en_espera.splice(0)) atender(mensaje);

@@ -22,6 +22,7 @@ const mapa = (() => {
   let trabajador_mapa = null;
   let foto = null;       // lo último que dio el trabajador del programa
   let ventana = null;    // la ventana del mapa (la activa al abrirlo)
+  let titulo_ventana = "";
   let hecho = null;      // el mapa terminado: { valores, columnas, filas, lienzo, ventana }
   let corriendo = false;
   let inicio_ms = 0;
@@ -86,6 +87,7 @@ const mapa = (() => {
     panel.hidden = false;
     if (ventana !== foto.ventana) {
       ventana = foto.ventana;
+      titulo_ventana = foto.titulo;
       $("mapa_titulo").textContent = "Mapa de sintonía · " + foto.titulo;
       opciones($("mapa_lazo"), foto.lazos.map((l) => [l.nombre, l.titulo]));
       opciones($("mapa_indicador"), foto.indicadores.map((i) => [i.nombre, i.descripcion]));
@@ -118,18 +120,33 @@ const mapa = (() => {
     // La ventana viva se lee ahora, en su trabajador; el barrido solo ve la foto.
     const actual = JSON.parse((await pedir({ tipo: "mapa_foto" })).json);
     if (actual.ventana !== ventana) {
-      avisar_mapa(`No se puede correr: la ventana del mapa (${ventana}) no es la activa.`);
+      avisar_mapa(`No se puede correr: la ventana del mapa (${titulo_ventana}) no es la activa.`);
       return false;
     }
     corriendo = true;
     boton_correr.disabled = true;
     boton_cancelar.disabled = false;
     inicio_ms = performance.now();
+    medida_pedida = medida();
     trabajador_mapa.postMessage({ tipo: "correr", ventana, foto: actual.foto, prueba: prueba(),
-      ancho: Math.max(160, Math.round(caja_figura.clientWidth)),
-      alto: Math.max(90, Math.round(caja_figura.clientHeight)), letra: Letra });
+      ...medida_pedida, letra: Letra });
     return true;
   }
+
+  // La figura en píxeles de su caja, con la letra de la pantalla.
+  let medida_pedida = null;
+  function medida() {
+    return { ancho: Math.max(160, Math.round(caja_figura.clientWidth)),
+      alto: Math.max(90, Math.round(caja_figura.clientHeight)) };
+  }
+  // Otro tamaño de la caja: el mapa hecho se dibuja de nuevo a su medida.
+  new ResizeObserver(() => {
+    if (panel.hidden || !hecho || corriendo) return;
+    const m = medida();
+    if (m.ancho === hecho.lienzo.ancho && m.alto === hecho.lienzo.alto) return;
+    medida_pedida = m;
+    trabajador_mapa.postMessage({ tipo: "redibujar", ...m, letra: Letra });
+  }).observe(caja_figura);
 
   function terminar_corrida() {
     corriendo = false;
@@ -165,13 +182,18 @@ const mapa = (() => {
       terminar_corrida();
       progreso.value = 0;
       avisar_mapa("Cancelado: el mapa anterior queda como estaba.");
+    } else if (m.tipo === "dibujo") {
+      const d = JSON.parse(m.json);
+      if (!hecho || d.svg === undefined) return;
+      hecho.lienzo = medida_pedida;
+      senalar(null);
+      await mostrar_svg(d.svg);
     } else if (m.tipo === "listo") {
       terminar_corrida();
       mediciones.mapa.push([m.ms, performance.now() - inicio_ms]);
       progreso.value = progreso.max;
       const d = JSON.parse(m.json);
-      hecho = { ...d, ventana, lienzo: { ancho: Math.max(160, Math.round(caja_figura.clientWidth)),
-        alto: Math.max(90, Math.round(caja_figura.clientHeight)) } };
+      hecho = { ...d, ventana, lienzo: medida_pedida };
       for (const b of exportar) b.disabled = false;
       senalar(null);
       if (d.svg !== undefined) await mostrar_svg(d.svg);
@@ -232,6 +254,11 @@ const mapa = (() => {
     if (!c.celda) return;
     const v = ventanas.find((w) => w.guion === hecho.ventana);
     if (!v) return;
+    // Escribir en otra ventana la activaría, y activarla empieza otra corrida.
+    if (vista && vista.activa !== hecho.ventana) {
+      avisar_mapa(`No se escribió: la ventana del mapa (${v.titulo}) no es la activa.`);
+      return;
+    }
     const p = c.par;
     await orden_en(v, `escribir ${p.campo_x} ${Citar(p.texto_x)}`);
     await orden_en(v, `escribir ${p.campo_y} ${Citar(p.texto_y)}`);

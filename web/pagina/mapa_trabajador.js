@@ -58,6 +58,10 @@ function atender(m) {
     case "cancelar":
       if (corrida) corrida.cancelar = true;
       break;
+    case "redibujar":
+      // El mapa hecho, de nuevo a la medida de su caja.
+      if (!corrida) postMessage({ tipo: "dibujo", json: g.terminar(m.ancho, m.alto, m.letra) });
+      break;
     case "celda":
       postMessage({ tipo: "respuesta", id: m.id, json: g.celda(m.x, m.y) });
       break;

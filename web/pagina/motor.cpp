@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/nucleo/guion/anfitrion.h"
 #include "app/nucleo/guion/ejecutor.h"
@@ -25,6 +26,7 @@
 #include "app/nucleo/practicas/ejemplos.h"
 #include "app/nucleo/practicas/practica.h"
 #include "app/nucleo/programa/programa.h"
+#include "comun/ajuste_titulos.h"
 #include "comun/controles.h"
 #include "comun/planificador_pared.h"
 #include "comun/superficie.h"
@@ -286,6 +288,7 @@ EMSCRIPTEN_KEEPALIVE const char* motor_vista() {
     j.clave("tiempo").numero(double(m.programa.reloj().ahora()));
     // Cuándo vuelve a despertar el trabajador (-1: nunca, nada vence).
     j.clave("espera").numero(m.planificador.espera_ms());
+    j.clave("despertares").numero(double(m.planificador.despertares()));
     const comun::Descriptor_ventana* activa = m.programa.descriptor_activa();
     j.clave("activa").texto(activa != nullptr ? activa->nombre_en_guion : std::string_view{});
     j.clave("ventanas").abrir_objeto();
@@ -345,6 +348,39 @@ EMSCRIPTEN_KEEPALIVE int motor_despertar() {
     // Un despertar que quedó en camino al detenerse no entrega nada.
     if (El_motor().planificador.en_marcha()) El_motor().planificador.despertar();
     return El_motor().planificador.espera_ms();
+}
+
+// Los títulos que no caben, con la regla del escritorio (comun/ajuste_titulos.h).
+// La página junta las piezas de lo que construyó, 12 enteros cada una (clase:
+// 0 otro, 1 etiqueta, 2 opción, 3 marco; x, y, ancho, alto en el área; el
+// índice de su marco o -1; y de los marcos, dónde termina su interior, el
+// rectángulo de su título y la altura de su línea), y mide cada título con
+// cada letra de 1 a letra_px (ancho, alto y alto de línea, en
+// medidas[(pieza * letra_px + letra - 1) * 3]). Escribe 6 enteros por pieza en
+// salida: x, y, ancho, alto, letra y bajada.
+EMSCRIPTEN_KEEPALIVE void motor_ajustar_titulos(const int* piezas, int n, const int* medidas, int letra_px,
+                                                int* salida) {
+    std::vector<comun::Pieza_ajuste> p(std::size_t(n > 0 ? n : 0));
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const int* e = piezas + 12 * i;
+        p[i].clase = static_cast<comun::Pieza_ajuste::Clase>(e[0]);
+        p[i].lugar = {e[1], e[2], e[3], e[4]};
+        p[i].marco = e[5];
+        p[i].interior_derecha = e[6];
+        p[i].titulo = {e[7], e[8], e[9], e[10]};
+        p[i].alto_letra = e[11];
+    }
+    const auto medir = [&](std::size_t i, int letra) {
+        const int* m = medidas + (i * std::size_t(letra_px) + std::size_t(letra - 1)) * 3;
+        return comun::Medida_titulo{m[0], m[1], m[2]};
+    };
+    const std::vector<comun::Ajuste_titulo> ajustes = comun::Ajustar_titulos(p, letra_px, medir);
+    for (std::size_t i = 0; i < ajustes.size(); ++i) {
+        const comun::Ajuste_titulo& a = ajustes[i];
+        int* s = salida + 6 * i;
+        s[0] = a.lugar.x, s[1] = a.lugar.y, s[2] = a.lugar.ancho, s[3] = a.lugar.alto;
+        s[4] = a.letra_px, s[5] = a.bajada;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void motor_detener() { El_motor().planificador.detener(); }

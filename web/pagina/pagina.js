@@ -88,6 +88,9 @@ function construir(ventana) {
       case "marco":
         e = document.createElement("div");
         e.className = "control marco";
+        // El recuadro empieza a media línea del borde de arriba, donde va el
+        // título, como en el escritorio.
+        e.append(Object.assign(document.createElement("div"), { className: "recuadro" }));
         if (c.texto) {
           const leyenda = document.createElement("span");
           leyenda.className = "leyenda";
@@ -202,6 +205,7 @@ function mostrar(nueva, tramas) {
       escritorio.append(construir(v));
       e = elementos.get(v.guion);
       escalar();
+      Ajustar_titulos(e.raiz.querySelector(".cliente"), pedir);  // ajuste_titulos.js
     }
     e.raiz.classList.toggle("activa", vista.activa === v.guion);
     v.controles.forEach((c, fila) => {
@@ -444,4 +448,6 @@ window.simulador = {
   listo: () => vista !== null,
   tiempo: () => (vista ? vista.tiempo : -1),
   espera: () => (vista ? vista.espera : null),
+  // Despertares del planificador del trabajador hasta la última vista.
+  despertares: () => (vista ? vista.despertares : null),
 };

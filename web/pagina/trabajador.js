@@ -74,8 +74,10 @@ let ventanas = [];
 function atender(mensaje) {
   switch (mensaje.tipo) {
     case "orden": {
+      const inicio = performance.now();
       const bien = f.orden(mensaje.linea) === 1;
-      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso() };
+      // ms: lo que tardó el programa en la orden (lo lee bench/web/medir_chromium.py).
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso(), ms: performance.now() - inicio };
       if (!bien) respuesta.error = f.error();
       // Primero lo que hay que mostrar: quien espera la orden ve ya el resultado.
       enviar_vista();
@@ -147,6 +149,21 @@ function atender(mensaje) {
       programar();
       break;
     }
+    case "ajustar_titulos": {
+      // Las piezas y medidas que juntó la página (ajuste_titulos.js), por la
+      // regla del escritorio; vuelven 6 enteros por pieza.
+      const n = mensaje.piezas.length / 12;
+      const piezas = m._malloc(mensaje.piezas.byteLength);
+      const medidas = m._malloc(mensaje.medidas.byteLength);
+      const salida = m._malloc(n * 6 * 4);
+      m.HEAP32.set(mensaje.piezas, piezas >> 2);
+      m.HEAP32.set(mensaje.medidas, medidas >> 2);
+      f.ajustar_titulos(piezas, n, medidas, mensaje.letra, salida);
+      const ajustes = m.HEAP32.slice(salida >> 2, (salida >> 2) + n * 6);
+      for (const p of [piezas, medidas, salida]) m._free(p);
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: true, ajustes });
+      break;
+    }
     case "tiempo_real":
       tiempo_real = mensaje.activo;
       if (tiempo_real) f.arrancar(); else f.detener();
@@ -173,6 +190,7 @@ Crear_simulador().then((modulo) => {
     despertar: m.cwrap("motor_despertar", "number", []),
     detener: m.cwrap("motor_detener", null, []),
     espera_ms: m.cwrap("motor_espera_ms", "number", []),
+    ajustar_titulos: m.cwrap("motor_ajustar_titulos", null, ["number", "number", "number", "number", "number"]),
     abrir_practica: m.cwrap("motor_abrir_practica", "string", ["string"]),
     guardar_practica: m.cwrap("motor_guardar_practica", "string", ["string"]),
     practicas_ejemplo: m.cwrap("motor_practicas_ejemplo", "string", []),
