@@ -15,7 +15,8 @@ pruebas: nada falla si la máquina está cargada):
                Text2 1 y RUN), tecleado y pulsado en la página: segundos
                simulados por segundo de pared de cada ventana (sus campos
                "tiempo" y "Tiempo_corrida") y el procesador del proceso de la
-               página y de su trabajador.
+               página y de su trabajador (S hasta 25: las corridas de 30000 s
+               terminan a los 30 s de pared).
   reposo       las dos ventanas en PAUSA (pulsada en la página): tras un
                segundo para asentarse, el procesador de todos los procesos de
                Chromium (y, para comparar, el de Chromium con about:blank), del de la página y del hilo del trabajador
@@ -64,6 +65,10 @@ Partes = ["corrida", "tiempo_real", "reposo"]
 if any(p not in Partes for p in opciones.partes):
     argumentos.error("las partes son " + ", ".join(Partes))
 partes = opciones.partes or Partes
+# Las dos corridas de 30000 s a 1 ms por tic terminan a los 30 s de pared:
+# con el segundo de arranque, a lo sumo 25 s de medición.
+if "tiempo_real" in partes and opciones.segundos > 25:
+    argumentos.error("con tiempo_real, --segundos hasta 25: las corridas de 30000 s a 1 ms duran 30 s")
 
 
 def mediana(v):
