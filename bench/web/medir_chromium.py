@@ -271,10 +271,11 @@ def tiempos_al_cambiar(d):
         const listo = arguments[arguments.length - 1];
         const leer = () => [document.querySelector('[data-ventana="nivel"] [data-control="tiempo"]').value,
                             document.querySelector('[data-ventana="ph"] [data-control="Tiempo_corrida"]').value];
-        const antes = leer();
+        const antes = leer(), desde = performance.now();
         const mirar = () => {
             const ahora = leer();
             if (ahora[0] !== antes[0] && ahora[1] !== antes[1]) listo([performance.now(), ...ahora.map(Number)]);
+            else if (performance.now() - desde > 10000) listo(null);  // una corrida se detuvo
             else setTimeout(mirar, 0);
         };
         mirar();""")
@@ -312,6 +313,8 @@ if "tiempo_real" in partes or "reposo" in partes:
             a, foto_a = tiempos_al_cambiar(d), chromium.foto()
             time.sleep(opciones.segundos)
             b, foto_b = tiempos_al_cambiar(d), chromium.foto()
+            if a is None or b is None:
+                sys.exit("los campos de tiempo no cambiaron en 10 s: ¿se detuvo una corrida?")
             pared = (b[0] - a[0]) / 1000
             ritmos_nivel.append((b[1] - a[1]) / pared)
             ritmos_ph.append((b[2] - a[2]) / pared)
