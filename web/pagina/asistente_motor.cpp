@@ -103,7 +103,6 @@ const char* Responder(std::string texto) {
 // un error de la réplica).
 bool Repetir(Replica& r, Panel& panel, const web::Entrada_bitacora& e, std::string& error) {
     comun::Reloj& reloj = r.programa.reloj();
-    std::int64_t t = 0, n = 0;
     switch (e.tipo) {
     case 'o':
         if (e.campos.size() != 1) break;
@@ -124,21 +123,9 @@ bool Repetir(Replica& r, Panel& panel, const web::Entrada_bitacora& e, std::stri
         return true;
     }
     case 'a':
-        if (e.campos.size() != 1 || !web::Leer_entero(e.campos[0], t)) break;
-        reloj.avanzar_hasta(t);
-        return true;
     case 'e':
-        if (e.campos.size() != 2 || !web::Leer_entero(e.campos[0], t) || !web::Leer_entero(e.campos[1], n)) break;
-        for (std::int64_t i = 0; i < n; ++i)
-            if (!reloj.entregar_siguiente(t)) {
-                error = "la réplica no tiene el vencimiento que entregó la corrida viva";
-                return false;
-            }
-        return true;
     case 'd':
-        if (e.campos.size() != 1 || !web::Leer_entero(e.campos[0], t)) break;
-        reloj.desplazar(t);
-        return true;
+        return web::Repetir_paso_reloj(reloj, e, error);
     case 'x': {
         // La prueba escalón que se dio en la viva: aquí queda en curso y el
         // panel sigue su avance.

@@ -75,6 +75,33 @@ bool Leer_entradas(std::string_view texto, std::vector<Entrada_bitacora>& entrad
     return true;
 }
 
+bool Repetir_paso_reloj(comun::Reloj& reloj, const Entrada_bitacora& e, std::string& error) {
+    std::int64_t t = 0, n = 0;
+    const bool bien_escrita = !e.campos.empty() && Leer_entero(e.campos[0], t);
+    switch (e.tipo) {
+    case 'a':
+        if (!bien_escrita || e.campos.size() != 1) break;
+        reloj.avanzar_hasta(t);
+        return true;
+    case 'e':
+        if (!bien_escrita || e.campos.size() != 2 || !Leer_entero(e.campos[1], n)) break;
+        for (std::int64_t i = 0; i < n; ++i)
+            if (!reloj.entregar_siguiente(t)) {
+                error = "la réplica no tiene el vencimiento que entregó la corrida viva";
+                return false;
+            }
+        return true;
+    case 'd':
+        if (!bien_escrita || e.campos.size() != 1) break;
+        reloj.desplazar(t);
+        return true;
+    default:
+        return false;
+    }
+    error = std::string("paso del reloj mal escrito: ") + e.tipo;
+    return false;
+}
+
 void Bitacora::agregar(char tipo, std::vector<std::string> campos) {
     entradas_.push_back({tipo, std::move(campos)});
 }

@@ -47,6 +47,11 @@ std::string Texto_entero(std::int64_t x);
 bool Leer_numero(const std::string& texto, double& x);
 bool Leer_entero(const std::string& texto, std::int64_t& x);
 
+// Repite en reloj un paso del reloj de la bitácora ('a', 'e' o 'd'): true si
+// la entrada era uno (y se repitió); false con error vacío si es de otro
+// tipo, o con el motivo si no se pudo repetir (una entrega sin vencimiento).
+bool Repetir_paso_reloj(comun::Reloj& reloj, const Entrada_bitacora& e, std::string& error);
+
 class Bitacora : public comun::Pasos_reloj {
 public:
     void orden(std::string_view linea) { agregar('o', {std::string(linea)}); }
