@@ -325,12 +325,14 @@ def test_la_rueda_acerca_el_tiempo_arrastrar_lo_corre_y_ver_todo_lo_devuelve(ser
     # Arrastrar 100 píxeles de pantalla a la izquierda corre el tiempo otro
     # tanto hacia adelante.
     escala = d.execute_script("return analisis.lienzo().ancho / Caja_de_la_figura(arguments[0]).ancho", figura)
+    dt = 100 * escala * (despues["hasta"] - despues["desde"]) / (despues["pixel_hasta"] - despues["pixel_desde"])
     ActionChains(d).move_to_element(figura).click_and_hold().move_by_offset(-50, 0).move_by_offset(-50, 0) \
         .release().perform()
-    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().desde") != despues["desde"])
+    # Hasta que se vea el final del arrastre (el primer tramo se ve antes).
+    WebDriverWait(d, TOPE).until(lambda d: math.isclose(
+        d.execute_script("return analisis.tiempo().desde"), despues["desde"] + dt, rel_tol=1e-6))
     analisis_quieto(d)
     corrido = d.execute_script("return analisis.tiempo()")
-    dt = 100 * escala * (despues["hasta"] - despues["desde"]) / (despues["pixel_hasta"] - despues["pixel_desde"])
     assert math.isclose(corrido["desde"], despues["desde"] + dt, rel_tol=1e-9), corrido
     assert math.isclose(corrido["hasta"], despues["hasta"] + dt, rel_tol=1e-9), corrido
 
