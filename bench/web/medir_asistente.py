@@ -78,8 +78,21 @@ try:
     d.find_element(By.ID, "asis_tamano").send_keys("20")
     d.find_element(By.ID, "asis_dar_escalon").click()
     WebDriverWait(d, 600, 0.05).until(lambda d: d.find_element(By.ID, "asis_hasta").get_attribute("value") != "0")
+    antes = d.find_element(By.ID, "asis_modelo").text  # lo del pedido de arriba, sin escalón
     d.find_element(By.ID, "asis_identificar").click()
-    WebDriverWait(d, 60, 0.05).until(lambda d: "K = " in d.find_element(By.ID, "asis_modelo").text)
+    WebDriverWait(d, 60, 0.05).until(lambda d: d.find_element(By.ID, "asis_modelo").text != antes)
+    if "K = " not in d.find_element(By.ID, "asis_modelo").text:
+        tramo = (d.find_element(By.ID, "asis_desde").get_attribute("value") + " " +
+                 d.find_element(By.ID, "asis_hasta").get_attribute("value"))
+        for linea in ("estado", "identificar nivel " + tramo):
+            vivo = d.execute_async_script(
+                "simulador.orden(arguments[0]).then(arguments[arguments.length - 1]);", linea)
+            replica = d.execute_async_script(
+                "asistente.llamar('leer', arguments[0]).then(arguments[arguments.length - 1]);", linea)
+            print(linea, "| viva:", vivo, "| réplica:", replica)
+        raise SystemExit("sin modelo: " + d.find_element(By.ID, "asis_modelo").text + " (tramo " +
+                         d.find_element(By.ID, "asis_desde").get_attribute("value") + " a " +
+                         d.find_element(By.ID, "asis_hasta").get_attribute("value") + ")")
     inicio, vivo_inicio = time.monotonic(), tiempo_vivo()
     d.find_element(By.ID, "asis_verificar").click()
     WebDriverWait(d, 600, 0.02).until(lambda d: not d.execute_script("return asistente.verificando()"))

@@ -573,5 +573,5 @@ const asistente = (() => {
   dibujar_respuestas(null);
 
   // Para quien prueba la página: cuánto tardó cada puesta al día de la réplica.
-  return { abrir, mediciones, verificando: () => verificando };
+  return { abrir, mediciones, llamar, verificando: () => verificando };
 })();
