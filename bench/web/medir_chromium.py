@@ -15,7 +15,8 @@ pruebas: nada falla si la máquina está cargada):
                Text2 1 y RUN), tecleado y pulsado en la página: segundos
                simulados por segundo de pared de cada ventana (sus campos
                "tiempo" y "Tiempo_corrida") y el procesador del proceso de la
-               página y de su trabajador.
+               página y de su trabajador (S hasta 25: las corridas de 30000 s
+               terminan a los 30 s de pared).
   reposo       las dos ventanas en PAUSA (pulsada en la página): tras un
                segundo para asentarse, el procesador de todos los procesos de
                Chromium (y, para comparar, el de Chromium con about:blank), del de la página y del hilo del trabajador
@@ -64,6 +65,10 @@ Partes = ["corrida", "tiempo_real", "reposo"]
 if any(p not in Partes for p in opciones.partes):
     argumentos.error("las partes son " + ", ".join(Partes))
 partes = opciones.partes or Partes
+# Las dos corridas de 30000 s a 1 ms por tic terminan a los 30 s de pared:
+# con el segundo de arranque, a lo sumo 25 s de medición.
+if "tiempo_real" in partes and opciones.segundos > 25:
+    argumentos.error("con tiempo_real, --segundos hasta 25: las corridas de 30000 s a 1 ms duran 30 s")
 
 
 def mediana(v):
@@ -266,10 +271,11 @@ def tiempos_al_cambiar(d):
         const listo = arguments[arguments.length - 1];
         const leer = () => [document.querySelector('[data-ventana="nivel"] [data-control="tiempo"]').value,
                             document.querySelector('[data-ventana="ph"] [data-control="Tiempo_corrida"]').value];
-        const antes = leer();
+        const antes = leer(), desde = performance.now();
         const mirar = () => {
             const ahora = leer();
             if (ahora[0] !== antes[0] && ahora[1] !== antes[1]) listo([performance.now(), ...ahora.map(Number)]);
+            else if (performance.now() - desde > 10000) listo(null);  // una corrida se detuvo
             else setTimeout(mirar, 0);
         };
         mirar();""")
@@ -307,6 +313,8 @@ if "tiempo_real" in partes or "reposo" in partes:
             a, foto_a = tiempos_al_cambiar(d), chromium.foto()
             time.sleep(opciones.segundos)
             b, foto_b = tiempos_al_cambiar(d), chromium.foto()
+            if a is None or b is None:
+                sys.exit("los campos de tiempo no cambiaron en 10 s: ¿se detuvo una corrida?")
             pared = (b[0] - a[0]) / 1000
             ritmos_nivel.append((b[1] - a[1]) / pared)
             ritmos_ph.append((b[2] - a[2]) / pared)

@@ -8,7 +8,7 @@
 # paquetes tienen que salir iguales byte a byte. Eso revisa lo que depende
 # del momento en que se arma (fechas de los archivos, compresión, orden en el
 # tar); que dos compilaciones desde cero den lo mismo lo revisa la prueba
-# larga paquete_reproducible.
+# larga paquete_reproducible, que compara con lo armado aquí.
 #   armar.sh RAIZ_FUENTES DESTINO
 set -euo pipefail
 
@@ -17,6 +17,11 @@ destino=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 rm -rf "$destino"
+# Sin ccache: esta es una de las dos compilaciones desde cero que compara
+# paquete_reproducible, y un objeto traído de la caché lleva la carpeta de
+# quien lo compiló en su información de depuración.
+export CCACHE_DISABLE=1
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 export DEB_BUILD_OPTIONS="nocheck${CMAKE_BUILD_PARALLEL_LEVEL:+ parallel=$CMAKE_BUILD_PARALLEL_LEVEL}"
 if ! "$raiz/herramientas/armar_paquete.sh" --fuente "$destino" >"$tmp/debs" 2>"$tmp/registro"; then
     tail -n 60 "$tmp/registro" >&2

@@ -5,12 +5,14 @@
 # La fecha de los archivos y de los documentos es la de la última entrada de
 # debian/changelog (SOURCE_DATE_EPOCH, que fija dpkg-buildpackage), y las
 # rutas de las fuentes no quedan en los binarios (-ffile-prefix-map de
-# dpkg-buildflags). Sin ccache, para que cada vuelta compile de verdad. Es
-# larga: compila el programa dos veces.
-#   reproducible.sh RAIZ_FUENTES
+# dpkg-buildflags). La primera es la de paquete_armar (en ARMADO, con la
+# máscara de ctest); esta arma la segunda en otra carpeta, con umask 002.
+# Sin ccache, para que compile de verdad. Es larga: compila el programa.
+#   reproducible.sh RAIZ_FUENTES ARMADO
 set -euo pipefail
 
 raiz=$1
+armado=$2
 source "$(dirname "${BASH_SOURCE[0]}")/../apoyo/comprobaciones.sh"
 
 export CCACHE_DISABLE=1
@@ -24,15 +26,16 @@ armar() {  # CARPETA UMASK
         exit 1
     fi
 }
-armar "$tmp/una" 022
+ls "$armado"/*.deb >/dev/null 2>&1 || falla "no hay paquetes armados en $armado (los arma paquete_armar)"
+terminar_si_fallo
 armar "$tmp/otra/carpeta" 002
 
-(cd "$tmp/una" && sha256sum ./*.deb) >"$tmp/una.sha256"
+(cd "$armado" && sha256sum ./*.deb) >"$tmp/una.sha256"
 (cd "$tmp/otra/carpeta" && sha256sum ./*.deb) >"$tmp/otra.sha256"
 [ "$(wc -l <"$tmp/una.sha256")" -ge 2 ] || falla "se esperaban al menos dos paquetes: $(cat "$tmp/una.sha256")"
 if ! diff "$tmp/una.sha256" "$tmp/otra.sha256" >&2; then
     falla "las dos construcciones dieron paquetes distintos (arriba)"
-    for deb in "$tmp/una"/*.deb; do
+    for deb in "$armado"/*.deb; do
         otro="$tmp/otra/carpeta/$(basename "$deb")"
         cmp -s "$deb" "$otro" && continue
         if command -v diffoscope >/dev/null; then

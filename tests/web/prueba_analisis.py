@@ -15,7 +15,7 @@ import subprocess
 from PIL import Image
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from prueba_pagina import (SIMULADOR, TOPE, bajado, campos_en_pantalla, clic, descargas,  # noqa: F401
                            navegador, orden, servidor, teclear, texto_indicador)
@@ -325,12 +325,14 @@ def test_la_rueda_acerca_el_tiempo_arrastrar_lo_corre_y_ver_todo_lo_devuelve(ser
     # Arrastrar 100 píxeles de pantalla a la izquierda corre el tiempo otro
     # tanto hacia adelante.
     escala = d.execute_script("return analisis.lienzo().ancho / Caja_de_la_figura(arguments[0]).ancho", figura)
+    dt = 100 * escala * (despues["hasta"] - despues["desde"]) / (despues["pixel_hasta"] - despues["pixel_desde"])
     ActionChains(d).move_to_element(figura).click_and_hold().move_by_offset(-50, 0).move_by_offset(-50, 0) \
         .release().perform()
-    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.tiempo().desde") != despues["desde"])
+    # Hasta que se vea el final del arrastre (el primer tramo se ve antes).
+    WebDriverWait(d, TOPE).until(lambda d: math.isclose(
+        d.execute_script("return analisis.tiempo().desde"), despues["desde"] + dt, rel_tol=1e-6))
     analisis_quieto(d)
     corrido = d.execute_script("return analisis.tiempo()")
-    dt = 100 * escala * (despues["hasta"] - despues["desde"]) / (despues["pixel_hasta"] - despues["pixel_desde"])
     assert math.isclose(corrido["desde"], despues["desde"] + dt, rel_tol=1e-9), corrido
     assert math.isclose(corrido["hasta"], despues["hasta"] + dt, rel_tol=1e-9), corrido
 
@@ -363,3 +365,19 @@ def test_el_mapa_se_redibuja_a_su_medida_y_no_escribe_en_otra_ventana(servidor, 
         assert campos_en_pantalla(d, "nivel") == nivel
     finally:
         d.set_window_size(1280, 1000)
+
+
+def test_el_mapa_de_ph_propone_para_cada_lazo_desde_sus_campos_de_ese_momento(servidor, navegador):
+    d = navegador
+    abrir_pagina(d, servidor)
+    orden(d, "ventana ph")
+    del_menu_ver(d, "ver_mapa")
+    WebDriverWait(d, TOPE).until(lambda d: d.find_element(By.ID, "panel_mapa").is_displayed())
+    lazos = [o.get_attribute("value") for o in d.find_elements(By.CSS_SELECTOR, "#mapa_lazo option")]
+    assert len(lazos) == 2
+    # El maestro, con su ganancia cambiada después de abrir el mapa: 0.8 · 3 = 2.4 → paso 2.
+    orden(d, 'escribir Ganancia_control_maestro "3"')
+    Select(d.find_element(By.ID, "mapa_lazo")).select_by_index(1)
+    WebDriverWait(d, TOPE).until(lambda d: d.find_element(By.ID, "mapa_desde_x").get_attribute("value") == "2")
+    assert d.find_element(By.ID, "mapa_hasta_x").get_attribute("value") == "20"
+    assert d.find_element(By.ID, "mapa_campo_x").get_attribute("value") == "Ganancia_control_maestro"

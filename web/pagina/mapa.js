@@ -281,7 +281,12 @@ const mapa = (() => {
 
   $("ver_mapa").addEventListener("click", abrir);
   $("cerrar_mapa").addEventListener("click", () => { panel.hidden = true; });
-  $("mapa_lazo").addEventListener("change", elegir_lazo);
+  // Otro lazo: lo que propone sale de los campos de la ventana en ese momento.
+  $("mapa_lazo").addEventListener("change", async () => {
+    const actual = JSON.parse((await pedir({ tipo: "mapa_foto" })).json);
+    if (actual.ventana === ventana) foto = actual;
+    elegir_lazo();
+  });
   boton_correr.addEventListener("click", correr);
   boton_cancelar.addEventListener("click", () => { if (corriendo) trabajador_mapa.postMessage({ tipo: "cancelar" }); });
 
