@@ -26,7 +26,10 @@ pruebas: nada falla si la máquina está cargada):
                y el TaskDuration del hilo principal (Performance.getMetrics
                de las herramientas de desarrollo).
 
-  /usr/bin/python3 bench/web/medir_chromium.py [--veces N] [--segundos S] [corrida] [tiempo_real] [reposo]
+  /usr/bin/python3 bench/web/medir_chromium.py [--veces N] [--segundos S] [--pagina DIR] [corrida] [tiempo_real] [reposo]
+
+(--pagina: otra carpeta con la página construida, para comparar dos
+versiones de pagina.js y trabajador.js con el mismo módulo).
 
 (antes: ./probar y web/construir.sh). Sin nombres, las tres. Conviene correrlo
 con `taskset -c 0-12` en la máquina compartida.
@@ -59,6 +62,7 @@ Hz = os.sysconf("SC_CLK_TCK")
 argumentos = argparse.ArgumentParser(description=__doc__.split("\n")[0])
 argumentos.add_argument("--veces", type=int, default=5)
 argumentos.add_argument("--segundos", type=float, default=10.0)
+argumentos.add_argument("--pagina", default=pagina)
 argumentos.add_argument("partes", nargs="*", metavar="corrida|tiempo_real|reposo")
 opciones = argumentos.parse_args()
 Partes = ["corrida", "tiempo_real", "reposo"]
@@ -84,7 +88,7 @@ class Callado(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Callado, directory=pagina))
+servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Callado, directory=opciones.pagina))
 threading.Thread(target=servidor.serve_forever, daemon=True).start()
 direccion = "http://127.0.0.1:%d/index.html" % servidor.server_address[1]
 

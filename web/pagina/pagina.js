@@ -222,7 +222,7 @@ function mostrar(nueva, tramas) {
       }
     });
   }
-  for (const t of tramas || []) {
+  for (const t of tramas) {
     const lienzo = elementos.get(t.ventana)?.controles[t.fila];
     if (!lienzo) continue;
     if (lienzo.width !== t.ancho || lienzo.height !== t.alto) {
@@ -238,6 +238,34 @@ function mostrar(nueva, tramas) {
   estado_pagina.textContent = `t = ${(vista.tiempo / 1000).toFixed(0)} s` +
     (tiempo_real ? "" : " (tiempo de guion)");
   for (const li of lista.children) li.classList.toggle("activa", li.dataset.ventana === vista.activa);
+}
+
+// Lo que llega del trabajador se muestra a lo sumo una vez por cuadro, la
+// vista más nueva (con las tramas que cambiaron desde la última mostrada).
+// Una orden vuelve cuando ya se ve su efecto: si alguien la espera, la vista
+// que la incluye se muestra en cuanto llega, sin esperar al cuadro.
+let por_pintar = null;            // { vista, tramas: Map "ventana/fila" -> trama }
+let cuadro_pedido = 0;
+const por_mostrar = new Map();    // id de la orden -> quien la espera
+function recibir_vista(nueva, tramas) {
+  if (!por_pintar) por_pintar = { vista: nueva, tramas: new Map() };
+  por_pintar.vista = nueva;
+  for (const t of tramas || []) por_pintar.tramas.set(t.ventana + "/" + t.fila, t);
+  for (const id of por_mostrar.keys()) {
+    if (id <= nueva.hasta) { pintar(); return; }
+  }
+  if (!cuadro_pedido) cuadro_pedido = requestAnimationFrame(pintar);
+}
+function pintar() {
+  if (cuadro_pedido) cancelAnimationFrame(cuadro_pedido);
+  cuadro_pedido = 0;
+  if (!por_pintar) return;
+  const { vista: nueva, tramas } = por_pintar;
+  por_pintar = null;
+  mostrar(nueva, tramas.values());
+  for (const [id, listo] of por_mostrar) {
+    if (id <= nueva.hasta) { por_mostrar.delete(id); listo(); }
+  }
 }
 
 trabajador.onmessage = (e) => {
@@ -264,11 +292,17 @@ trabajador.onmessage = (e) => {
     }
     if (tiempo_real) trabajador.postMessage({ tipo: "tiempo_real", activo: true });
   } else if (m.tipo === "vista") {
-    mostrar(m.vista, m.tramas);
+    recibir_vista(m.vista, m.tramas);
   } else if (m.tipo === "hecho") {
     const listo = pendientes.get(m.id);
     pendientes.delete(m.id);
-    if (listo) listo(m);
+    if (!listo) return;
+    if (m.con_vista && (!vista || vista.hasta < m.id)) {
+      por_mostrar.set(m.id, () => listo(m));
+      if (por_pintar && por_pintar.vista.hasta >= m.id) pintar();
+    } else {
+      listo(m);
+    }
   }
 };
 trabajador.onerror = (e) => {

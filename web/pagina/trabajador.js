@@ -2,7 +2,9 @@
 // .wasm), hace las órdenes que le manda la página y, en tiempo real, duerme
 // lo que pide el planificador del programa. Manda a la página lo que tiene que
 // mostrar a lo sumo cada Intervalo_vista ms, y nada mientras las ventanas
-// están en pausa: una página quieta no gasta procesador.
+// están en pausa: una página quieta no gasta procesador. Tras una orden, la
+// vista sale cuando ya no quedan órdenes esperando detrás: las que llegan en
+// cola (un guion pegado, varias teclas seguidas) comparten una sola.
 "use strict";
 importScripts("simulador_pagina.js", "trabajador_analisis.js");
 
@@ -15,6 +17,24 @@ let vista_pendiente = null;
 let tiempo_real = false;
 let ver_indicadores = false;  // la página muestra "Indicadores del lazo"
 const versiones_trama = new Map();  // "ventana/fila" -> versión enviada
+// El último mensaje de la página atendido: cada vista lo lleva ("hasta") y la
+// página sabe qué órdenes ya se ven en ella.
+let ultimo_id = 0;
+// La vista tras las órdenes va por este canal, a uno mismo: el mensaje queda
+// en la cola detrás de los que la página ya mandó (sin la espera mínima de
+// un setTimeout) y solo la última orden de una tanda arma la suya.
+const canal_vista = new MessageChannel();
+let vista_tras_ordenes = false;
+canal_vista.port1.onmessage = () => {
+  if (!vista_tras_ordenes) return;
+  vista_tras_ordenes = false;
+  enviar_vista();
+};
+function vista_al_vaciarse_la_cola() {
+  if (vista_tras_ordenes) return;
+  vista_tras_ordenes = true;
+  canal_vista.port2.postMessage(null);
+}
 
 function enviar_vista() {
   const vista = JSON.parse(f.vista());
@@ -39,6 +59,8 @@ function enviar_vista() {
     });
   });
   ultima_vista = performance.now();
+  vista_tras_ordenes = false;  // esta ya incluye lo pendiente
+  vista.hasta = ultimo_id;
   if (ver_indicadores) vista.indicadores = JSON.parse(f.indicadores());
   postMessage({ tipo: "vista", vista, tramas }, transferir);
 }
@@ -72,16 +94,17 @@ function despertar() {
 let ventanas = [];
 
 function atender(mensaje) {
+  if (mensaje.id) ultimo_id = mensaje.id;
   switch (mensaje.tipo) {
     case "orden": {
       const inicio = performance.now();
       const bien = f.orden(mensaje.linea) === 1;
       // ms: lo que tardó el programa en la orden (lo lee bench/web/medir_chromium.py).
-      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso(), ms: performance.now() - inicio };
+      // con_vista: la página la da por hecha cuando muestra una vista con ella.
+      const respuesta = { tipo: "hecho", id: mensaje.id, bien, impreso: f.impreso(), ms: performance.now() - inicio, con_vista: true };
       if (!bien) respuesta.error = f.error();
-      // Primero lo que hay que mostrar: quien espera la orden ve ya el resultado.
-      enviar_vista();
       postMessage(respuesta);
+      vista_al_vaciarse_la_cola();
       programar();
       break;
     }
@@ -108,7 +131,7 @@ function atender(mensaje) {
       const error = f.abrir_practica(ruta);
       if (!mensaje.ruta) m.FS.unlink(ruta);
       enviar_vista();
-      postMessage({ tipo: "hecho", id: mensaje.id, bien: error === "", error });
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: error === "", error, con_vista: true });
       programar();
       break;
     }
@@ -138,7 +161,7 @@ function atender(mensaje) {
       // La prueba escalón guiada del asistente, tecleada en la viva.
       const motivo = f.escalon(mensaje.ventana, mensaje.lazo, mensaje.tamano, mensaje.tope);
       enviar_vista();
-      postMessage({ tipo: "hecho", id: mensaje.id, bien: motivo === "", error: motivo });
+      postMessage({ tipo: "hecho", id: mensaje.id, bien: motivo === "", error: motivo, con_vista: true });
       programar();
       break;
     }
