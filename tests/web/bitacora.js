@@ -1,7 +1,6 @@
 // La bitácora del trabajador de la página y la réplica del asistente, fuera
-// del navegador: los dos módulos de la página (simulador_pagina y
-// asistente_pagina) cargados en node, cada uno con su memoria, como los dos
-// trabajadores.
+// del navegador: dos instancias del módulo de la página (simulador_pagina)
+// cargadas en node, cada una con su memoria, como los dos trabajadores.
 //
 // 1. Una sesión en tiempo real (el planificador de pared de verdad, con
 //    órdenes, una práctica, la prueba escalón guiada y una parada larga en el
@@ -49,7 +48,7 @@ async function Vivo() {
 }
 
 async function Asistente() {
-  const m = await require(path.join(PAGINA, "asistente_pagina.js"))();
+  const m = await require(path.join(PAGINA, "simulador_pagina.js"))();
   const json = (nombre, tipos) => {
     const f = m.cwrap(nombre, "string", tipos);
     return (...a) => JSON.parse(f(...a));

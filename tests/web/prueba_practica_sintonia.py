@@ -27,28 +27,13 @@ import re
 import subprocess
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
 
-from prueba_pagina import (SIMULADOR, TOPE, bajado, campos_en_pantalla, clic, descargas,  # noqa: F401
+from prueba_analisis import analisis_quieto, marcar_corridas, tabla_corridas
+from prueba_asistente import escribir_en, esperar, texto
+from prueba_pagina import (SIMULADOR, bajado, campos_en_pantalla, clic, descargas,  # noqa: F401
                            navegador, orden, servidor, teclear, texto_indicador)
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def esperar(d, condicion, que):
-    WebDriverWait(d, TOPE, poll_frequency=0.05).until(condicion, que)
-
-
-def texto(d, id_):
-    return d.find_element(By.ID, id_).text
-
-
-def escribir_en(d, id_, valor):
-    e = d.find_element(By.ID, id_)
-    e.click()
-    e.send_keys(Keys.CONTROL, "a")
-    e.send_keys(valor)
 
 
 def del_menu(d, boton, id_):
@@ -77,31 +62,20 @@ class Estudiante:
         orden(self.d, f"esperar {ms}")
         self.guion.append(f"esperar {ms}")
 
+    def consigna_a_60(self):
+        """Una corrida nueva de 600 s con el cambio de consigna de la práctica."""
+        self.teclear("Limite_tiempo", "600")
+        self.clic("RESET")
+        self.clic("RUN")
+        self.clic("Opcion_auto")
+        self.teclear("Setpoint", "60")
+        self.esperar(31000)
+
     def nativo(self, tmp_path, practica, *fin):
         ruta = tmp_path / "estudiante.guion"
         ruta.write_text(practica + "\n".join(self.guion + list(fin)) + "\n")
         return subprocess.run([SIMULADOR, "--guion", str(ruta)], capture_output=True, text=True,
                               check=True).stdout
-
-
-def corridas_marcadas(d, numeros):
-    while True:  # la lista se rehace con cada cambio: se busca de nuevo
-        distintas = [li for li in d.find_elements(By.CSS_SELECTOR, "#lista_corridas li")
-                     if li.find_element(By.TAG_NAME, "input").is_selected()
-                     != (int(li.get_attribute("data-numero")) in numeros)]
-        if not distintas:
-            return
-        distintas[0].find_element(By.TAG_NAME, "input").click()
-        WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.listo()"))
-
-
-def tabla_corridas(d):
-    return d.execute_script("""
-        const filas = [...document.querySelectorAll('#tabla_corridas tr')];
-        const columnas = [...filas[0].querySelectorAll('th[scope="col"]')].map((th) => th.textContent);
-        const r = {};
-        for (const tr of filas.slice(1)) r[tr.cells[0].textContent] = [...tr.cells].slice(1).map((c) => c.textContent);
-        return [columnas, r];""")
 
 
 def indicadores_nativos(salida):
@@ -138,11 +112,7 @@ def test_la_practica_de_sintonia_del_nivel_de_punta_a_punta(servidor, navegador,
     e.esperar(30000)
     e.teclear("Ganancia", "5")
     e.teclear("Tiempo_integral", "0.2")
-    e.clic("RESET")
-    e.clic("RUN")
-    e.clic("Opcion_auto")
-    e.teclear("Setpoint", "60")
-    e.esperar(31000)
+    e.consigna_a_60()
 
     # 3. La prueba escalón desde el asistente: en manual en 37.3 %, 300 s
     #    quieto y un escalón de 7.7 % que el panel teclea.
@@ -187,20 +157,15 @@ def test_la_practica_de_sintonia_del_nivel_de_punta_a_punta(servidor, navegador,
                 f'escribir Tiempo_derivativo "{verificada[3]}"']
 
     # 4. El mismo cambio de consigna con la sintonía verificada.
-    e.teclear("Limite_tiempo", "600")
-    e.clic("RESET")
-    e.clic("RUN")
-    e.clic("Opcion_auto")
-    e.teclear("Setpoint", "60")
-    e.esperar(31000)
+    e.consigna_a_60()
 
     # 5. Las dos corridas lado a lado: la 2 (la sintonía mala) y la 4.
     nativo = e.nativo(tmp_path, practica, "corridas", "indicadores")
     assert re.findall(r"^corrida .*$", nativo, re.M) == [
         "corrida 1 1 600 reset", "corrida 2 1 601 reset", "corrida 3 1 1500 reset", "corrida 4 1 601 en_curso"]
     del_menu(d, "boton_ver", "ver_analisis")
-    WebDriverWait(d, TOPE).until(lambda d: d.execute_script("return analisis.listo()"))
-    corridas_marcadas(d, {2, 0})  # 0: la en curso
+    analisis_quieto(d)
+    marcar_corridas(d, {2, 0})  # 0: la en curso
     columnas, filas = tabla_corridas(d)
     assert columnas == ["Corrida 4 (en curso)", "Corrida 2"], columnas
     [iae] = [v for k, v in filas.items() if k.startswith("IAE")]

@@ -1,12 +1,13 @@
-// El trabajador del asistente de sintonía: su propio módulo
-// (asistente_pagina.js y su .wasm) con una réplica del programa vivo, que
+// El trabajador del asistente de sintonía: su propia instancia del módulo de
+// la página (simulador_pagina.js y su .wasm; sus funciones son las de
+// web/pagina/asistente_motor.cpp) con una réplica del programa vivo, que
 // antes de cada pedido se pone al día con la bitácora del trabajador de la
 // página (lo que le falta, por el puerto que los une). La verificación corre
 // de a una candidata por vez y vuelve al bucle de eventos entre una y otra:
 // así manda el avance a la página y atiende "Cancelar". La ventana viva sigue
 // en su trabajador, a su ritmo, mientras tanto.
 "use strict";
-importScripts("asistente_pagina.js");
+importScripts("simulador_pagina.js");
 
 let m = null;
 let f = null;
@@ -99,7 +100,7 @@ async function atender(mensaje) {
 const en_espera = [];
 onmessage = (e) => { if (f) atender(e.data); else en_espera.push(e.data); };
 
-Crear_asistente().then((modulo) => {
+Crear_simulador().then((modulo) => {
   m = modulo;
   const c = (nombre, tipos, vuelve = "string") => m.cwrap(nombre, vuelve, tipos);
   f = {

@@ -1,10 +1,11 @@
-// El trabajador del mapa de sintonía: su propio módulo (simulador_mapa.js y
-// su .wasm, web/pagina/motor_mapa.cpp), sin ventanas vivas. Recibe la foto de
+// El trabajador del mapa de sintonía: su propia instancia del módulo de la
+// página (simulador_pagina.js y su .wasm; sus funciones son las de
+// web/pagina/motor_mapa.cpp), sin ventanas vivas. Recibe la foto de
 // la ventana (la leyó el trabajador del programa) y la prueba del
 // formulario, corre las variantes de a una y entre dos cuenta el avance y
 // atiende "Cancelar": las ventanas vivas siguen en su propio trabajador.
 "use strict";
-importScripts("simulador_mapa.js");
+importScripts("simulador_pagina.js");
 
 let g = null;
 let corrida = null;  // { total, siguiente, cancelar, inicio }
@@ -73,7 +74,7 @@ function atender(m) {
 
 onmessage = (e) => { if (g) atender(e.data); else en_espera.push(e.data); };
 
-Crear_mapa().then((modulo) => {
+Crear_simulador().then((modulo) => {
   g = {
     foto_nueva: modulo.cwrap("motor_mapa_foto_nueva", null, []),
     foto_campo: modulo.cwrap("motor_mapa_foto_campo", null, ["string", "string"]),
