@@ -11,8 +11,10 @@
 // 2. La prueba escalón de docs/asistente_nivel.guion en tiempo de guion: la
 //    verificación de a partes en el trabajador del asistente imprime, byte a
 //    byte, lo que imprime "simulador --guion" nativo con "sintonizar
-//    verificada"; cancelada no propone nada; "Probar esta sintonía" archiva en
-//    la viva (y la réplica la sigue); aplicar teclea la verificada en la viva.
+//    verificada"; cancelada no propone nada; la corrida viva con todo eso en
+//    el medio es la del nativo sin asistente; "Probar esta sintonía" archiva
+//    en la viva (y la réplica la sigue); aplicar teclea la verificada en la
+//    viva.
 //
 //   PAGINA=build-web/programa/pagina SIMULADOR=build/simulador \
 //     node --no-experimental-fetch tests/web/bitacora.js
@@ -209,6 +211,13 @@ async function Verificada_como_el_nativo() {
   assert.ok(nativo.endsWith(ver.impreso), "la verificada del asistente no es la del nativo:\n" + ver.impreso);
   assert.ok(ver.impreso.includes("\nsintonia verificada regla=simc lambda=2.811 Kc=0.512 TI=0.0708 TD=0 "));
   console.log(`verificación de a partes: ${total} candidatas en ${ms.toFixed(0)} ms`);
+
+  // La corrida viva, con el asistente usado en el medio, es la misma que sin
+  // él: lo que imprime el nativo con el mismo guion y nada más.
+  const solo = path.join(carpeta, "sin_asistente.guion");
+  fs.writeFileSync(solo, [...hasta_escalon, "estado", "mostrar", ""].join("\n"));
+  assert.strictEqual(Leer_vivo(vivo, ["estado", "mostrar"]),
+    execFileSync(SIMULADOR, ["--guion", solo], { encoding: "utf8" }));
 
   // Probar esta sintonía: la viva archiva cada escenario; la réplica, con
   // la bitácora, queda con el mismo archivo.

@@ -13,6 +13,7 @@ veredicto depende del tiempo que tarde: solo hay topes generosos.
 import re
 import subprocess
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -115,6 +116,25 @@ def test_la_prueba_guiada_el_modelo_la_verificacion_y_aplicar_como_el_nativo(ser
     # Y cerca de lo que dicen las ecuaciones del tanque para el salto de 30 a 50 %.
     k_tanque = ganancia_estatica(campos, 30.0, 50.0)
     assert k_tanque < 0 and abs(float(K) - k_tanque) < 0.2 * abs(k_tanque), (K, k_tanque)
+
+    # Un clic sobre el escalón en la curva lo marca: la primera muestra con la
+    # salida nueva (el tic siguiente al tecleo, t = 601 s) y su tamaño, 20 %.
+    x, y = d.execute_script("""
+        const l = document.getElementById('asis_curva'), c = l.getBoundingClientRect();
+        const ctx = l.getContext('2d');
+        ctx.font = "11px 'DejaVu Sans', sans-serif";
+        const izquierda = ctx.measureText('−100.0 %').width + 6, ancho = l.width - izquierda - 8;
+        const px = izquierda + (601 - 540) / (1510 - 540) * ancho;
+        return [px * c.width / l.width - c.width / 2, 0];""")
+    ActionChains(d).move_to_element_with_offset(d.find_element(By.ID, "asis_curva"), x, y).click().perform()
+    esperar(d, lambda d: texto(d, "asis_estado_escalon").startswith("Escalón marcado"), "la marca")
+    assert texto(d, "asis_estado_escalon") == (
+        "Escalón marcado en t = 601 s, de 20 % (el salto de la salida junto al clic). "
+        "Pulse «Identificar este tramo».")
+    assert d.find_element(By.ID, "asis_marcado").is_selected()
+    assert d.find_element(By.ID, "asis_marca_instante").get_attribute("value") == "601"
+    assert d.find_element(By.ID, "asis_marca_tamano").get_attribute("value") == "20,00"
+    d.find_element(By.ID, "asis_marcado").click()  # sin marca: el escalón se busca en la salida
 
     # Las reglas: las filas del nativo, en su orden, con sus textos.
     candidatos = re.findall(r"^candidato \S+ (?:lambda=\S+ )?Kc=(\S+) TI=(\S+) TD=(\S+) IAE=(\S+)", nativo, re.M)

@@ -34,7 +34,6 @@ const asistente = (() => {
   let total_verificacion = 0;
   let vigia = null;            // mira la prueba escalón y la comparación
   let guardados = null;
-  let escalon_minimo = 0.5;
   const mediciones = { sincronizar: [] };  // ms de cada puesta al día de la réplica
 
   function iniciar() {
@@ -287,8 +286,8 @@ const asistente = (() => {
   }
 
   // Un clic en la curva marca el escalón: el mayor salto de la salida a unos
-  // ocho píxeles del clic, como el escritorio.
-  function marcar_en(evento) {
+  // ocho píxeles del clic, como el escritorio (lo busca el trabajador).
+  async function marcar_en(evento) {
     if (!curva || !curva.t || curva.t.length < 2) return;
     const lienzo = $("asis_curva");
     const ctx = lienzo.getContext("2d");
@@ -298,31 +297,15 @@ const asistente = (() => {
     const px = (evento.clientX - caja.left) * lienzo.width / caja.width;
     const py = (evento.clientY - caja.top) * lienzo.height / caja.height;
     if (px < m.x || px > m.x + m.w || py < m.y || py > m.y + m.h) return;
-    const t = curva.t, op = curva.op || [];
-    const por_pixel = (t[t.length - 1] - t[0]) / m.w;
-    const instante = t[0] + (px - m.x) * por_pixel;
-    const cerca = 8 * por_pixel;
-    let salto = 0, mayor = 0;
-    if (op.length === t.length)
-      for (let i = 1; i < t.length; ++i)
-        if (Math.abs(t[i] - instante) <= cerca && Math.abs(op[i] - op[i - 1]) > mayor) {
-          mayor = Math.abs(op[i] - op[i - 1]);
-          salto = i;
-        }
-    const C = (x, cifras = 4) => Number(x.toPrecision(cifras)).toString();
-    let texto;
-    if (salto > 0 && mayor >= escalon_minimo) {
-      poner("asis_marca_instante", t[salto], 0);
-      poner("asis_marca_tamano", op[salto] - op[salto - 1], 2);
-      texto = `Escalón marcado en t = ${C(t[salto])} s, de ${C(op[salto] - op[salto - 1], 3)} % (el salto de la salida junto al clic). Pulse «Identificar este tramo».`;
-    } else {
-      let k = 0;
-      for (let i = 1; i < t.length; ++i) if (Math.abs(t[i] - instante) < Math.abs(t[k] - instante)) k = i;
-      poner("asis_marca_instante", t[k], 0);
-      texto = `Escalón marcado en t = ${C(t[k])} s; la salida no salta cerca del clic: escriba su tamaño.`;
-    }
+    const t = curva.t;
+    // Los segundos de un píxel del lienzo en pantalla, como segundos_por_pixel().
+    const por_pixel = (t[t.length - 1] - t[0]) / (m.w * caja.width / lienzo.width);
+    const r = await llamar("marcar", t[0] + (px - m.x) / m.w * (t[t.length - 1] - t[0]), por_pixel);
+    if (r.instante === undefined) return;
+    poner("asis_marca_instante", r.instante, 0);
+    if (r.tamano !== undefined) poner("asis_marca_tamano", r.tamano, 2);
     $("asis_marcado").checked = true;
-    $("asis_estado_escalon").textContent = texto;
+    $("asis_estado_escalon").textContent = r.texto;
   }
 
   // ----- 4. Las reglas -----
@@ -552,10 +535,7 @@ const asistente = (() => {
   async function abrir() {
     lista_ver.hidden = true;
     if (!vista || !vista.activa) return;
-    if (!trabajador_asistente) {
-      iniciar();
-      escalon_minimo = await llamar("escalon_minimo");
-    }
+    if (!trabajador_asistente) iniciar();
     const activa = ventanas.findIndex((v) => v.guion === vista.activa);
     panel.hidden = false;
     if (activa === indice_ventana) return;
@@ -593,5 +573,5 @@ const asistente = (() => {
   dibujar_respuestas(null);
 
   // Para quien prueba la página: cuánto tardó cada puesta al día de la réplica.
-  return { abrir, mediciones, verificando: () => verificando };
+  return { abrir, mediciones, llamar, verificando: () => verificando };
 })();

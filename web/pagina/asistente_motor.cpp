@@ -78,6 +78,8 @@ struct Panel {
     std::unique_ptr<app::Verificacion_por_partes> partes;
     std::size_t hechas = 0;  // variantes corridas
     std::optional<app::Verificacion> verificacion;
+    // El tiempo y la salida de la curva del paso 3, para marcar el escalón.
+    std::vector<double> curva_t, curva_op;
 };
 
 struct Asistente {
@@ -390,8 +392,12 @@ EMSCRIPTEN_KEEPALIVE const char* asistente_identificar(int ventana, int lazo, do
         app::Datos_lazo datos;
         std::string motivo;
         j.clave("curva").abrir_objeto();
+        p.curva_t.clear();
+        p.curva_op.clear();
         if (app::Leer_datos_lazo(as.replica.programa, *d, *pedido.lazo, as.replica.anfitrion.anotador(),
                                  pedido.desde, pedido.hasta, datos, motivo)) {
+            p.curva_t = datos.t;
+            p.curva_op = datos.op;
             j.clave("t");
             Lista(j, datos.t);
             j.clave("medicion");
@@ -404,6 +410,8 @@ EMSCRIPTEN_KEEPALIVE const char* asistente_identificar(int ventana, int lazo, do
         return Responder(j.tomar());
     }
     p.identificacion = std::move(*r.valor);
+    p.curva_t = p.identificacion->datos.t;
+    p.curva_op = p.identificacion->datos.op;
     p.ajustado = p.identificacion->ajuste.modelo;
     p.incertidumbre_ajuste = p.identificacion->ajuste.incertidumbre;
     Calcular_candidatos(p);
@@ -627,8 +635,45 @@ EMSCRIPTEN_KEEPALIVE const char* asistente_indicadores(int ventana) {
     return Responder(j.tomar());
 }
 
-// Un salto de la salida menor que este no es un escalón (para marcarlo con un
-// clic en la curva, como el escritorio).
-EMSCRIPTEN_KEEPALIVE double asistente_escalon_minimo() { return sintonia::Umbrales{}.escalon_minimo; }
+// Un clic en la curva del paso 3, en el instante t, con la escala de la curva
+// en pantalla: como el panel del escritorio, el mayor salto de la salida a unos
+// ocho píxeles del clic marca el escalón (su instante es el de la primera
+// muestra con la salida nueva); sin salto cerca, el instante de la muestra
+// más cercana y el tamaño queda por escribir. JSON: instante, tamaño (si hay
+// salto) y el texto; {} sin curva.
+EMSCRIPTEN_KEEPALIVE const char* asistente_marcar(double t, double segundos_por_pixel) {
+    const Panel& p = El_asistente().panel;
+    const std::vector<double>& ct = p.curva_t;
+    const std::vector<double>& op = p.curva_op;
+    const std::size_t n = ct.size();
+    web::Json j;
+    j.abrir_objeto();
+    if (n >= 2) {
+        const double cerca = 8.0 * segundos_por_pixel;
+        std::size_t salto = 0;
+        double mayor = 0.0;
+        if (op.size() == n)
+            for (std::size_t i = 1; i < n; ++i)
+                if (std::fabs(ct[i] - t) <= cerca && std::fabs(op[i] - op[i - 1]) > mayor) {
+                    mayor = std::fabs(op[i] - op[i - 1]);
+                    salto = i;
+                }
+        if (salto > 0 && mayor >= sintonia::Umbrales{}.escalon_minimo) {
+            j.clave("instante").numero(ct[salto]).clave("tamano").numero(op[salto] - op[salto - 1]);
+            j.clave("texto").texto("Escalón marcado en t = " + C(ct[salto]) + " s, de " +
+                                   C(op[salto] - op[salto - 1], 3) +
+                                   " % (el salto de la salida junto al clic). Pulse «Identificar este tramo».");
+        } else {
+            std::size_t k = 0;
+            for (std::size_t i = 1; i < n; ++i)
+                if (std::fabs(ct[i] - t) < std::fabs(ct[k] - t)) k = i;
+            j.clave("instante").numero(ct[k]);
+            j.clave("texto").texto("Escalón marcado en t = " + C(ct[k]) +
+                                   " s; la salida no salta cerca del clic: escriba su tamaño.");
+        }
+    }
+    j.cerrar_objeto();
+    return Responder(j.tomar());
+}
 
 }  // extern "C"

@@ -115,7 +115,7 @@ Crear_simulador().then((modulo) => {
     verificacion: c("asistente_verificacion", ["number"]),
     aplicar: c("asistente_aplicar", ["number"]),
     probar: c("asistente_probar", ["number", "number", "number"]),
-    escalon_minimo: c("asistente_escalon_minimo", [], "number"),
+    marcar: c("asistente_marcar", ["number", "number"]),
     lazos: c("asistente_lazos", ["number"]),
     indicadores: c("asistente_indicadores", ["number"]),
   };
