@@ -119,6 +119,9 @@ def test_la_prueba_guiada_el_modelo_la_verificacion_y_aplicar_como_el_nativo(ser
 
     # Un clic sobre el escalón en la curva lo marca: la primera muestra con la
     # salida nueva (el tic siguiente al tecleo, t = 601 s) y su tamaño, 20 %.
+    # Como quien desplaza el panel hasta ver la curva (el panel va al costado
+    # de la ventana y se desplaza solo).
+    d.execute_script("document.getElementById('asis_curva').scrollIntoView({block: 'center'})")
     x, y = d.execute_script("""
         const l = document.getElementById('asis_curva'), c = l.getBoundingClientRect();
         const ctx = l.getContext('2d');

@@ -474,6 +474,9 @@ boton_menu.addEventListener("click", () => {
   boton_menu.setAttribute("aria-expanded", String(!lista.hidden));
 });
 window.addEventListener("resize", escalar);
+// Un panel que se abre o se cierra al costado cambia el ancho del escritorio:
+// las ventanas vuelven a caber.
+new ResizeObserver(() => escalar()).observe(escritorio);
 
 // Para quien prueba la página o la maneja desde la consola: las mismas
 // órdenes del guion, y cuándo terminó de mostrarse lo último.
