@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/figuras/dibujante_svg.h"
+#include "tests/figuras/mapa_de_prueba.h"
 #include "trama_de_prueba.h"
 
 namespace {
@@ -53,13 +54,7 @@ Grafico_series Dos_corridas(const Datos& d) {
 }
 
 Mapa_calor Mapa() {
-    Mapa_calor m;
-    m.titulo = "Mapa de sintonía";
-    m.x = {"Ganancia Kc", "", {0.5, 1, 2, 4, 8}, {}};
-    m.y = {"Tiempo integral Ti", "s", {5, 10, 20, 40}, {}};
-    for (int i = 0; i < 20; ++i) m.valores.push_back(i == 6 ? NaN : 300 + 40.0 * ((i * 7) % 11));
-    m.indicador = "IAE";
-    m.unidad = "% · s";
+    Mapa_calor m = prueba_figuras::Mapa_de_prueba();
     m.senalada = Celda{3, 1};
     return m;
 }

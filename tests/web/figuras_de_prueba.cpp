@@ -24,6 +24,7 @@
 #include "app/figuras/dibujante_svg.h"
 #include "app/figuras/marcas.h"
 #include "app/figuras/textos.h"
+#include "tests/figuras/mapa_de_prueba.h"
 
 namespace {
 
@@ -56,17 +57,6 @@ Grafico_series Grafico(const Datos& d) {
     return g;
 }
 
-Mapa_calor Mapa() {
-    Mapa_calor m;
-    m.titulo = "Mapa de sintonía";
-    m.x = {"Ganancia Kc", "", {0.5, 1, 2, 4, 8}, {}};
-    m.y = {"Tiempo integral Ti", "s", {5, 10, 20, 40}, {}};
-    for (int i = 0; i < 20; ++i)
-        m.valores.push_back(i == 6 ? std::numeric_limits<double>::quiet_NaN() : 300 + 40.0 * ((i * 7) % 11));
-    m.indicador = "IAE";
-    m.unidad = "% · s";
-    return m;
-}
 
 void Caja_en(std::FILE* f, const char* que, const Caja& c) {
     std::fprintf(f, "%s %.6f %.6f %.6f %.6f\n", que, c.x, c.y, c.ancho, c.alto);
@@ -165,7 +155,7 @@ int main(int argc, char** argv) {
     const std::string carpeta = argv[1];
     const Datos datos;
     const Grafico_series g = Grafico(datos);
-    const Mapa_calor m = Mapa();
+    const Mapa_calor m = prueba_figuras::Mapa_de_prueba();
     Composicion_series cs;
     Composicion_mapa cm;
     std::string bytes;
